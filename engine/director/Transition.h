@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+// A scene that shows the outgoing and the incoming scene for a duration,
+// then hands over to the incoming one. No touch reaches either scene
+// while it runs.
+class TransitionScene : public Scene {
+public:
+    bool initWithDuration(float t, Scene* incoming);
+    Scene* getInScene() const { return in_; }
+    Scene* getOutScene() const { return out_; }
+    float getDuration() const { return duration_; }
+
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
+    void visit(Renderer& renderer, const Affine& parentTransform) override;
+    ~TransitionScene() override;
+
+protected:
+    void finish();          // the director then replaces us by the incoming scene
+    virtual bool isInSceneOnTop() const { return true; }
+    Scene* in_ = nullptr;   // retained
+    Scene* out_ = nullptr;  // retained
+    float duration_ = 0;
+};
+
+class TransitionSlideInR : public TransitionScene {
+public:
+    static TransitionSlideInR* create(float t, Scene* scene);
+    void onEnter() override;
+};
+
+class TransitionSlideInL : public TransitionScene {
+public:
+    static TransitionSlideInL* create(float t, Scene* scene);
+    void onEnter() override;
+};
+
+} // namespace eng

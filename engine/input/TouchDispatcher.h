@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/input/Touch.h"
+
+#include <vector>
+
+namespace eng {
+
+// Dispatch order: targeted handlers before standard ones; within each kind
+// lower priority first, and among equal priorities the handler registered
+// last is asked first. A claimed touch goes on to its claimer for moves and
+// end; a claimer that swallows keeps it from every later handler.
+// Handlers added or removed during a dispatch take effect after it.
+class TouchDispatcher {
+public:
+    static TouchDispatcher& instance();
+
+    void addTargetedDelegate(TargetedTouchDelegate* d, int priority, bool swallows);
+    void addStandardDelegate(StandardTouchDelegate* d, int priority);
+    void removeDelegate(const void* d); // TargetedTouchDelegate* or StandardTouchDelegate*
+    void removeAllDelegates();
+    void setPriority(const void* d, int priority);
+    bool isRegistered(const void* d) const;
+
+    // While disabled (scene transitions) touches are dropped.
+    void setDispatchEvents(bool on) { enabled_ = on; }
+    bool isDispatchEvents() const { return enabled_; }
+
+    // Entry points for the platform and the script driver. ids identify fingers.
+    void touchDown(int id, Vec2 location);
+    void touchMove(int id, Vec2 location);
+    void touchUp(int id, Vec2 location);
+    void touchCancel(int id, Vec2 location);
+    void cancelAll();
+
+private:
+    struct Impl;
+    Impl& impl() const;
+    bool enabled_ = true;
+};
+
+} // namespace eng
