@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace eng {
+
+// Integers by key, kept across runs in "<writable folder>settings.txt"
+// (format in SettingsFormat.h). The file is read on first use; changes stay
+// in memory until flush(), which replaces the file atomically, so a crash
+// during a flush leaves the previous file intact. A missing, truncated or
+// corrupt file reads as empty.
+class SettingsStore {
+public:
+    static SettingsStore& instance();
+
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    // Keys are 1..128 printable ASCII characters without '=' or spaces;
+    // other keys cannot be stored and are ignored.
+    void setIntegerForKey(const std::string& key, int value);
+    // Writes pending changes. False when the file could not be written (the
+    // changes stay pending and the old file stays as it was).
+    bool flush();
+
+    // --setting KEY=VALUE: stores and flushes before launch.
+    void applyOverride(const std::string& key, int value);
+    // Parses "KEY=VALUE" (VALUE a decimal int) and applies it; false and no
+    // change when it is malformed.
+    bool applyOverride(const std::string& assignment);
+
+    // Forgets everything in memory; the next access reads the file again from
+    // the current writable folder. For tests.
+    void reset();
+
+    static constexpr const char* kFileName = "settings.txt";
+
+private:
+    SettingsStore() = default;
+    void loadIfNeeded();
+
+    std::mutex mutex_;
+    std::map<std::string, int> values_;
+    bool loaded_ = false;
+    bool dirty_ = false;
+};
+
+} // namespace eng
