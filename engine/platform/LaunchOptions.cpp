@@ -1,0 +1,97 @@
+#include "engine/platform/LaunchOptions.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace eng {
+namespace {
+
+bool parseInt(const std::string& text, int& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < INT_MIN || v > INT_MAX) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    if (!parseInt(text.substr(0, x), w) || !parseInt(text.substr(x + 1), h)) return false;
+    return w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
+}
+
+} // namespace
+
+const char* launchUsage() {
+    return "usage: littlesips [--headless] [--size WxH] [--script FILE] [--writable DIR]\n"
+           "                  [--resources DIR] [--lang en|jp] [--scene NAME]\n"
+           "                  [--setting KEY=VALUE]... [--stats] [--no-ad-frame]\n";
+}
+
+std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& args, std::string& error) {
+    LaunchOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--stats") {
+            o.stats = true;
+        } else if (a == "--no-ad-frame") {
+            o.noAdFrame = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!parseSize(v, o.width, o.height)) {
+                error = "bad --size " + v + " (expected WxH, e.g. 1080x1920)";
+                return std::nullopt;
+            }
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--writable") {
+            if (!value(o.writableDir)) return std::nullopt;
+        } else if (a == "--resources") {
+            if (!value(o.resourceDir)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--lang") {
+            if (!value(o.language)) return std::nullopt;
+            if (o.language != "en" && o.language != "jp") {
+                error = "bad --lang " + o.language + " (en or jp)";
+                return std::nullopt;
+            }
+        } else if (a == "--setting") {
+            if (!value(v)) return std::nullopt;
+            auto eq = v.find('=');
+            int n = 0;
+            if (eq == std::string::npos || eq == 0 || !parseInt(v.substr(eq + 1), n)) {
+                error = "bad --setting " + v + " (expected KEY=INTEGER)";
+                return std::nullopt;
+            }
+            o.settings.emplace_back(v.substr(0, eq), n);
+        } else {
+            error = "unknown argument " + a;
+            return std::nullopt;
+        }
+    }
+    if (!o.script.empty() && !o.headless) {
+        error = "--script needs --headless";
+        return std::nullopt;
+    }
+    return o;
+}
+
+} // namespace eng

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+// What the desktop build is asked to do on its command line.
+struct LaunchOptions {
+    bool headless = false;
+    int width = 640, height = 960;          // window pixels
+    std::string script;                     // --script FILE (headless)
+    std::string writableDir;                // --writable DIR
+    std::string resourceDir;                // --resources DIR
+    std::string language;                   // --lang en|jp
+    std::string scene;                      // --scene NAME
+    std::vector<std::pair<std::string, int>> settings; // --setting KEY=VALUE
+    bool stats = false;                     // --stats
+    bool noAdFrame = false;                 // --no-ad-frame
+    bool help = false;
+};
+
+// Parses argv. On a bad argument returns nothing and puts a message in error.
+std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& args, std::string& error);
+
+const char* launchUsage();
+
+} // namespace eng

@@ -1,0 +1,52 @@
+#include "engine/platform/driver/NodeFinder.h"
+
+#include "engine/scene/Node.h"
+
+namespace eng {
+namespace {
+
+Rect worldBox(const Node* n) {
+    Size s = n->getContentSize();
+    return n->nodeToWorldTransform().applyToRect(Rect(0, 0, s.width, s.height));
+}
+
+// Visits in drawing order so that the last match is the top-most one.
+void visitInDrawOrder(Node* n, const std::string& image, Size window, Node*& found) {
+    if (!n->isVisible()) return;
+    const auto& kids = n->getChildren();
+    std::size_t i = 0;
+    for (; i < kids.size() && kids[i]->getZOrder() < 0; ++i) visitInDrawOrder(kids[i], image, window, found);
+    if (imageNameMatches(n->shownImageName(), image) && isNodeVisibleOnScreen(n, window)) found = n;
+    for (; i < kids.size(); ++i) visitInDrawOrder(kids[i], image, window, found);
+}
+
+} // namespace
+
+bool imageNameMatches(const std::string& shown, const std::string& wanted) {
+    if (shown.empty() || wanted.empty()) return false;
+    if (shown == wanted) return true;
+    auto slash = shown.find_last_of('/');
+    return slash != std::string::npos && shown.compare(slash + 1, std::string::npos, wanted) == 0;
+}
+
+bool isNodeVisibleOnScreen(const Node* node, Size window) {
+    for (const Node* n = node; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    if (node->getDisplayedOpacity() == 0) return false;
+    Rect box = worldBox(node);
+    Rect win(0, 0, window.width, window.height);
+    return box.intersectsRect(win) && box.size.width > 0 && box.size.height > 0;
+}
+
+Node* findTopmostVisibleImage(Node* root, const std::string& image, Size window) {
+    Node* found = nullptr;
+    if (root) visitInDrawOrder(root, image, window, found);
+    return found;
+}
+
+Vec2 worldCentre(const Node* node) {
+    Rect b = worldBox(node);
+    return Vec2(b.midX(), b.midY());
+}
+
+} // namespace eng

@@ -1,0 +1,129 @@
+#include "engine/platform/driver/Script.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace eng::script {
+namespace {
+
+bool toNumber(const std::string& t, double& out) {
+    if (t.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    out = std::strtod(t.c_str(), &end);
+    return errno == 0 && *end == '\0' && std::isfinite(out);
+}
+
+bool isNumber(const std::string& t) {
+    double d;
+    return toNumber(t, d);
+}
+
+// Reads one target starting at tokens[i]; advances i.
+bool readTarget(const std::vector<std::string>& tok, std::size_t& i, Target& t) {
+    if (i >= tok.size()) return false;
+    if (isNumber(tok[i])) {
+        double x, y;
+        if (i + 1 >= tok.size() || !toNumber(tok[i], x) || !toNumber(tok[i + 1], y)) return false;
+        t.byImage = false;
+        t.point = Vec2(static_cast<float>(x), static_cast<float>(y));
+        i += 2;
+        return true;
+    }
+    t.byImage = true;
+    t.image = tok[i++];
+    return true;
+}
+
+std::vector<std::string> split(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string t;
+    while (in >> t) out.push_back(t);
+    return out;
+}
+
+} // namespace
+
+std::optional<std::vector<Command>> parse(const std::string& source, ParseError& error) {
+    std::vector<Command> commands;
+    std::istringstream in(source);
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](const std::string& msg) {
+        error.line = lineNo;
+        error.message = msg;
+        return std::nullopt;
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        auto hash = raw.find('#');
+        if (hash != std::string::npos) raw.erase(hash);
+        auto tok = split(raw);
+        if (tok.empty()) continue;
+        const std::string& name = tok[0];
+        Command c{};
+        c.line = lineNo;
+        const std::size_t argc = tok.size() - 1;
+        double d = 0;
+
+        if (name == "wait") {
+            if (argc != 1 || !toNumber(tok[1], d) || d < 0) return fail("wait needs one number of seconds >= 0");
+            c.op = Op::Wait;
+            c.seconds = static_cast<float>(d);
+        } else if (name == "tap" || name == "down" || name == "move" || name == "up") {
+            c.op = name == "tap" ? Op::Tap : name == "down" ? Op::Down : name == "move" ? Op::Move : Op::Up;
+            std::size_t i = 1;
+            if (!readTarget(tok, i, c.from) || i != tok.size()) return fail(name + " needs X Y or IMAGE");
+        } else if (name == "drag") {
+            c.op = Op::Drag;
+            std::size_t i = 1;
+            if (!readTarget(tok, i, c.from) || !readTarget(tok, i, c.to) || i + 1 != tok.size() ||
+                !toNumber(tok[i], d) || d < 0)
+                return fail("drag needs A B SECONDS (A and B each X Y or IMAGE)");
+            c.seconds = static_cast<float>(d);
+        } else if (name == "tilt") {
+            if (argc != 3) return fail("tilt needs X Y Z");
+            c.op = Op::Tilt;
+            for (int k = 0; k < 3; ++k)
+                if (!toNumber(tok[k + 1], c.tilt[k])) return fail("tilt needs three numbers");
+        } else if (name == "key") {
+            if (argc != 1 || (tok[1] != "back" && tok[1] != "menu")) return fail("key needs back or menu");
+            c.op = tok[1] == "back" ? Op::KeyBack : Op::KeyMenu;
+        } else if (name == "scene") {
+            if (argc != 0) return fail("scene takes no argument");
+            c.op = Op::Scene;
+        } else if (name == "state") {
+            if (argc != 0) return fail("state takes no argument");
+            c.op = Op::State;
+        } else if (name == "shot") {
+            if (argc != 1) return fail("shot needs a FILE");
+            c.op = Op::Shot;
+            c.text = tok[1];
+        } else if (name == "expect") {
+            if (argc < 1) return fail("expect needs scene, state, visible or hidden");
+            const std::string& what = tok[1];
+            if (what == "scene" && argc == 2) {
+                c.op = Op::ExpectScene;
+                c.text = tok[2];
+            } else if (what == "state" && argc == 3) {
+                c.op = Op::ExpectState;
+                c.text = tok[2];
+                c.value = tok[3];
+            } else if ((what == "visible" || what == "hidden") && argc == 2) {
+                c.op = what == "visible" ? Op::ExpectVisible : Op::ExpectHidden;
+                c.text = tok[2];
+            } else {
+                return fail("expect scene NAME | expect state FIELD VALUE | expect visible IMAGE | expect hidden IMAGE");
+            }
+        } else {
+            return fail("unknown command " + name);
+        }
+        commands.push_back(std::move(c));
+    }
+    return commands;
+}
+
+} // namespace eng::script

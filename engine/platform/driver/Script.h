@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng::script {
+
+// A finger position in a script: window points, or the centre of the
+// top-most visible node that shows a picture.
+struct Target {
+    bool byImage = false;
+    Vec2 point;
+    std::string image;
+};
+
+enum class Op {
+    Wait, Tap, Down, Move, Up, Drag, Tilt, KeyBack, KeyMenu,
+    Scene, State, Shot,
+    ExpectScene, ExpectState, ExpectVisible, ExpectHidden,
+};
+
+struct Command {
+    Op op;
+    int line = 0;
+    float seconds = 0;          // wait, drag
+    Target from, to;            // tap/down/move/up use from; drag both
+    double tilt[3] = {0, 0, 0};
+    std::string text;           // shot file, expected scene or image, state field
+    std::string value;          // expected state value
+};
+
+struct ParseError {
+    int line = 0;
+    std::string message;
+};
+
+// Parses a whole script. Either every line is understood or the first bad
+// line is reported and nothing runs.
+std::optional<std::vector<Command>> parse(const std::string& source, ParseError& error);
+
+} // namespace eng::script

@@ -1,0 +1,168 @@
+#include "engine/platform/driver/ScriptRunner.h"
+
+#include "engine/director/Director.h"
+#include "engine/input/Accelerometer.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/driver/NodeFinder.h"
+
+#include <cmath>
+#include <cxxabi.h>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <typeinfo>
+
+namespace eng {
+namespace {
+constexpr int kFinger = 0;
+}
+
+std::string unqualifiedClassName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+ScriptRunner::ScriptRunner(DriverHost host, std::ostream& out, std::ostream& err)
+    : host_(std::move(host)), out_(out), err_(err) {}
+
+void ScriptRunner::frames(int n) {
+    for (int i = 0; i < n; ++i) host_.frame();
+}
+
+int ScriptRunner::fail(int line, const std::string& message) {
+    err_ << "script line " << line << ": " << message << std::endl;
+    return 1;
+}
+
+bool ScriptRunner::resolve(const script::Target& t, Vec2& where, int line) {
+    if (!t.byImage) {
+        where = t.point;
+        return true;
+    }
+    Node* root = host_.searchRoot ? host_.searchRoot() : nullptr;
+    Node* n = findTopmostVisibleImage(root, t.image, Director::instance().getWinSize());
+    if (!n) {
+        fail(line, "no visible node shows " + t.image);
+        return false;
+    }
+    where = worldCentre(n);
+    return true;
+}
+
+int ScriptRunner::run(const std::vector<script::Command>& commands) {
+    using script::Op;
+    auto& touches = TouchDispatcher::instance();
+    for (const auto& c : commands) {
+        Vec2 a, b;
+        switch (c.op) {
+        case Op::Wait:
+            frames(static_cast<int>(std::lround(c.seconds / kFrame)));
+            break;
+        case Op::Tap:
+            if (!resolve(c.from, a, c.line)) return 1;
+            touches.touchDown(kFinger, a);
+            frames(1);
+            touches.touchUp(kFinger, a);
+            frames(1);
+            break;
+        case Op::Down:
+            if (!resolve(c.from, a, c.line)) return 1;
+            touches.touchDown(kFinger, a);
+            frames(1);
+            break;
+        case Op::Move:
+            if (!resolve(c.from, a, c.line)) return 1;
+            touches.touchMove(kFinger, a);
+            frames(1);
+            break;
+        case Op::Up:
+            if (!resolve(c.from, a, c.line)) return 1;
+            touches.touchUp(kFinger, a);
+            frames(1);
+            break;
+        case Op::Drag: {
+            if (!resolve(c.from, a, c.line) || !resolve(c.to, b, c.line)) return 1;
+            int steps = std::max(1, static_cast<int>(std::lround(c.seconds / kFrame)));
+            touches.touchDown(kFinger, a);
+            frames(1);
+            for (int i = 1; i <= steps; ++i) {
+                float f = static_cast<float>(i) / steps;
+                touches.touchMove(kFinger, a + (b - a) * f);
+                frames(1);
+            }
+            touches.touchUp(kFinger, b);
+            frames(1);
+            break;
+        }
+        case Op::Tilt:
+            Accelerometer::instance().deliver({c.tilt[0], c.tilt[1], c.tilt[2], Director::instance().totalTime()});
+            break;
+        case Op::KeyBack:
+            KeypadDispatcher::instance().dispatchBack();
+            break;
+        case Op::KeyMenu:
+            KeypadDispatcher::instance().dispatchMenu();
+            break;
+        case Op::Scene:
+            out_ << "scene " << (host_.sceneName ? host_.sceneName() : std::string()) << std::endl;
+            break;
+        case Op::State:
+            if (host_.state)
+                for (const auto& [k, v] : host_.state()) out_ << k << "=" << v << std::endl;
+            break;
+        case Op::Shot:
+            if (!host_.screenshot || !host_.screenshot(c.text)) return fail(c.line, "could not save " + c.text);
+            break;
+        case Op::ExpectScene: {
+            std::string now = host_.sceneName ? host_.sceneName() : std::string();
+            if (now != c.text) return fail(c.line, "expected scene " + c.text + ", running " + now);
+            break;
+        }
+        case Op::ExpectState: {
+            bool found = false;
+            if (host_.state)
+                for (const auto& [k, v] : host_.state())
+                    if (k == c.text) {
+                        found = true;
+                        if (v != c.value) return fail(c.line, "expected " + k + "=" + c.value + ", got " + v);
+                    }
+            if (!found) return fail(c.line, "no state field " + c.text);
+            break;
+        }
+        case Op::ExpectVisible:
+        case Op::ExpectHidden: {
+            Node* root = host_.searchRoot ? host_.searchRoot() : nullptr;
+            bool visible = findTopmostVisibleImage(root, c.text, Director::instance().getWinSize()) != nullptr;
+            if (c.op == Op::ExpectVisible && !visible) return fail(c.line, c.text + " is not visible");
+            if (c.op == Op::ExpectHidden && visible) return fail(c.line, c.text + " is visible");
+            break;
+        }
+        }
+    }
+    return 0;
+}
+
+int runScriptFile(const std::string& path, DriverHost host, std::ostream& out, std::ostream& err) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        err << "cannot read script " << path << std::endl;
+        return 2;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    script::ParseError pe;
+    auto commands = script::parse(buffer.str(), pe);
+    if (!commands) {
+        err << path << ":" << pe.line << ": " << pe.message << std::endl;
+        return 2;
+    }
+    ScriptRunner runner(std::move(host), out, err);
+    return runner.run(*commands);
+}
+
+} // namespace eng

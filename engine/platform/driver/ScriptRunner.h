@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/platform/driver/Script.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+class Node;
+
+// What the runner needs from the program around it.
+struct DriverHost {
+    std::function<void()> frame;                                  // one 1/60 s frame, drawn
+    std::function<bool(const std::string& path)> screenshot;      // the frame just drawn, as PNG
+    std::function<std::vector<std::pair<std::string, std::string>>()> state; // shared game state
+    std::function<std::string()> sceneName;                       // class of the main layer
+    std::function<Node*()> searchRoot;                            // where IMAGE targets are looked up
+};
+
+// Runs parsed commands one after the other. Returns the process exit code:
+// 0 when everything held, 1 when an expectation failed (the message names
+// the line).
+class ScriptRunner {
+public:
+    ScriptRunner(DriverHost host, std::ostream& out, std::ostream& err);
+    int run(const std::vector<script::Command>& commands);
+
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+private:
+    bool resolve(const script::Target& t, Vec2& where, int line);
+    void frames(int n);
+    int fail(int line, const std::string& message);
+
+    DriverHost host_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+// Loads, parses and runs a script file; parse errors give exit code 2.
+int runScriptFile(const std::string& path, DriverHost host, std::ostream& out, std::ostream& err);
+
+// "N9ZarvelDraw9DrawSceneE" -> "DrawScene": the unqualified class name.
+std::string unqualifiedClassName(const std::type_info& type);
+
+} // namespace eng
