@@ -23,6 +23,7 @@ public:
 
     // Resource folder. Unless set here, LS_RESOURCE_DIR names it, else
     // "<dir of the executable>/resources", else "<dir of the executable>/../resources".
+    // An empty dir goes back to that default.
     void setResourceRoot(const std::string& dir);
     std::string resourceRoot() const;  // absolute, ends with '/'
 
@@ -35,7 +36,8 @@ public:
     std::string getStringFromFile(const std::string& name) const;
 
     // Writable folder, created on first use; always ends with '/'.
-    // Desktop default: $XDG_DATA_HOME/littlesips/, else ~/.local/share/littlesips/.
+    // Desktop default: $XDG_DATA_HOME/littlesips/, else ~/.local/share/littlesips/;
+    // setting an empty dir goes back to it.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& dir);
 

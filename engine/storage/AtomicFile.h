@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// Replaces the file at path by bytes so that, whatever happens meanwhile,
+// the path holds either the old content or the new one: the bytes go to
+// path + ".tmp", are synced to disk, and the temporary file is renamed over
+// the path. False, with the old file untouched, when any step fails.
+bool writeFileAtomically(const std::string& path, std::string_view bytes);
+
+} // namespace eng

@@ -1,0 +1,178 @@
+#include "engine/storage/FileUtils.h"
+
+#include "engine/storage/PathRules.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <pwd.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string executableDir()
+{
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return {};
+    return exe.parent_path().string();
+}
+
+std::string defaultResourceRoot()
+{
+    if (const char* env = std::getenv("LS_RESOURCE_DIR"); env && *env)
+        return env;
+    std::string dir = executableDir();
+    if (dir.empty())
+        return "resources";
+    std::error_code ec;
+    if (fs::is_directory(fs::path(dir) / "resources", ec))
+        return dir + "/resources";
+    return dir + "/../resources";
+}
+
+std::string homeDir()
+{
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir == '/')
+        return pw->pw_dir;
+    return {};
+}
+
+std::string defaultWritableRoot()
+{
+    // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::string(xdg) + "/littlesips";
+    std::string home = homeDir();
+    if (!home.empty())
+        return home + "/.local/share/littlesips";
+    return "littlesips";
+}
+
+bool isRegularFile(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+template <class Bytes>
+Bytes readWhole(const std::string& path)
+{
+    Bytes out;
+    if (!isRegularFile(path))
+        return out;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return out;
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    if (size <= 0)
+        return out;
+    in.seekg(0, std::ios::beg);
+    out.resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(out.data()), size);
+    out.resize(static_cast<std::size_t>(in.gcount()));
+    return out;
+}
+
+} // namespace
+
+FileUtils& FileUtils::instance()
+{
+    static FileUtils utils;
+    return utils;
+}
+
+void FileUtils::setResourceRoot(const std::string& dir)
+{
+    std::lock_guard lock(mutex_);
+    resourceRoot_ = dir.empty() ? std::string() : paths::asFolder(dir);
+}
+
+std::string FileUtils::resourceRoot() const
+{
+    std::lock_guard lock(mutex_);
+    return resourceRootLocked();
+}
+
+std::string FileUtils::resourceRootLocked() const
+{
+    if (resourceRoot_.empty())
+        resourceRoot_ = paths::asFolder(defaultResourceRoot());
+    return resourceRoot_;
+}
+
+std::string FileUtils::writableRootLocked() const
+{
+    if (writableRoot_.empty())
+        writableRoot_ = paths::asFolder(defaultWritableRoot());
+    return writableRoot_;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const
+{
+    std::lock_guard lock(mutex_);
+    if (!name.empty() && name.front() == '/') {
+        std::string normal = fs::path(name).lexically_normal().string();
+        if (paths::liesInside(writableRootLocked(), normal) || paths::liesInside(resourceRootLocked(), normal))
+            return normal;
+        return {};
+    }
+    return paths::joinInside(resourceRootLocked(), name);
+}
+
+bool FileUtils::isFileExist(const std::string& name) const
+{
+    return isRegularFile(fullPathForFilename(name));
+}
+
+std::vector<unsigned char> FileUtils::getFileData(const std::string& name) const
+{
+    return readWhole<std::vector<unsigned char>>(fullPathForFilename(name));
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const
+{
+    return readWhole<std::string>(fullPathForFilename(name));
+}
+
+std::string FileUtils::getWritablePath() const
+{
+    std::lock_guard lock(mutex_);
+    std::string root = writableRootLocked();
+    if (!writableCreated_) {
+        std::error_code ec;
+        fs::create_directories(root, ec);
+        writableCreated_ = !ec && fs::is_directory(root, ec);
+    }
+    return root;
+}
+
+void FileUtils::setWritablePath(const std::string& dir)
+{
+    std::lock_guard lock(mutex_);
+    writableRoot_ = dir.empty() ? std::string() : paths::asFolder(dir);
+    writableCreated_ = false;
+}
+
+void FileUtils::setPopupNotify(bool on)
+{
+    std::lock_guard lock(mutex_);
+    popupNotify_ = on;
+}
+
+bool FileUtils::isPopupNotify() const
+{
+    std::lock_guard lock(mutex_);
+    return popupNotify_;
+}
+
+} // namespace eng

@@ -1,0 +1,94 @@
+#include "engine/storage/SettingsStore.h"
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/SettingsFormat.h"
+
+namespace eng {
+
+namespace {
+
+std::string settingsPath()
+{
+    return FileUtils::instance().getWritablePath() + SettingsStore::kFileName;
+}
+
+} // namespace
+
+SettingsStore& SettingsStore::instance()
+{
+    static SettingsStore store;
+    return store;
+}
+
+void SettingsStore::loadIfNeeded()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    dirty_ = false;
+    std::string text = FileUtils::instance().getStringFromFile(settingsPath());
+    values_ = settings::parse(text).value_or(settings::Values{});
+}
+
+int SettingsStore::getIntegerForKey(const std::string& key, int defaultValue)
+{
+    std::lock_guard lock(mutex_);
+    loadIfNeeded();
+    auto it = values_.find(key);
+    return it == values_.end() ? defaultValue : it->second;
+}
+
+void SettingsStore::setIntegerForKey(const std::string& key, int value)
+{
+    if (!settings::isValidKey(key))
+        return;
+    std::lock_guard lock(mutex_);
+    loadIfNeeded();
+    auto [it, inserted] = values_.try_emplace(key, value);
+    if (inserted || it->second != value) {
+        it->second = value;
+        dirty_ = true;
+    }
+}
+
+bool SettingsStore::flush()
+{
+    std::lock_guard lock(mutex_);
+    loadIfNeeded();
+    if (!dirty_)
+        return true;
+    if (!writeFileAtomically(settingsPath(), settings::format(values_)))
+        return false;
+    dirty_ = false;
+    return true;
+}
+
+void SettingsStore::applyOverride(const std::string& key, int value)
+{
+    setIntegerForKey(key, value);
+    flush();
+}
+
+bool SettingsStore::applyOverride(const std::string& assignment)
+{
+    std::size_t eq = assignment.find('=');
+    if (eq == std::string::npos)
+        return false;
+    std::string key = assignment.substr(0, eq);
+    std::optional<int> value = settings::parseInt(std::string_view(assignment).substr(eq + 1));
+    if (!settings::isValidKey(key) || !value)
+        return false;
+    applyOverride(key, *value);
+    return true;
+}
+
+void SettingsStore::reset()
+{
+    std::lock_guard lock(mutex_);
+    values_.clear();
+    loaded_ = false;
+    dirty_ = false;
+}
+
+} // namespace eng
