@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/image/Image.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Decoders return an empty Image for anything they cannot read (missing
+// file, truncated or corrupt data, unsupported layout); they never throw.
+Image decodePng(const std::uint8_t* data, std::size_t size);
+Image decodeJpeg(const std::uint8_t* data, std::size_t size);
+
+// Picks the decoder from the data's signature, not the file name.
+Image decodeImage(const std::uint8_t* data, std::size_t size);
+Image loadImage(const std::string& path);
+
+// Writes an RGB or RGBA PNG. False when the image is empty or the file
+// cannot be written (a partial file is removed).
+bool savePng(const std::string& path, const Image& image);
+std::vector<std::uint8_t> encodePng(const Image& image);
+
+} // namespace eng

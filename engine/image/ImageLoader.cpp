@@ -1,0 +1,39 @@
+#include "engine/image/ImageCodec.h"
+
+#include <cstdio>
+
+namespace eng {
+
+namespace {
+constexpr long kMaxFileBytes = 256L * 1024 * 1024;
+
+std::vector<std::uint8_t> readFile(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return bytes;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        const long size = std::ftell(f);
+        if (size > 0 && size <= kMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0) {
+            bytes.resize(static_cast<std::size_t>(size));
+            if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
+        }
+    }
+    std::fclose(f);
+    return bytes;
+}
+} // namespace
+
+Image decodeImage(const std::uint8_t* data, std::size_t size) {
+    if (!data || size < 8) return {};
+    if (data[0] == 0x89 && data[1] == 'P' && data[2] == 'N' && data[3] == 'G') return decodePng(data, size);
+    if (data[0] == 0xFF && data[1] == 0xD8) return decodeJpeg(data, size);
+    return {};
+}
+
+Image loadImage(const std::string& path) {
+    if (path.empty()) return {};
+    const std::vector<std::uint8_t> bytes = readFile(path);
+    return decodeImage(bytes.data(), bytes.size());
+}
+
+} // namespace eng

@@ -1,0 +1,69 @@
+#include "engine/image/ImageCodec.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace eng {
+
+namespace {
+
+struct ErrorTrap {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void onJpegError(j_common_ptr cinfo) {
+    auto* trap = reinterpret_cast<ErrorTrap*>(cinfo->err);
+    std::longjmp(trap->jump, 1);
+}
+
+void ignoreJpegMessage(j_common_ptr) {}
+
+constexpr JDIMENSION kMaxSide = 16384;
+
+// Kept free of objects with destructors between setjmp and longjmp: the
+// output buffer belongs to the caller.
+bool decodeInto(const std::uint8_t* data, std::size_t size, Image& out) {
+    jpeg_decompress_struct cinfo{};
+    ErrorTrap trap{};
+    cinfo.err = jpeg_std_error(&trap.mgr);
+    trap.mgr.error_exit = onJpegError;
+    trap.mgr.output_message = ignoreJpegMessage;
+    if (setjmp(trap.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.image_width == 0 ||
+        cinfo.image_height == 0 || cinfo.image_width > kMaxSide || cinfo.image_height > kMaxSide) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    out.width = static_cast<int>(cinfo.output_width);
+    out.height = static_cast<int>(cinfo.output_height);
+    out.channels = 3;
+    out.pixels.resize(out.rowBytes() * out.height);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = out.pixels.data() + cinfo.output_scanline * out.rowBytes();
+        if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) break; // truncated: rest stays black
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return true;
+}
+
+} // namespace
+
+Image decodeJpeg(const std::uint8_t* data, std::size_t size) {
+    Image out;
+    if (!data || size < 4 || data[0] != 0xFF || data[1] != 0xD8) return out;
+    if (!decodeInto(data, size, out)) return Image{};
+    return out;
+}
+
+} // namespace eng

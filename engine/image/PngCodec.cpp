@@ -1,0 +1,77 @@
+#include "engine/image/ImageCodec.h"
+
+#include <png.h>
+
+#include <cstdio>
+
+namespace eng {
+
+namespace {
+// Refuse pictures whose pixels alone would not fit in a sane budget; a
+// forged header must not make us allocate gigabytes.
+constexpr png_uint_32 kMaxSide = 16384;
+constexpr std::size_t kMaxPixels = 64u * 1024u * 1024u;
+}
+
+Image decodePng(const std::uint8_t* data, std::size_t size) {
+    Image img;
+    if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return img;
+
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, data, size)) return img;
+    if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide ||
+        static_cast<std::size_t>(png.width) * png.height > kMaxPixels) {
+        png_image_free(&png);
+        return img;
+    }
+    const bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    png.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+
+    Image out = Image::blank(static_cast<int>(png.width), static_cast<int>(png.height), alpha ? 4 : 3);
+    if (!png_image_finish_read(&png, nullptr, out.pixels.data(), static_cast<png_int_32>(out.rowBytes()), nullptr)) {
+        png_image_free(&png);
+        return img;
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> encodePng(const Image& image) {
+    std::vector<std::uint8_t> bytes;
+    if (image.empty() || (image.channels != 3 && image.channels != 4) ||
+        image.pixels.size() < image.rowBytes() * image.height)
+        return bytes;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = image.channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    png_alloc_size_t needed = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &needed, 0, image.pixels.data(),
+                                   static_cast<png_int_32>(image.rowBytes()), nullptr))
+        return bytes;
+    bytes.resize(needed);
+    if (!png_image_write_to_memory(&png, bytes.data(), &needed, 0, image.pixels.data(),
+                                   static_cast<png_int_32>(image.rowBytes()), nullptr)) {
+        bytes.clear();
+        return bytes;
+    }
+    bytes.resize(needed);
+    return bytes;
+}
+
+bool savePng(const std::string& path, const Image& image) {
+    const std::vector<std::uint8_t> bytes = encodePng(image);
+    if (bytes.empty()) return false;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed) {
+        std::remove(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace eng

@@ -1,0 +1,372 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/director/Director.h"
+#include "engine/image/ImageCodec.h"
+#include "engine/render/GLContextPresence.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Node.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+// 16-bit indices address at most 65536 vertices per draw call.
+constexpr std::size_t kMaxQuadsPerBatch = 16384;
+constexpr int kMaxClipDepth = 8;
+
+std::uint64_t nowNs() {
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+}
+
+} // namespace
+
+std::unique_ptr<Renderer> Renderer::create() {
+    if (!gl::isContextCurrent()) return nullptr;
+    std::unique_ptr<Renderer> r(new Renderer());
+    if (!r->init()) return nullptr;
+    return r;
+}
+
+bool Renderer::init() {
+    textureShader_ = ShaderProgram::create(shaders::kVertex, shaders::kTextureColorFragment);
+    alphaTestShader_ = ShaderProgram::create(shaders::kVertex, shaders::kAlphaTestFragment);
+    if (!textureShader_ || !alphaTestShader_) return false;
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    white_ = Texture2D::createWithPremultipliedRGBA(white, 1, 1);
+    if (!white_) return false;
+    white_->retain();
+
+    std::vector<std::uint16_t> indices(kMaxQuadsPerBatch * 6);
+    for (std::size_t q = 0; q < kMaxQuadsPerBatch; ++q) {
+        const auto base = static_cast<std::uint16_t>(q * 4);
+        std::uint16_t* i = &indices[q * 6];
+        i[0] = base; i[1] = base + 1; i[2] = base + 2;
+        i[3] = base + 2; i[4] = base + 1; i[5] = base + 3;
+    }
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &vertexBuffer_);
+    vertices_.reserve(1024 * 4);
+
+    GLint fb = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fb);
+    defaultFramebuffer_ = static_cast<std::uint32_t>(fb);
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    defaultHasStencil_ = stencilBits > 0;
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    current_ = frameTarget();
+    applyTarget(current_);
+    return true;
+}
+
+Renderer::~Renderer() {
+    if (!gl::isContextCurrent()) return; // the context (and all its objects) is already gone
+    if (white_) white_->release();
+    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+    if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+}
+
+// --- frames
+
+void Renderer::setFramebufferSize(Size pixels) {
+    if (pixels.width > 0 && pixels.height > 0) framebufferSize_ = pixels;
+}
+
+Renderer::TargetState Renderer::frameTarget() const {
+    const Director& d = Director::instance();
+    Size win = d.getWinSize();
+    Size frame = d.getFrameSize();
+    if (win.width <= 0 || win.height <= 0) win = Size(320, 480);
+    if (frame.width <= 0 || frame.height <= 0) frame = framebufferSize_;
+    // The director's scale maps design points to window pixels; the
+    // framebuffer may have more pixels than the window (high-dpi).
+    const float fbx = framebufferSize_.width / frame.width;
+    const float fby = framebufferSize_.height / frame.height;
+    const float vw = win.width * d.getScaleX() * fbx;
+    const float vh = win.height * d.getScaleY() * fby;
+
+    TargetState t;
+    t.framebuffer = defaultFramebuffer_;
+    t.viewportW = static_cast<int>(std::lround(vw));
+    t.viewportH = static_cast<int>(std::lround(vh));
+    t.viewportX = static_cast<int>(std::lround((framebufferSize_.width - vw) / 2));
+    t.viewportY = static_cast<int>(std::lround((framebufferSize_.height - vh) / 2));
+    t.pixelsWide = static_cast<int>(framebufferSize_.width);
+    t.pixelsHigh = static_cast<int>(framebufferSize_.height);
+    t.points = win;
+    t.hasStencil = defaultHasStencil_;
+    return t;
+}
+
+void Renderer::beginFrame() {
+    const std::uint64_t now = nowNs();
+    if (lastFrameStartNs_) lastFrameMs_ = static_cast<double>(now - lastFrameStartNs_) / 1e6;
+    lastFrameStartNs_ = now;
+    flush();
+    stats_ = {};
+    targets_.clear();
+    override_ = {};
+    current_ = frameTarget();
+    applyTarget(current_);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+    glStencilMask(0xff);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | (current_.hasStencil ? GL_STENCIL_BUFFER_BIT : 0));
+}
+
+void Renderer::endFrame() {
+    flush();
+    // A target left open by mistake must not swallow the rest of the frame.
+    while (!targets_.empty()) popTarget();
+    lastStats_ = stats_;
+    stats_ = {};
+    runPendingScreenshot();
+}
+
+void Renderer::renderFrame(Node* root) {
+    beginFrame();
+    if (root) root->visit(*this, Affine::identity());
+    endFrame();
+}
+
+// --- drawing
+
+void Renderer::setBatchState(std::uint32_t texture, const ShaderProgram* shader, BlendFunc blend) {
+    flush();
+    batchTexture_ = texture;
+    batchShader_ = shader;
+    batchBlend_ = blend;
+}
+
+void Renderer::drawQuad(const Texture2D* texture, const Quad& quad, BlendFunc blend) {
+    drawQuads(texture, &quad, 1, blend, nullptr);
+}
+
+void Renderer::drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend,
+                         const ShaderProgram* shader) {
+    if (!texture || !quads || count == 0) return;
+    const std::uint32_t name = texture->name();
+    if (!name) return;
+    const ShaderProgram* sh = override_.shader ? override_.shader : (shader ? shader : textureShader_.get());
+    if (name != batchTexture_ || sh != batchShader_ || blend != batchBlend_) setBatchState(name, sh, blend);
+    stats_.quads += static_cast<unsigned>(count);
+    while (count > 0) {
+        const std::size_t queued = vertices_.size() / 4;
+        if (queued >= kMaxQuadsPerBatch) {
+            flush();
+            continue;
+        }
+        const std::size_t n = std::min(count, kMaxQuadsPerBatch - queued);
+        const auto* first = reinterpret_cast<const Vertex*>(quads);
+        vertices_.insert(vertices_.end(), first, first + n * 4);
+        quads += n;
+        count -= n;
+    }
+}
+
+void Renderer::drawSolidQuad(const Quad& quad, BlendFunc blend) {
+    Quad q = quad;
+    q.bl.u = q.br.u = q.tl.u = q.tr.u = 0.5f;
+    q.bl.v = q.br.v = q.tl.v = q.tr.v = 0.5f;
+    drawQuads(white_, &q, 1, blend, nullptr);
+}
+
+void Renderer::flush() {
+    if (vertices_.empty()) return;
+    const ShaderProgram* sh = batchShader_;
+    if (sh != boundShader_) {
+        glUseProgram(sh->program());
+        boundShader_ = sh;
+    }
+    auto* mutableShader = const_cast<ShaderProgram*>(sh);
+    if (mutableShader->uploadedProjection != projectionVersion_) {
+        glUniform4f(sh->projectionLocation(), projection_[0], projection_[1], projection_[2], projection_[3]);
+        mutableShader->uploadedProjection = projectionVersion_;
+    }
+    if (sh == override_.shader && sh->alphaThresholdLocation() >= 0 && overrideThresholdSent_ != override_.alphaThreshold) {
+        glUniform1f(sh->alphaThresholdLocation(), override_.alphaThreshold);
+        overrideThresholdSent_ = override_.alphaThreshold;
+    }
+    if (batchBlend_ != boundBlend_) {
+        glBlendFunc(batchBlend_.src, batchBlend_.dst);
+        boundBlend_ = batchBlend_;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(ShaderProgram::kAttribPosition);
+    glEnableVertexAttribArray(ShaderProgram::kAttribColor);
+    glEnableVertexAttribArray(ShaderProgram::kAttribTexCoord);
+    glVertexAttribPointer(ShaderProgram::kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(ShaderProgram::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(ShaderProgram::kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    const auto quadCount = static_cast<GLsizei>(vertices_.size() / 4);
+    glDrawElements(GL_TRIANGLES, quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+    ++stats_.drawCalls;
+    vertices_.clear();
+}
+
+// --- targets
+
+void Renderer::applyTarget(const TargetState& t) {
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glViewport(t.viewportX, t.viewportY, t.viewportW, t.viewportH);
+    const float w = t.points.width > 0 ? t.points.width : 1;
+    const float h = t.points.height > 0 ? t.points.height : 1;
+    projection_[0] = 2.0f / w;
+    projection_[1] = 2.0f / h;
+    projection_[2] = -1.0f;
+    projection_[3] = -1.0f;
+    ++projectionVersion_;
+    applyClipContentTest();
+}
+
+void Renderer::pushTarget(std::uint32_t framebuffer, int pixelsWide, int pixelsHigh, Size points, bool hasStencil) {
+    flush();
+    targets_.push_back(current_);
+    TargetState t;
+    t.framebuffer = framebuffer;
+    t.viewportW = t.pixelsWide = pixelsWide;
+    t.viewportH = t.pixelsHigh = pixelsHigh;
+    t.points = points;
+    t.hasStencil = hasStencil;
+    current_ = t;
+    applyTarget(current_);
+}
+
+void Renderer::popTarget() {
+    flush();
+    if (targets_.empty()) return;
+    current_ = targets_.back();
+    targets_.pop_back();
+    applyTarget(current_);
+}
+
+void Renderer::clear(Color4F c) {
+    flush();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(c.r, c.g, c.b, c.a);
+    glStencilMask(0xff);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | (current_.hasStencil ? GL_STENCIL_BUFFER_BIT : 0));
+    applyClipContentTest();
+}
+
+// --- clipping. Each nesting level owns one stencil bit; content passes
+// where its own bit and every enclosing level's bit are set.
+
+bool Renderer::beginClipMask(float alphaThreshold, bool inverted) {
+    if (!current_.hasStencil || current_.clipDepth >= kMaxClipDepth) return false;
+    flush();
+    const GLuint bit = 1u << current_.clipDepth;
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(bit);
+    glClearStencil(inverted ? 0xff : 0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
+    glStencilOp(inverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
+    ++current_.clipDepth;
+    if (alphaThreshold < 1.0f) override_ = {alphaTestShader_.get(), std::max(alphaThreshold, 0.0f)};
+    return true;
+}
+
+void Renderer::beginClipContent() {
+    flush();
+    override_ = {};
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    applyClipContentTest();
+}
+
+void Renderer::endClip() {
+    flush();
+    override_ = {};
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (current_.clipDepth > 0) --current_.clipDepth;
+    applyClipContentTest();
+}
+
+void Renderer::applyClipContentTest() {
+    if (current_.clipDepth == 0) {
+        glDisable(GL_STENCIL_TEST);
+        glStencilMask(0xff);
+        return;
+    }
+    const GLuint mask = (1u << current_.clipDepth) - 1;
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(mask), mask);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+// --- reading back
+
+Image Renderer::readPixels(int x, int y, int w, int h) {
+    flush();
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + w, current_.pixelsWide), y1 = std::min(y + h, current_.pixelsHigh);
+    if (x1 <= x0 || y1 <= y0) return {};
+    Image img = Image::blank(x1 - x0, y1 - y0, 4);
+    std::vector<std::uint8_t> raw(img.pixels.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x0, y0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    const std::size_t row = img.rowBytes();
+    for (int r = 0; r < img.height; ++r)
+        std::copy_n(raw.data() + static_cast<std::size_t>(img.height - 1 - r) * row, row,
+                    img.pixels.data() + static_cast<std::size_t>(r) * row);
+    return img;
+}
+
+Image Renderer::readTarget() { return readPixels(0, 0, current_.pixelsWide, current_.pixelsHigh); }
+
+bool Renderer::saveTargetToPng(const std::string& path, bool withAlpha) {
+    Image img = readTarget();
+    if (img.empty()) return false;
+    if (!withAlpha) return savePng(path, toRGB(img));
+    return savePng(path, img);
+}
+
+void Renderer::requestScreenshot(const std::string& path, std::function<void(bool)> done) {
+    if (screenshotDone_) screenshotDone_(false); // superseded
+    screenshotPath_ = path;
+    screenshotDone_ = std::move(done);
+}
+
+void Renderer::runPendingScreenshot() {
+    if (screenshotPath_.empty()) return;
+    const std::string path = std::move(screenshotPath_);
+    screenshotPath_.clear();
+    auto done = std::move(screenshotDone_);
+    screenshotDone_ = nullptr;
+    // What the screen shows is opaque whatever alpha the blending left.
+    Image img = readTarget();
+    for (std::size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;
+    const bool ok = !img.empty() && savePng(path, img);
+    if (done) done(ok);
+}
+
+} // namespace eng

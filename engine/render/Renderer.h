@@ -1,0 +1,161 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/image/Image.h"
+#include "engine/render/BlendFunc.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Node;
+class ShaderProgram;
+class Texture2D;
+
+// One corner of a quad: design-point position, premultiplied colour,
+// texture coordinates (v = 0 is the texture's first row).
+struct Vertex {
+    float x = 0, y = 0;
+    Color4B color;
+    float u = 0, v = 0;
+};
+
+// Corners in the order the index buffer expects.
+struct Quad {
+    Vertex bl, br, tl, tr;
+};
+
+struct RenderStats {
+    unsigned drawCalls = 0;
+    unsigned quads = 0;
+};
+
+// The one GLES2 renderer. Quads are queued; consecutive quads with the same
+// texture, shader and blend function go out in one draw call. Everything is
+// drawn in design points; the projection maps them into the current target:
+// the default framebuffer shows the director's design space (its window
+// size, scaled and centred as the director's resolution policy says), an
+// offscreen target shows its own size in points.
+//
+// A GL context must be current when the renderer is made and whenever it
+// is used.
+class Renderer {
+public:
+    // Null when there is no current context or the shaders fail to build.
+    static std::unique_ptr<Renderer> create();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // --- frames on the default framebuffer
+    void setFramebufferSize(Size pixels);
+    Size getFramebufferSize() const { return framebufferSize_; }
+    void setClearColor(Color4F c) { clearColor_ = c; }
+    // Binds the default framebuffer, sets the design-space projection and clears.
+    void beginFrame();
+    // Sends what is queued and closes the frame's counters; runs a pending
+    // screenshot request.
+    void endFrame();
+    // beginFrame, root->visit(identity), endFrame.
+    void renderFrame(Node* root);
+    RenderStats lastFrameStats() const { return lastStats_; }
+    RenderStats currentStats() const { return stats_; }
+    // Milliseconds between the last two beginFrame calls (for --stats).
+    double lastFrameMilliseconds() const { return lastFrameMs_; }
+
+    // --- drawing
+    void drawQuad(const Texture2D* texture, const Quad& quad, BlendFunc blend);
+    void drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend,
+                   const ShaderProgram* shader = nullptr);
+    // Untextured: the vertex colours alone (drawn with a white texel).
+    void drawSolidQuad(const Quad& quad, BlendFunc blend);
+    void flush();
+    const ShaderProgram* textureColorShader() const { return textureShader_.get(); }
+    const Texture2D* whiteTexture() const { return white_; }
+
+    // --- offscreen targets; push/pop nest and restore the previous target
+    // with its projection and clipping state.
+    void pushTarget(std::uint32_t framebuffer, int pixelsWide, int pixelsHigh, Size points, bool hasStencil);
+    void popTarget();
+    std::size_t targetDepth() const { return targets_.size(); }
+    // Clears the whole current target (colour, and stencil when it has one).
+    void clear(Color4F colour);
+
+    // --- stencil clipping: mask, then content, then end. Returns false
+    // when the current target has no stencil (content is drawn unclipped,
+    // mask is not drawn by the caller).
+    bool beginClipMask(float alphaThreshold, bool inverted);
+    void beginClipContent();
+    void endClip();
+
+    // --- reading back (flushes first). Rectangles in pixels of the current
+    // target, origin bottom-left; images are RGBA rows top to bottom,
+    // premultiplied as stored.
+    Image readPixels(int x, int y, int w, int h);
+    Image readTarget();
+    // Writes the frame as PNG at the end of the next endFrame (the frame
+    // just drawn, before it is swapped away). done(false) on failure.
+    void requestScreenshot(const std::string& path, std::function<void(bool)> done = {});
+    // PNG of the current target's contents right now.
+    bool saveTargetToPng(const std::string& path, bool withAlpha = true);
+
+private:
+    struct TargetState {
+        std::uint32_t framebuffer = 0;
+        int viewportX = 0, viewportY = 0, viewportW = 0, viewportH = 0;
+        int pixelsWide = 0, pixelsHigh = 0;
+        Size points;
+        bool hasStencil = false;
+        int clipDepth = 0;
+    };
+    struct ShaderOverride {
+        const ShaderProgram* shader = nullptr;
+        float alphaThreshold = 0;
+    };
+
+    Renderer() = default;
+    bool init();
+    void applyTarget(const TargetState& t);
+    void applyClipContentTest();
+    void setBatchState(std::uint32_t texture, const ShaderProgram* shader, BlendFunc blend);
+    TargetState frameTarget() const;
+    void runPendingScreenshot();
+
+    std::unique_ptr<ShaderProgram> textureShader_;
+    std::unique_ptr<ShaderProgram> alphaTestShader_;
+    Texture2D* white_ = nullptr; // retained
+    std::uint32_t vertexBuffer_ = 0;
+    std::uint32_t indexBuffer_ = 0;
+    std::uint32_t defaultFramebuffer_ = 0;
+    bool defaultHasStencil_ = false;
+
+    std::vector<Vertex> vertices_;
+    std::uint32_t batchTexture_ = 0;
+    const ShaderProgram* batchShader_ = nullptr;
+    BlendFunc batchBlend_;
+    ShaderOverride override_;
+    float overrideThresholdSent_ = -1;
+
+    // GL state as last set, to skip redundant calls.
+    const ShaderProgram* boundShader_ = nullptr;
+    BlendFunc boundBlend_{0xffffffffu, 0xffffffffu};
+
+    TargetState current_;
+    std::vector<TargetState> targets_;
+    std::uint64_t projectionVersion_ = 1;
+    float projection_[4] = {1, 1, 0, 0};
+
+    Size framebufferSize_{640, 960};
+    Color4F clearColor_{0, 0, 0, 1};
+    RenderStats stats_, lastStats_;
+    double lastFrameMs_ = 0;
+    std::uint64_t lastFrameStartNs_ = 0;
+    std::string screenshotPath_;
+    std::function<void(bool)> screenshotDone_;
+};
+
+} // namespace eng

@@ -1,0 +1,115 @@
+#include "engine/render/ShaderProgram.h"
+
+#include "engine/base/Log.h"
+
+#include <GLES2/gl2.h>
+
+#include <vector>
+
+namespace eng {
+
+namespace shaders {
+const char* const kVertex = R"(
+attribute vec2 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform vec4 u_projection;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+void main() {
+    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+}
+)";
+
+const char* const kTextureColorFragment = R"(
+precision mediump float;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+const char* const kAlphaTestFragment = R"(
+precision mediump float;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform float u_alphaThreshold;
+void main() {
+    vec4 c = texture2D(u_texture, v_texCoord) * v_color;
+    if (c.a <= u_alphaThreshold) discard;
+    gl_FragColor = c;
+}
+)";
+} // namespace shaders
+
+namespace {
+
+std::string infoLog(GLuint object, bool isProgram) {
+    GLint length = 0;
+    if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    if (length <= 1) return {};
+    std::vector<char> text(static_cast<std::size_t>(length));
+    if (isProgram) glGetProgramInfoLog(object, length, nullptr, text.data());
+    else glGetShaderInfoLog(object, length, nullptr, text.data());
+    return std::string(text.data());
+}
+
+GLuint compile(GLenum type, const char* source) {
+    GLuint shader = glCreateShader(type);
+    if (!shader) return 0;
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        log("shader compile failed: " + infoLog(shader, false));
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+} // namespace
+
+std::unique_ptr<ShaderProgram> ShaderProgram::create(const char* vertexSource, const char* fragmentSource) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
+    GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragmentSource) : 0;
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        return nullptr;
+    }
+    std::unique_ptr<ShaderProgram> p(new ShaderProgram());
+    p->program_ = glCreateProgram();
+    glAttachShader(p->program_, vs);
+    glAttachShader(p->program_, fs);
+    glBindAttribLocation(p->program_, kAttribPosition, "a_position");
+    glBindAttribLocation(p->program_, kAttribColor, "a_color");
+    glBindAttribLocation(p->program_, kAttribTexCoord, "a_texCoord");
+    glLinkProgram(p->program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(p->program_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        log("shader link failed: " + infoLog(p->program_, true));
+        return nullptr; // the destructor deletes the program
+    }
+    p->uProjection_ = glGetUniformLocation(p->program_, "u_projection");
+    p->uTexture_ = glGetUniformLocation(p->program_, "u_texture");
+    p->uAlphaThreshold_ = glGetUniformLocation(p->program_, "u_alphaThreshold");
+    glUseProgram(p->program_);
+    glUniform1i(p->uTexture_, 0);
+    return p;
+}
+
+ShaderProgram::~ShaderProgram() {
+    if (program_) glDeleteProgram(program_);
+}
+
+} // namespace eng

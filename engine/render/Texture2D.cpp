@@ -1,0 +1,114 @@
+#include "engine/render/Texture2D.h"
+
+#include "engine/base/ContentScale.h"
+#include "engine/image/Image.h"
+#include "engine/render/GLContextPresence.h"
+
+#include <GLES2/gl2.h>
+
+#include <vector>
+
+namespace eng {
+
+namespace {
+
+std::vector<std::uint8_t> premultipliedRGBA(const Image& image) {
+    const std::size_t n = static_cast<std::size_t>(image.width) * image.height;
+    std::vector<std::uint8_t> out(n * 4);
+    const std::uint8_t* src = image.pixels.data();
+    if (image.channels == 3) {
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i * 4 + 0] = src[i * 3 + 0];
+            out[i * 4 + 1] = src[i * 3 + 1];
+            out[i * 4 + 2] = src[i * 3 + 2];
+            out[i * 4 + 3] = 255;
+        }
+        return out;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned a = src[i * 4 + 3];
+        // (c * a + 127) / 255, exact rounding without a division
+        for (int c = 0; c < 3; ++c) {
+            const unsigned v = src[i * 4 + c] * a + 128;
+            out[i * 4 + c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
+        }
+        out[i * 4 + 3] = static_cast<std::uint8_t>(a);
+    }
+    return out;
+}
+
+} // namespace
+
+Texture2D* Texture2D::createWithImage(const Image& image) {
+    if (image.empty() || (image.channels != 3 && image.channels != 4) ||
+        image.pixels.size() < image.rowBytes() * image.height)
+        return nullptr;
+    const std::vector<std::uint8_t> rgba = premultipliedRGBA(image);
+    return createWithPremultipliedRGBA(rgba.data(), image.width, image.height);
+}
+
+Texture2D* Texture2D::createWithPremultipliedRGBA(const std::uint8_t* rgba, int w, int h) {
+    return createWithInit(new Texture2D(), [&](Texture2D* t) { return t->initWithPixels(rgba, w, h); });
+}
+
+Texture2D* Texture2D::createEmpty(int w, int h) { return createWithPremultipliedRGBA(nullptr, w, h); }
+
+bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
+    if (w <= 0 || h <= 0) return false;
+    width_ = w;
+    height_ = h;
+    if (!gl::isContextCurrent()) return true;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (w > maxSize || h > maxSize) return false;
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    if (!tex) return false;
+    name_ = tex;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // ES2 allows any size when there are no mipmaps and edges clamp.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    // The renderer caches the bound texture; it rebinds on its next draw.
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return glGetError() != GL_OUT_OF_MEMORY;
+}
+
+Texture2D::~Texture2D() {
+    if (name_ && gl::isContextCurrent()) glDeleteTextures(1, &name_);
+}
+
+Size Texture2D::getContentSize() const {
+    return Size(static_cast<float>(width_) / kContentScale, static_cast<float>(height_) / kContentScale);
+}
+
+void Texture2D::setAntiAliasTexParameters() {
+    if (!name_) return;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void Texture2D::setAliasTexParameters() {
+    if (!name_) return;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void Texture2D::updateRegion(int x, int y, int w, int h, const std::uint8_t* rgba) {
+    if (!name_ || !rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+} // namespace eng

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+#include <cstdint>
+#include <string>
+
+namespace eng {
+
+struct Image;
+
+// A GL texture holding premultiplied RGBA. Its size in design points is
+// its size in pixels divided by the content scale. Without a current GL
+// context the texture keeps only its size (name() is 0), so that scene
+// code can still be built and measured.
+class Texture2D : public Ref {
+public:
+    // Straight-alpha pictures are premultiplied on upload; RGB is opaque.
+    static Texture2D* createWithImage(const Image& image);
+    // Pixels already premultiplied; the first row given is v = 0 (the top
+    // of a picture). Null pixels leave the storage undefined.
+    static Texture2D* createWithPremultipliedRGBA(const std::uint8_t* rgba, int widthPixels, int heightPixels);
+    // Uninitialised storage (render targets).
+    static Texture2D* createEmpty(int widthPixels, int heightPixels);
+    ~Texture2D() override;
+
+    std::uint32_t name() const { return name_; }
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const; // design points
+    bool hasPremultipliedAlpha() const { return true; }
+
+    // Linear filtering by default; nearest for pixel-exact drawing.
+    void setAntiAliasTexParameters();
+    void setAliasTexParameters();
+    // The name the texture cache loaded it under, empty otherwise.
+    const std::string& getSourceName() const { return sourceName_; }
+    void setSourceName(std::string name) { sourceName_ = std::move(name); }
+
+    // Replaces a region with premultiplied RGBA pixels (x, y from the first row).
+    void updateRegion(int x, int y, int w, int h, const std::uint8_t* rgba);
+
+private:
+    Texture2D() = default;
+    bool initWithPixels(const std::uint8_t* rgba, int w, int h);
+
+    std::uint32_t name_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    std::string sourceName_;
+};
+
+} // namespace eng
