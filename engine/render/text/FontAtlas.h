@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/text/FontFace.h"
+#include "engine/render/text/FontLibrary.h"
+#include "engine/render/text/GlyphAtlas.h"
+#include "engine/render/text/TextLayout.h"
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace eng {
+
+// Every glyph any live label uses, rasterised once into one atlas. Labels
+// share it through shared(); it goes away with the last of them.
+class FontAtlas {
+public:
+    static std::shared_ptr<FontAtlas> shared();
+
+    // Metrics in design points (pixels ÷ the content scale). A glyph that
+    // does not fit the atlas keeps its advance but is not drawn.
+    GlyphMetrics glyph(FontFace& face, unsigned index, int pixelSize);
+
+    const GlyphAtlas& pixels() const { return atlas_; }
+
+private:
+    using Key = std::tuple<const FontFace*, unsigned, int>;
+    GlyphAtlas atlas_;
+    std::map<Key, GlyphMetrics> glyphs_;
+};
+
+// Glyphs of a font set at one size, for layoutText.
+class FontGlyphSource : public GlyphSource {
+public:
+    FontGlyphSource(FontSet fonts, float pointSize, FontAtlas& atlas);
+
+    GlyphMetrics glyph(char32_t codePoint) override;
+    LineMetrics lineMetrics() override;
+    float kerning(const GlyphMetrics& left, const GlyphMetrics& right) override;
+
+    int pixelSize() const { return pixelSize_; }
+
+private:
+    FontSet fonts_;
+    int pixelSize_;
+    FontAtlas& atlas_;
+};
+
+} // namespace eng
