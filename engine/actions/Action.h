@@ -10,7 +10,8 @@ inline constexpr int kActionTagInvalid = -1;
 
 class Action : public Ref {
 public:
-    virtual Action* clone() const = 0;
+    // A fresh copy that has not started; null where copying makes no sense.
+    virtual Action* clone() const { return nullptr; }
     virtual Action* reverse() const { return nullptr; }
     virtual void startWithTarget(Node* target);
     virtual void stop();
@@ -54,19 +55,19 @@ protected:
     bool done_ = false;
 };
 
+// Steps advance the elapsed time and call update(elapsed / duration),
+// so composites that map their own fraction onto their parts (sequences,
+// repeats, eases) keep exact timing over long chains.
 class ActionInterval : public FiniteTimeAction {
 public:
     bool initWithDuration(float d);
     bool isDone() const override;
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    float getElapsed() const { return elapsed_; }
-    // Time past the end on the finishing step, for chains to hand on.
-    float getOvershoot() const;
+    double getElapsed() const { return elapsed_; }
 
 protected:
-    float elapsed_ = 0;
-    bool firstTick_ = true;
+    double elapsed_ = 0;
 };
 
 } // namespace eng

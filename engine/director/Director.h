@@ -26,6 +26,8 @@ public:
     void popScene();
     Scene* getRunningScene() const { return running_; }
     std::size_t sceneStackSize() const { return stack_.size(); }
+    // Whether the scene being left will be cleaned up (replace and pop: yes; push: no).
+    bool isSendCleanupToScene() const { return sendCleanupToScene_; }
 
     // The window in pixels and the design resolution derived from it.
     void setFrameSize(Size pixels);
@@ -52,8 +54,10 @@ public:
     unsigned long long frameCount() const { return frames_; }
     double totalTime() const { return totalTime_; }
 
-    // Drawing and texture housekeeping are provided by the render layer.
+    // Drawing and texture housekeeping are provided by the render layer:
+    // when a renderer is attached, each frame calls the draw hook with it.
     void setRenderer(Renderer* r) { renderer_ = r; }
+    void setDrawHook(std::function<void(Renderer&, Scene&)> fn) { drawHook_ = std::move(fn); }
     Renderer* getRenderer() const { return renderer_; }
     void setPurgeUnusedTextures(std::function<void()> fn) { purge_ = std::move(fn); }
     void purgeUnusedTextures() { if (purge_) purge_(); }
@@ -66,6 +70,7 @@ public:
 
 private:
     void setNextScene();
+    void drawScene() { if (drawHook_) drawHook_(*renderer_, *running_); }
 
     Scene* running_ = nullptr;
     Scene* next_ = nullptr;
@@ -82,6 +87,7 @@ private:
     double totalTime_ = 0;
     Renderer* renderer_ = nullptr;
     std::function<void()> purge_;
+    std::function<void(Renderer&, Scene&)> drawHook_;
     std::function<void(Scene*)> sceneChanged_;
 };
 

@@ -26,6 +26,7 @@ protected:
     Scene* in_ = nullptr;   // retained
     Scene* out_ = nullptr;  // retained
     float duration_ = 0;
+    bool sendCleanupToOut_ = true;
 };
 
 class TransitionSlideInR : public TransitionScene {

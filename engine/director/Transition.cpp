@@ -1,0 +1,103 @@
+#include "engine/director/Transition.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
+#include "engine/input/TouchDispatcher.h"
+
+namespace eng {
+
+bool TransitionScene::initWithDuration(float t, Scene* incoming) {
+    if (!incoming || !Scene::init()) return false;
+    duration_ = t;
+    in_ = incoming;
+    in_->retain();
+    out_ = Director::instance().getRunningScene();
+    if (!out_) {
+        // Nothing to leave: show the new scene straight away.
+        out_ = Scene::create();
+    }
+    out_->retain();
+    if (in_ == out_) return false;
+    return true;
+}
+
+TransitionScene::~TransitionScene() {
+    if (in_) in_->release();
+    if (out_) out_->release();
+}
+
+void TransitionScene::onEnter() {
+    Scene::onEnter();
+    TouchDispatcher::instance().setDispatchEvents(false);
+    out_->onExitTransitionDidStart();
+    in_->onEnter();
+}
+
+void TransitionScene::onExit() {
+    Scene::onExit();
+    TouchDispatcher::instance().setDispatchEvents(true);
+    out_->onExit();
+    in_->onEnterTransitionDidFinish();
+}
+
+void TransitionScene::cleanup() {
+    Scene::cleanup();
+    if (sendCleanupToOut_) out_->cleanup();
+}
+
+void TransitionScene::finish() {
+    in_->setVisible(true);
+    in_->setPosition(Vec2(0, 0));
+    in_->setScale(1.0f);
+    in_->setRotation(0);
+    out_->setVisible(false);
+    out_->setPosition(Vec2(0, 0));
+    out_->setScale(1.0f);
+    out_->setRotation(0);
+    // Whether the outgoing scene is to be cleaned up follows how this
+    // transition was started (replace, not push); read it before our own
+    // replace below changes it.
+    sendCleanupToOut_ = Director::instance().isSendCleanupToScene();
+    Director::instance().replaceScene(in_);
+}
+
+void TransitionScene::visit(Renderer& renderer, const Affine& parentTransform) {
+    if (isInSceneOnTop()) {
+        out_->visit(renderer, parentTransform);
+        in_->visit(renderer, parentTransform);
+    } else {
+        in_->visit(renderer, parentTransform);
+        out_->visit(renderer, parentTransform);
+    }
+}
+
+namespace {
+template <class T>
+T* makeTransition(float t, Scene* scene) {
+    return createWithInit(new T(), [&](T* tr) { return tr->initWithDuration(t, scene); });
+}
+} // namespace
+
+TransitionSlideInR* TransitionSlideInR::create(float t, Scene* scene) {
+    return makeTransition<TransitionSlideInR>(t, scene);
+}
+
+void TransitionSlideInR::onEnter() {
+    TransitionScene::onEnter();
+    float w = Director::instance().getWinSize().width;
+    in_->setPosition(Vec2(w, 0));
+    in_->runAction(Sequence::create({MoveTo::create(duration_, Vec2(0, 0)), CallFunc::create([this] { finish(); })}));
+}
+
+TransitionSlideInL* TransitionSlideInL::create(float t, Scene* scene) {
+    return makeTransition<TransitionSlideInL>(t, scene);
+}
+
+void TransitionSlideInL::onEnter() {
+    TransitionScene::onEnter();
+    float w = Director::instance().getWinSize().width;
+    in_->setPosition(Vec2(-w, 0));
+    in_->runAction(Sequence::create({MoveTo::create(duration_, Vec2(0, 0)), CallFunc::create([this] { finish(); })}));
+}
+
+} // namespace eng
