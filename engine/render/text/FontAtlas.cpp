@@ -1,6 +1,8 @@
 #include "engine/render/text/FontAtlas.h"
 
 #include "engine/base/ContentScale.h"
+#include "engine/render/GLContextPresence.h"
+#include "engine/render/Renderer.h"
 
 #include <cmath>
 
@@ -40,6 +42,20 @@ GlyphMetrics FontAtlas::glyph(FontFace& face, unsigned index, int pixelSize) {
     }
     glyphs_.emplace(key, m);
     return m;
+}
+
+Texture2D* FontAtlas::texture(Renderer& renderer) {
+    // A texture made while there was no GL context holds no pixels: make it again once there is one.
+    const bool stale = texture_ && texture_->name() == 0 && gl::isContextCurrent();
+    if (texture_ && !stale && uploadedGeneration_ == atlas_.generation()) return texture_.get();
+    renderer.flush();
+    if (texture_ && !stale && texture_->getPixelsWide() == atlas_.width() && texture_->getPixelsHigh() == atlas_.height()) {
+        texture_->updateRegion(0, 0, atlas_.width(), atlas_.height(), atlas_.pixels().data());
+    } else {
+        texture_ = Texture2D::createWithPremultipliedRGBA(atlas_.pixels().data(), atlas_.width(), atlas_.height());
+    }
+    uploadedGeneration_ = atlas_.generation();
+    return texture_.get();
 }
 
 FontGlyphSource::FontGlyphSource(FontSet fonts, float pointSize, FontAtlas& atlas)

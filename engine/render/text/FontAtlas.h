@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/text/FontFace.h"
 #include "engine/render/text/FontLibrary.h"
 #include "engine/render/text/GlyphAtlas.h"
@@ -10,6 +12,8 @@
 #include <tuple>
 
 namespace eng {
+
+class Renderer;
 
 // Every glyph any live label uses, rasterised once into one atlas. Labels
 // share it through shared(); it goes away with the last of them.
@@ -23,9 +27,16 @@ public:
 
     const GlyphAtlas& pixels() const { return atlas_; }
 
+    // The atlas as a texture, brought up to date first. What the renderer
+    // has queued is sent before the texture changes, so that no queued quad
+    // refers to a replaced texture.
+    Texture2D* texture(Renderer& renderer);
+
 private:
     using Key = std::tuple<const FontFace*, unsigned, int>;
     GlyphAtlas atlas_;
+    RefPtr<Texture2D> texture_;
+    unsigned uploadedGeneration_ = 0;
     std::map<Key, GlyphMetrics> glyphs_;
 };
 

@@ -1,9 +1,15 @@
 #include "engine/render/text/TextLayout.h"
 
+#include "engine/base/ContentScale.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 namespace {
+
+// Glyph bitmaps are whole pixels: lines start on a pixel so they stay sharp.
+float snapToPixel(float points) { return std::round(points * kContentScale) / kContentScale; }
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
@@ -111,10 +117,11 @@ TextLayout layoutText(std::u32string_view text, GlyphSource& source, const TextB
     else if (box.vAlign == TextVAlign::Bottom) top = blockHeight;
 
     for (std::size_t l = 0; l < lines.size(); ++l) {
-        const float baseline = top - metrics.ascender - static_cast<float>(l) * metrics.lineHeight;
+        const float baseline = snapToPixel(top - metrics.ascender - static_cast<float>(l) * metrics.lineHeight);
         float x = 0;
         if (box.hAlign == TextHAlign::Center) x = (out.size.width - out.lineWidths[l]) * 0.5f;
         else if (box.hAlign == TextHAlign::Right) x = out.size.width - out.lineWidths[l];
+        x = snapToPixel(x);
         for (std::size_t i = lines[l].begin; i < lines[l].end; ++i) {
             const GlyphMetrics& m = items[i].m;
             if (m.bounds.size.width <= 0 || m.bounds.size.height <= 0) continue;
