@@ -94,6 +94,15 @@ void sprinkle(const Pen& p, double x, double y, double len, double angleDeg, Rgb
     p.line(style::shade(c, 0.6), len * p.ptsPerUnit * 0.12, 0.8);
 }
 
+void paintUnion(const Pen& p, const std::function<void()>& path, Rgb fill, double highlight) {
+    path();
+    p.line(pal::outline, style::kLine * 2);
+    path();
+    style::Look l = p.look(highlight);
+    l.line = 0;
+    style::paint(p.cr, fill, l);
+}
+
 void dot(const Pen& p, double x, double y, double r, Rgb c) {
     style::circle(p.cr, x, y, r);
     style::setColor(p.cr, c);

@@ -73,6 +73,10 @@ inline Rgb hex(uint32_t v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255)
 // Bright colours for sprinkles, wrappers and stickers, in a pleasing order.
 Rgb candyColour(int i);
 
+// Paints overlapping sub-paths as one shape: a single outline round the
+// outside, none between the parts.
+void paintUnion(const Pen& p, const std::function<void()>& path, Rgb fill, double highlight = 0.3);
+
 // Small shared drawings.
 void sprinkle(const Pen& p, double x, double y, double len, double angleDeg, Rgb c);
 void dot(const Pen& p, double x, double y, double r, Rgb c);
