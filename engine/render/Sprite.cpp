@@ -101,6 +101,7 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, Size untrimmedSize) 
     rect_ = rect;
     rotated_ = rotated;
     setContentSize(untrimmedSize);
+    updateOffsetPosition();
     quadDirty_ = true;
 }
 
@@ -144,26 +145,32 @@ std::string Sprite::shownImageName() const {
 void Sprite::setFlipX(bool f) {
     if (f == flipX_) return;
     flipX_ = f;
+    updateOffsetPosition();
     quadDirty_ = true;
 }
 
 void Sprite::setFlipY(bool f) {
     if (f == flipY_) return;
     flipY_ = f;
+    updateOffsetPosition();
     quadDirty_ = true;
 }
 
 // --- drawing
 
-void Sprite::updateLocalQuad() {
-    quadDirty_ = false;
-    hasQuad_ = false;
+void Sprite::updateOffsetPosition() {
     const Size content = getContentSize();
     Vec2 rel = unflippedOffset_;
     if (flipX_) rel.x = -rel.x;
     if (flipY_) rel.y = -rel.y;
     offsetPosition_ = Vec2(rel.x + (content.width - rect_.size.width) / 2,
                            rel.y + (content.height - rect_.size.height) / 2);
+}
+
+void Sprite::updateLocalQuad() {
+    quadDirty_ = false;
+    hasQuad_ = false;
+    updateOffsetPosition();
     if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
 
     const Size tex = texture_->getContentSize();

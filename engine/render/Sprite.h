@@ -71,6 +71,7 @@ protected:
     Sprite() = default;
 
 private:
+    void updateOffsetPosition();
     void updateLocalQuad();
 
     Texture2D* texture_ = nullptr;     // retained

@@ -1,0 +1,176 @@
+#include "engine/render/RenderTexture.h"
+
+#include "engine/base/ContentScale.h"
+#include "engine/director/Director.h"
+#include "engine/image/ImageCodec.h"
+#include "engine/render/GLContextPresence.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
+#include <cmath>
+
+namespace eng {
+
+namespace {
+constexpr float kMaxSidePoints = 4096;
+}
+
+RenderTexture* RenderTexture::create(float width, float height, bool withStencil) {
+    return createWithInit(new RenderTexture(), [&](RenderTexture* rt) { return rt->init(width, height, withStencil); });
+}
+
+bool RenderTexture::init(float width, float height, bool withStencil) {
+    if (!Node::init()) return false;
+    if (!(width > 0 && height > 0 && width <= kMaxSidePoints && height <= kMaxSidePoints)) return false;
+    pixelsWide_ = static_cast<int>(std::ceil(width * kContentScale));
+    pixelsHigh_ = static_cast<int>(std::ceil(height * kContentScale));
+    texture_ = Texture2D::createEmpty(pixelsWide_, pixelsHigh_);
+    if (!texture_) return false;
+    texture_->retain();
+    if (gl::isContextCurrent() && !createFramebuffer(withStencil)) return false;
+
+    sprite_ = Sprite::createWithTexture(texture_);
+    if (!sprite_) return false;
+    sprite_->retain();
+    // GL stores the first row at the bottom: the picture is upside down.
+    sprite_->setFlipY(true);
+    const Size size = texture_->getContentSize();
+    setContentSize(size);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    sprite_->setPosition(Vec2(size.width / 2, size.height / 2));
+    return true;
+}
+
+bool RenderTexture::createFramebuffer(bool withStencil) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->name(), 0);
+    if (withStencil) {
+        glGenRenderbuffers(1, &stencil_);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, pixelsWide_, pixelsHigh_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            // Some drivers only combine stencil with depth.
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, pixelsWide_, pixelsHigh_);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    }
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        GLboolean colorMask[4];
+        glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 0);
+        glStencilMask(0xff);
+        glClearStencil(0);
+        glClear(GL_COLOR_BUFFER_BIT | (stencil_ ? GL_STENCIL_BUFFER_BIT : 0));
+        glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return complete;
+}
+
+RenderTexture::~RenderTexture() {
+    while (beginDepth_ > 0) end();
+    if (gl::isContextCurrent()) {
+        if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+        if (stencil_) glDeleteRenderbuffers(1, &stencil_);
+    }
+    if (sprite_) sprite_->release();
+    if (texture_) texture_->release();
+}
+
+Renderer* RenderTexture::renderer() const {
+    return framebuffer_ ? Director::instance().getRenderer() : nullptr;
+}
+
+void RenderTexture::begin() {
+    Renderer* r = beginDepth_ > 0 ? beganOn_ : renderer();
+    if (!r) return;
+    if (beginDepth_++ > 0) return; // already open: nested begin is a no-op
+    beganOn_ = r;
+    r->pushTarget(framebuffer_, pixelsWide_, pixelsHigh_,
+                  Size(static_cast<float>(pixelsWide_) / kContentScale, static_cast<float>(pixelsHigh_) / kContentScale),
+                  stencil_ != 0);
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+    begin();
+    if (beginDepth_ > 0) beganOn_->clear(Color4F{r, g, b, a});
+}
+
+void RenderTexture::end() {
+    if (beginDepth_ == 0) return;
+    if (--beginDepth_ > 0) return;
+    beganOn_->popTarget();
+    beganOn_ = nullptr;
+}
+
+void RenderTexture::clear(float r, float g, float b, float a) {
+    beginWithClear(r, g, b, a);
+    end();
+}
+
+void RenderTexture::drawNode(Node* node) {
+    if (!node) return;
+    begin();
+    if (beginDepth_ == 0) return;
+    node->visit(*beganOn_, Affine::identity());
+    end();
+}
+
+Image RenderTexture::readPixels() {
+    begin();
+    if (beginDepth_ == 0) return {};
+    Image img = beganOn_->readTarget();
+    end();
+    return img;
+}
+
+bool RenderTexture::saveToFile(const std::string& path, bool withAlpha) {
+    const Image img = readPixels();
+    if (img.empty()) return false;
+    const Image straight = unpremultiplied(img);
+    return savePng(path, withAlpha ? straight : toRGB(straight));
+}
+
+void RenderTexture::draw(Renderer& renderer, const Affine& worldTransform) {
+    // Drawing a target into itself would read and write the same pixels.
+    if (beginDepth_ > 0) return;
+    sprite_->visit(renderer, worldTransform);
+}
+
+void RenderTexture::onEnter() {
+    Node::onEnter();
+    sprite_->onEnter();
+}
+
+void RenderTexture::onExit() {
+    sprite_->onExit();
+    Node::onExit();
+}
+
+Image unpremultiplied(const Image& src) {
+    if (src.empty() || src.channels != 4) return src;
+    Image out = src;
+    for (std::size_t i = 0; i + 3 < out.pixels.size(); i += 4) {
+        const unsigned a = out.pixels[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c) {
+            const unsigned v = (out.pixels[i + c] * 255u + a / 2) / a;
+            out.pixels[i + c] = static_cast<std::uint8_t>(v > 255 ? 255 : v);
+        }
+    }
+    return out;
+}
+
+} // namespace eng

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/image/Image.h"
+#include "engine/scene/Node.h"
+
+#include <cstdint>
+#include <string>
+
+namespace eng {
+
+class Renderer;
+class Sprite;
+class Texture2D;
+
+// An offscreen RGBA8888 picture of W x H design points (at the content
+// scale, so twice as many pixels), optionally with a stencil buffer. It
+// starts fully transparent. Between begin() and end() everything drawn goes
+// into it, in its own design space (0..W, 0..H). It shows itself through its
+// sprite, centred on the node (anchor 0.5, 0.5, content size W x H), drawn
+// with premultiplied source-over; the sprite can be tinted, moved or faded.
+//
+// Drawing uses the director's renderer; with none attached (no GL) the
+// target keeps its size and drawing into it does nothing.
+class RenderTexture : public Node {
+public:
+    static RenderTexture* create(float width, float height, bool withStencil = false);
+    ~RenderTexture() override;
+
+    void begin();
+    void beginWithClear(float r, float g, float b, float a);
+    void end();
+    // The whole picture (and stencil) set to the colour; works inside or
+    // outside begin/end.
+    void clear(float r, float g, float b, float a);
+    // Draws a node into the picture with its own transform and blending,
+    // as if the picture were its parent. Opens the target for the call
+    // when it is not open.
+    void drawNode(Node* node);
+
+    Sprite* getSprite() const { return sprite_; }
+    Texture2D* getTexture() const { return texture_; }
+    int getPixelsWide() const { return pixelsWide_; }
+    int getPixelsHigh() const { return pixelsHigh_; }
+    bool hasStencil() const { return stencil_ != 0; }
+    bool isDrawing() const { return beginDepth_ > 0; }
+
+    // RGBA rows top to bottom, premultiplied; empty without GL.
+    Image readPixels();
+    // Un-premultiplied PNG (what a viewer expects).
+    bool saveToFile(const std::string& path, bool withAlpha = true);
+
+    void draw(Renderer& renderer, const Affine& worldTransform) override;
+    void onEnter() override;
+    void onExit() override;
+
+protected:
+    RenderTexture() = default;
+
+private:
+    bool init(float width, float height, bool withStencil);
+    bool createFramebuffer(bool withStencil);
+    Renderer* renderer() const;
+
+    Texture2D* texture_ = nullptr; // retained
+    Sprite* sprite_ = nullptr;     // retained; not a child
+    std::uint32_t framebuffer_ = 0;
+    std::uint32_t stencil_ = 0;
+    int pixelsWide_ = 0, pixelsHigh_ = 0;
+    int beginDepth_ = 0;
+    Renderer* beganOn_ = nullptr;
+};
+
+// The inverse of premultiplication, for writing pictures out.
+Image unpremultiplied(const Image& premultiplied);
+
+} // namespace eng

@@ -1,0 +1,133 @@
+// The renderer itself: batching counters, the design-space projection,
+// screenshots.
+#include "GLFixture.h"
+
+#include "engine/image/ImageCodec.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
+
+#include <cstdio>
+
+namespace eng::test {
+namespace {
+
+Texture2D* solidTexture(Color4B c) { return Texture2D::createWithImage(solidImage(4, 4, c)); }
+
+Sprite* at(Texture2D* t, float x, float y) {
+    Sprite* s = Sprite::createWithTexture(t);
+    s->setPosition(Vec2(x, y));
+    return s;
+}
+
+RenderStats drawScene(Scene* scene) {
+    Renderer& r = GLEnvironment::renderer();
+    r.renderFrame(scene);
+    return r.lastFrameStats();
+}
+
+TEST(Batching, ConsecutiveQuadsWithSameStateShareADrawCall) {
+    Texture2D* a = solidTexture({255, 0, 0, 255});
+    Texture2D* b = solidTexture({0, 255, 0, 255});
+    struct Case {
+        const char* name;
+        std::vector<int> textures; // 0 = a, 1 = b, 2 = a with erase blending
+        unsigned drawCalls;
+    } cases[] = {
+        {"empty", {}, 0},
+        {"one texture", {0, 0, 0, 0, 0}, 1},
+        {"two runs", {0, 0, 1, 1}, 2},
+        {"alternating", {0, 1, 0, 1}, 4},
+        {"blend splits", {0, 2, 0}, 3},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = Scene::create();
+        float x = 10;
+        for (int t : c.textures) {
+            Sprite* s = at(t == 1 ? b : a, x, 10);
+            if (t == 2) s->setBlendFunc(kBlendErase);
+            scene->addChild(s);
+            x += 5;
+        }
+        const RenderStats stats = drawScene(scene);
+        EXPECT_EQ(stats.drawCalls, c.drawCalls) << c.name;
+        EXPECT_EQ(stats.quads, c.textures.size()) << c.name;
+    }
+}
+
+TEST(Batching, ColourLayersBatchWithEachOther) {
+    Scene* scene = Scene::create();
+    for (int i = 0; i < 3; ++i) scene->addChild(LayerColor::create(Color4B{10, 20, 30, 255}, 10, 10));
+    EXPECT_EQ(drawScene(scene).drawCalls, 1u);
+}
+
+TEST(Batching, LargeBatchesSplitAtTheIndexLimit) {
+    Renderer& r = GLEnvironment::renderer();
+    Texture2D* t = solidTexture({255, 255, 255, 255});
+    std::vector<Quad> quads(40000);
+    r.beginFrame();
+    r.drawQuads(t, quads.data(), quads.size(), kBlendPremultiplied);
+    r.endFrame();
+    EXPECT_EQ(r.lastFrameStats().quads, 40000u);
+    EXPECT_EQ(r.lastFrameStats().drawCalls, 3u); // 16384 quads each
+}
+
+TEST(Projection, DesignPointsMapToContentScalePixels) {
+    Scene* scene = Scene::create();
+    Sprite* s = at(solidTexture({255, 0, 0, 255}), 0, 0); // 2 x 2 points
+    s->setAnchorPoint(Vec2(0, 0));
+    s->setScale(5); // 10 x 10 points at the lower-left corner
+    scene->addChild(s);
+    Sprite* top = at(solidTexture({0, 255, 0, 255}), 319, 479); // upper-right corner
+    scene->addChild(top);
+    Renderer& r = GLEnvironment::renderer();
+    r.beginFrame();
+    scene->visit(r, Affine::identity());
+    const Image img = r.readTarget();
+    r.endFrame();
+    ASSERT_EQ(img.width, 640);
+    ASSERT_EQ(img.height, 960);
+    EXPECT_TRUE(near(pixelAt(img, 0, 0), {255, 0, 0, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(img, 9.5f, 9.5f), {255, 0, 0, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(img, 10.5f, 5), {0, 0, 0, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(img, 319.5f, 479.5f), {0, 255, 0, 255}, 0));
+}
+
+TEST(Screenshot, WritesTheFrameJustDrawn) {
+    const std::string path = GLEnvironment::resourceDir() + "shot.png";
+    Renderer& r = GLEnvironment::renderer();
+    bool reported = false, ok = false;
+    r.requestScreenshot(path, [&](bool success) { reported = true; ok = success; });
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B{0, 0, 255, 128}, 320, 240));
+    r.renderFrame(scene);
+    ASSERT_TRUE(reported);
+    ASSERT_TRUE(ok);
+    const Image shot = loadImage(path);
+    ASSERT_EQ(shot.width, 640);
+    ASSERT_EQ(shot.height, 960);
+    EXPECT_TRUE(near(pixelAt(shot, 100, 100), {0, 0, 128, 255}));
+    EXPECT_TRUE(near(pixelAt(shot, 100, 400), {0, 0, 0, 255}, 0));
+}
+
+TEST(Screenshot, UnwritablePathReportsFailure) {
+    Renderer& r = GLEnvironment::renderer();
+    bool ok = true;
+    r.requestScreenshot("/nonexistent-dir/shot.png", [&](bool success) { ok = success; });
+    r.renderFrame(Scene::create());
+    EXPECT_FALSE(ok);
+}
+
+TEST(Screenshot, NewRequestSupersedesAnOldOne) {
+    Renderer& r = GLEnvironment::renderer();
+    int first = -1, second = -1;
+    r.requestScreenshot(GLEnvironment::resourceDir() + "a.png", [&](bool s) { first = s; });
+    r.requestScreenshot(GLEnvironment::resourceDir() + "b.png", [&](bool s) { second = s; });
+    r.renderFrame(Scene::create());
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+} // namespace
+} // namespace eng::test
