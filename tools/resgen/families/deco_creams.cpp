@@ -1,0 +1,202 @@
+// Whipped-cream toppings for cola and juice glasses: "sl_cream_cream_N" and
+// "zl_cream_cream_N", N = 1..40. Four piping shapes, eight flavours and five
+// toppings, combined so that neighbours differ in all three.
+#include "families/deco_common.h"
+
+namespace {
+
+using namespace resgen;
+using namespace resgen::deco;
+using namespace resgen::style;
+
+Rgb flavour(int i) {
+    static const Rgb c[] = {pal::milk,  pal::pink,  pal::choc,   pal::mint,
+                            pal::lilac, pal::banana, pal::caramel, mix(pal::lime, pal::leaf, 0.4)};
+    return c[i % 8];
+}
+
+// Colour of a drizzle that shows up on the given cream.
+Rgb drizzleFor(int f) { return f == 2 ? pal::milk : (f == 6 ? pal::choc : (f == 1 ? pal::cherry : pal::choc)); }
+
+// Each shape returns the point where a topping sits.
+struct Top {
+    double x, y, width;
+};
+
+Top swirlTower(const Pen& p, Rgb c) {
+    cairo_t* cr = p.cr;
+    const double widths[] = {96, 76, 54};
+    const double ys[] = {22, 0, -20};
+    for (int i = 0; i < 3; ++i) {
+        const double w = widths[i], y = ys[i];
+        roundedRect(cr, -w / 2, y - 13, w, 28, 14);
+        p.paint(c, 0.35);
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, -w / 2 + 10, y + 4);
+        cairo_curve_to(cr, -w / 6, y + 10, w / 6, y - 2, w / 2 - 10, y + 4);
+        p.line(shade(c, -0.25), 1.2, 0.6);
+    }
+    // The curl at the very top.
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, -18, -30);
+    cairo_curve_to(cr, -16, -44, 4, -52, 10, -46);
+    cairo_curve_to(cr, 4, -42, 14, -36, 18, -30);
+    cairo_close_path(cr);
+    p.paint(c, 0.3);
+    return {0, -40, 30};
+}
+
+Top cloudDollop(const Pen& p, Rgb c) {
+    cairo_t* cr = p.cr;
+    paintUnion(p, [&] {
+        circle(cr, -30, 12, 20);
+        circle(cr, 30, 12, 20);
+        circle(cr, -14, -4, 24);
+        circle(cr, 16, -6, 24);
+        circle(cr, 0, -20, 20);
+        roundedRect(cr, -48, 8, 96, 24, 12);
+    }, c, 0.45);
+    for (int s = -1; s <= 1; s += 2) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, s * 16, 2, 14, s < 0 ? 0.1 * kPi : 0.5 * kPi, s < 0 ? 0.5 * kPi : 0.9 * kPi);
+        p.line(shade(c, -0.22), 1.2, 0.6);
+    }
+    return {0, -34, 36};
+}
+
+Top rosette(const Pen& p, Rgb c) {
+    cairo_t* cr = p.cr;
+    // A meringue-like kiss piped with a star nozzle: a soft dome whose tip
+    // curls over to one side.
+    auto body = [&] {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, -46, 28);
+        cairo_curve_to(cr, -50, 0, -26, -20, -6, -28);
+        cairo_curve_to(cr, 2, -32, 8, -40, 16, -40);
+        cairo_curve_to(cr, 14, -34, 14, -30, 10, -26);
+        cairo_curve_to(cr, 30, -16, 50, 2, 46, 28);
+        cairo_curve_to(cr, 20, 36, -20, 36, -46, 28);
+        cairo_close_path(cr);
+    };
+    body();
+    p.paint(c, 0.45);
+    cairo_save(cr);
+    body();
+    cairo_clip(cr);
+    for (int i = -3; i <= 3; ++i) {
+        cairo_move_to(cr, i * 13, 32);
+        cairo_curve_to(cr, i * 12, 12, i * 6, -10, 4, -28);
+    }
+    p.line(shade(c, -0.2), 1.4, 0.5);
+    cairo_restore(cr);
+    return {2, -26, 26};
+}
+
+Top meltingDome(const Pen& p, Rgb c) {
+    cairo_t* cr = p.cr;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, -46, 10);
+    cairo_curve_to(cr, -46, -40, 46, -40, 46, 10);
+    // Drips along the lower edge.
+    const double xs[] = {46, 34, 22, 8, -8, -22, -34, -46};
+    const double depth[] = {14, 6, 22, 8, 16, 6, 20, 8};
+    for (int i = 0; i + 1 < 8; ++i) {
+        const double x0 = xs[i], x1 = xs[i + 1], d = depth[i];
+        const double xm = (x0 + x1) / 2;
+        cairo_curve_to(cr, x0, 10 + d, xm + 2, 14 + d, xm, 12 + d * 0.6);
+        cairo_curve_to(cr, xm - 2, 10, x1, 10, x1, 10);
+    }
+    cairo_close_path(cr);
+    p.paint(c, 0.5);
+    return {0, -28, 40};
+}
+
+void topping(const Pen& p, int kind, Top t, int f, int n) {
+    cairo_t* cr = p.cr;
+    switch (kind) {
+    case 0:  // plain, with a sugary sparkle
+        star(cr, t.x + t.width * 0.5, t.y + 16, 6, 2.2, 4, 0, 0.2);
+        setColor(cr, pal::white);
+        cairo_fill(cr);
+        break;
+    case 1:
+        cherry(p, t.x, t.y - 2, 11);
+        break;
+    case 2: {
+        Rand r(40 + n);
+        for (int i = 0; i < 12; ++i) {
+            const double x = t.x + r.range(-t.width * 0.8, t.width * 0.8);
+            const double y = t.y + r.range(8, 30);
+            sprinkle(p, x, y, 9, r.range(0, 180), candyColour(i + n));
+        }
+        break;
+    }
+    case 3: {
+        // A wavy drizzle across the front, with a blob on top.
+        const Rgb d = drizzleFor(f);
+        auto wave = [&] {
+            const double x0 = t.x - t.width * 1.1, x1 = t.x + t.width * 1.1, y = t.y + 22;
+            const int loops = 3;
+            const double step = (x1 - x0) / loops;
+            cairo_move_to(cr, x0, y);
+            for (int i = 0; i < loops; ++i) {
+                const double a = x0 + i * step;
+                cairo_curve_to(cr, a + step * 0.25, y + 16, a + step * 0.5, y - 12, a + step, y + 4 + (i % 2) * 3);
+            }
+        };
+        wave();
+        p.line(pal::outline, 6.4, 0.9);
+        wave();
+        p.line(d, 4.0);
+        circle(cr, t.x, t.y + 4, 7);
+        p.paint(d, 0.5);
+        break;
+    }
+    default: {
+        // A rolled wafer and a little heart.
+        cairo_save(cr);
+        cairo_translate(cr, t.x + 8, t.y - 4);
+        cairo_rotate(cr, 0.45);
+        roundedRect(cr, -5, -26, 10, 34, 4);
+        p.paint(pal::caramel, 0.2);
+        for (int i = 0; i < 4; ++i) {
+            cairo_move_to(cr, -5, -20 + i * 8);
+            cairo_line_to(cr, 5, -24 + i * 8);
+        }
+        p.line(pal::choc, 1.6);
+        cairo_restore(cr);
+        heart(cr, t.x - 12, t.y + 6, 18);
+        p.paint(f == 1 ? pal::cherry : pal::pink, 0.4);
+        break;
+    }
+    }
+}
+
+void drawCream(const Pen& p, int n) {
+    const int i = n - 1;
+    const int f = i % 8, toppingKind = i / 8, shape = (i + i / 8) % 4;
+    const Rgb c = flavour(f);
+    Top t{};
+    // A brown swirl tower would read as something other than cream.
+    const int piped = ((f == 2 || f == 6) && shape == 0) ? 1 : shape;
+    switch (piped) {
+    case 0: t = swirlTower(p, c); break;
+    case 1: t = cloudDollop(p, c); break;
+    case 2: t = rosette(p, c); break;
+    default: t = meltingDome(p, c); break;
+    }
+    topping(p, toppingKind, t, f, n);
+}
+
+void emitRange(Output& out, int first, int last) {
+    for (int n = first; n <= last; ++n) {
+        const Motif m = [=](const Pen& p) { drawCream(p, n); };
+        out.png(numbered("zl_cream_cream_", n), render(m, 92));
+        out.png(numbered("sl_cream_cream_", n), renderFit(m, 62, 60));
+    }
+}
+
+}  // namespace
+
+RESGEN_FAMILY("deco_creams_a") { emitRange(out, 1, 20); }
+RESGEN_FAMILY("deco_creams_b") { emitRange(out, 21, 40); }
