@@ -50,13 +50,14 @@ void popKitchen(Output& out) {
     cairo_t* cr = c.cr();
     wallGradient(cr, hex(0xdff3ff), hex(0xb9e2fb));
     wallTiles(cr, {1, 1, 1}, 40, 0.8);
-    window(cr, 200, 60, 90, 80, hex(0xffd27a));
-    shelf(cr, 24, 150, 120, hex(0xffb86b));
-    for (int i = 0; i < 3; ++i) {
-        double x = 48 + i * 36;
-        rrect(cr, x - 12, 118, 24, 32, 8);
+    // details stay beside the machine (top) and the mould (middle)
+    window(cr, 236, 200, 70, 64, hex(0xffd27a));
+    shelf(cr, 8, 250, 76, hex(0xffb86b));
+    for (int i = 0; i < 2; ++i) {
+        double x = 30 + i * 32;
+        rrect(cr, x - 11, 218, 22, 32, 8);
         paint(cr, popColour(i + 1), 2, 1.0, 0.4);
-        rrect(cr, x - 3, 108, 6, 14, 3);
+        rrect(cr, x - 3, 208, 6, 14, 3);
         paint(cr, hex(0xf3d39a), 1.6, 1.0, 0);
     }
     out.png("ice_maker_ui_bgt_1.png", c);
