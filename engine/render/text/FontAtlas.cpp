@@ -22,15 +22,17 @@ std::shared_ptr<FontAtlas> FontAtlas::shared() {
     return atlas;
 }
 
-GlyphMetrics FontAtlas::glyph(FontFace& face, unsigned index, int pixelSize) {
-    const Key key{&face, index, pixelSize};
+GlyphMetrics FontAtlas::glyph(const std::shared_ptr<FontFace>& face, unsigned index, int pixelSize) {
+    if (!face) return {};
+    const Key key{face.get(), index, pixelSize};
     const auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return it->second;
+    faces_.emplace(face.get(), face);
 
     GlyphMetrics m;
-    m.font = &face;
+    m.font = face.get();
     m.index = index;
-    if (auto bitmap = face.renderGlyph(index, pixelSize)) {
+    if (auto bitmap = face->renderGlyph(index, pixelSize)) {
         m.advance = bitmap->advance * kPointsPerPixel;
         if (bitmap->width > 0 && bitmap->height > 0) {
             if (auto slot = atlas_.insert(bitmap->width, bitmap->height, bitmap->coverage.data())) {
@@ -68,11 +70,11 @@ GlyphMetrics FontGlyphSource::glyph(char32_t codePoint) {
     if (!fonts_.primary) return {};
     if (codePoint == U'\t') codePoint = U' ';
     if (codePoint < 0x20 || codePoint == 0x7F) return {}; // control characters take no room
-    FontFace* face = fonts_.primary.get();
-    unsigned index = face->glyphIndex(codePoint);
+    const std::shared_ptr<FontFace>* face = &fonts_.primary;
+    unsigned index = fonts_.primary->glyphIndex(codePoint);
     if (index == 0 && fonts_.fallback) {
         if (const unsigned other = fonts_.fallback->glyphIndex(codePoint)) {
-            face = fonts_.fallback.get();
+            face = &fonts_.fallback;
             index = other;
         }
     }

@@ -23,7 +23,7 @@ public:
 
     // Metrics in design points (pixels ÷ the content scale). A glyph that
     // does not fit the atlas keeps its advance but is not drawn.
-    GlyphMetrics glyph(FontFace& face, unsigned index, int pixelSize);
+    GlyphMetrics glyph(const std::shared_ptr<FontFace>& face, unsigned index, int pixelSize);
 
     const GlyphAtlas& pixels() const { return atlas_; }
 
@@ -38,6 +38,8 @@ private:
     RefPtr<Texture2D> texture_;
     unsigned uploadedGeneration_ = 0;
     std::map<Key, GlyphMetrics> glyphs_;
+    // Keeps every face the keys point at alive, so no other face can take its address.
+    std::map<const FontFace*, std::shared_ptr<FontFace>> faces_;
 };
 
 // Glyphs of a font set at one size, for layoutText.
