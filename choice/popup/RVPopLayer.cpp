@@ -1,0 +1,50 @@
+#include "choice/popup/RVPopLayer.h"
+
+#include "engine/director/Director.h"
+#include "engine/input/TouchDispatcher.h"
+
+namespace RVUI {
+
+RVPopLayer* RVPopLayer::create() {
+    return eng::createWithInit(new RVPopLayer(), [](RVPopLayer* l) { return l->init(); });
+}
+
+bool RVPopLayer::init() {
+    if (!initWithColor(eng::Color4B{0, 0, 0, 0}, 0, 0)) return false;
+    setContentSize(eng::Director::instance().getWinSize());
+    setTouchEnabled(true);
+    isSelfDismiss_ = true;
+    backgroundSprite_ = nullptr;
+    return true;
+}
+
+void RVPopLayer::removeFromParent() {
+    // Keep the sprite reachable: removing us may drop its last other owner.
+    eng::Node* sprite = backgroundSprite_;
+    eng::RefPtr<eng::Node> keep(sprite);
+    eng::RefPtr<RVPopLayer> self(this);
+    if (getParent()) removeFromParentAndCleanup(true);
+    if (sprite && sprite->getParent()) sprite->removeFromParentAndCleanup(true);
+}
+
+void RVPopLayer::closeView(eng::Node*) { removeFromParent(); }
+
+void RVPopLayer::goBackCallBack(eng::MenuItem*) { removeFromParent(); }
+
+void RVPopLayer::registerWithTouchDispatcher() {
+    eng::TouchDispatcher::instance().addTargetedDelegate(static_cast<eng::TargetedTouchDelegate*>(this),
+                                                         kTouchPriority, true);
+}
+
+void RVPopLayer::unregisterWithTouchDispatcher() {
+    eng::TouchDispatcher::instance().removeDelegate(static_cast<eng::TargetedTouchDelegate*>(this));
+}
+
+bool RVPopLayer::touchBegan(eng::Touch*) {
+    for (eng::Node* n = this; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    if (isSelfDismiss_) removeFromParent();
+    return true;
+}
+
+} // namespace RVUI

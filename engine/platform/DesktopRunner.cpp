@@ -1,0 +1,189 @@
+#include "engine/platform/DesktopRunner.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transition.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/WindowInput.h"
+#include "engine/platform/driver/ScriptRunner.h"
+#include "engine/platform/gl/GLContext.h"
+#include "engine/render/RenderHooks.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/SettingsStore.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+namespace eng {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The scene a player is looking at: the incoming one during a transition.
+Scene* visibleScene() {
+    Scene* s = Director::instance().getRunningScene();
+    if (auto* t = dynamic_cast<TransitionScene*>(s)) return t->getInScene();
+    return s;
+}
+
+// The scene's main layer: the first layer that takes keys (every scene
+// layer does), else the first layer.
+std::string mainLayerName() {
+    Scene* s = visibleScene();
+    if (!s) return {};
+    Node* firstLayer = nullptr;
+    for (Node* child : s->getChildren()) {
+        auto* layer = dynamic_cast<Layer*>(child);
+        if (!layer) continue;
+        if (layer->isKeypadEnabled()) return unqualifiedClassName(typeid(*layer));
+        if (!firstLayer) firstLayer = layer;
+    }
+    return unqualifiedClassName(firstLayer ? typeid(*firstLayer) : typeid(*s));
+}
+
+void drawWithOverlay(Renderer& r, Scene& scene) {
+    r.beginFrame();
+    scene.visit(r, Affine::identity());
+    if (Node* o = platform::overlay()) o->visit(r, Affine::identity());
+    r.endFrame();
+}
+
+void setUpFolders(const LaunchOptions& o) {
+    auto& files = FileUtils::instance();
+    if (!o.resourceDir.empty()) files.setResourceRoot(o.resourceDir);
+    if (!o.writableDir.empty()) files.setWritablePath(o.writableDir);
+    for (const auto& [key, value] : o.settings) SettingsStore::instance().applyOverride(key, value);
+    if (!o.language.empty()) Device::setLanguageOverride(o.language);
+}
+
+int runHeadless(const LaunchOptions& o, const RunHooks& hooks, Renderer& renderer) {
+    DriverHost host;
+    host.frame = [] { Director::instance().tick(kFrame); };
+    host.screenshot = [&renderer](const std::string& path) { return renderer.saveTargetToPng(path, false); };
+    host.state = hooks.state;
+    host.sceneName = mainLayerName;
+    host.searchRoot = [] { return static_cast<Node*>(visibleScene()); };
+    if (o.script.empty()) {
+        std::cerr << "headless runs need --script FILE" << std::endl;
+        return 2;
+    }
+    return runScriptFile(o.script, host, std::cout, std::cerr);
+}
+
+int runWindow(Application& app, GLContext& context, Renderer& renderer, const LaunchOptions& o) {
+    WindowInput input;
+    auto next = std::chrono::steady_clock::now();
+    bool background = false;
+    while (!platform::quitRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (input.handle(e)) {
+            case WindowInput::Result::Quit: platform::requestQuit(); break;
+            case WindowInput::Result::Hidden:
+                if (!background) app.applicationDidEnterBackground();
+                background = true;
+                break;
+            case WindowInput::Result::Shown:
+                if (background) app.applicationWillEnterForeground();
+                background = false;
+                break;
+            case WindowInput::Result::Resized: {
+                Size px = context.drawableSize();
+                renderer.setFramebufferSize(px);
+                auto& d = Director::instance();
+                d.setFrameSize(px);
+                d.setDesignResolutionSize(320, 320 * px.height / px.width, ResolutionPolicy::NoBorder);
+                break;
+            }
+            case WindowInput::Result::None: break;
+            }
+        }
+        input.stepTilt();
+        Director::instance().tick(kFrame);
+        context.swapBuffers();
+        if (o.stats) {
+            auto s = renderer.lastFrameStats();
+            char title[128];
+            SDL_snprintf(title, sizeof title, "Little Sips  %.2f ms  %u draw calls  %u quads",
+                         renderer.lastFrameMilliseconds(), s.drawCalls, s.quads);
+            SDL_SetWindowTitle(platform::window(), title);
+        }
+        // A fixed 1/60 s clock: wait for the frame's slot when vsync did not.
+        next += std::chrono::microseconds(16667);
+        auto now = std::chrono::steady_clock::now();
+        if (next > now) std::this_thread::sleep_until(next);
+        else next = now;
+    }
+    return 0;
+}
+
+} // namespace
+
+int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) {
+    setUpFolders(o);
+    platform::setHeadless(o.headless);
+    if (o.headless) {
+        AudioEngine::instance().setEventListener([](const std::string& line) { std::cout << line << std::endl; });
+    }
+
+    std::unique_ptr<GLContext> context;
+    if (o.headless) {
+        context = createHeadlessGLContext(o.width, o.height);
+    } else {
+        auto window = WindowGLContext::create("Little Sips", o.width, o.height);
+        if (window) platform::setWindow(window->window());
+        context = std::move(window);
+    }
+    if (!context || !context->makeCurrent()) {
+        std::cerr << "could not create an OpenGL ES 2 context" << std::endl;
+        return 3;
+    }
+    auto renderer = Renderer::create();
+    if (!renderer) {
+        std::cerr << "could not set up the renderer" << std::endl;
+        return 3;
+    }
+    Size pixels = context->drawableSize();
+    renderer->setFramebufferSize(pixels);
+    attachRendererToDirector(renderer.get());
+    auto& director = Director::instance();
+    director.setDrawHook(drawWithOverlay);
+    director.setFrameSize(pixels);
+
+    RefPtr<Node> overlay(Node::create());
+    platform::setOverlay(overlay.get());
+    platform::setScreenshotter([&renderer](const std::string& path, std::function<void(bool)> done) {
+        renderer->requestScreenshot(path, std::move(done));
+    });
+    if (hooks.beforeLaunch) hooks.beforeLaunch();
+
+    app.applicationDidFinishLaunching();
+    int code = o.headless ? runHeadless(o, hooks, *renderer) : runWindow(app, *context, *renderer, o);
+
+    director.end();
+    platform::setOverlay(nullptr);
+    overlay.reset();
+    platform::setScreenshotter({});
+    AudioEngine::instance().end();
+    SpriteFrameCache::instance().removeSpriteFrames();
+    TextureCache::instance().removeAllTextures();
+    AutoreleasePool::instance().drain();
+    attachRendererToDirector(nullptr);
+    renderer.reset();
+    platform::setWindow(nullptr);
+    context.reset();
+    return code;
+}
+
+} // namespace eng

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/platform/LaunchOptions.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+class Application;
+
+struct RunHooks {
+    // Fields of the game's shared state, for the driver's `state`.
+    std::function<std::vector<std::pair<std::string, std::string>>()> state;
+    // Called once the folders, the GL view and the renderer exist, just
+    // before the application is launched (the desktop shell installs itself).
+    std::function<void()> beforeLaunch;
+};
+
+// Runs the application on the desktop: in a window, or headless with a
+// script. Returns the process exit code.
+int runDesktop(Application& app, const LaunchOptions& options, const RunHooks& hooks);
+
+} // namespace eng

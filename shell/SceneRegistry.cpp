@@ -1,0 +1,25 @@
+#include "shell/SceneRegistry.h"
+
+#include <map>
+
+namespace {
+std::map<std::string, SceneRegistry::Builder>& builders() {
+    static std::map<std::string, SceneRegistry::Builder> all;
+    return all;
+}
+} // namespace
+
+void SceneRegistry::add(const std::string& name, Builder builder) { builders()[name] = std::move(builder); }
+
+eng::Scene* SceneRegistry::build(const std::string& name) {
+    auto it = builders().find(name);
+    return it == builders().end() ? nullptr : it->second();
+}
+
+bool SceneRegistry::has(const std::string& name) { return builders().count(name) != 0; }
+
+std::vector<std::string> SceneRegistry::names() {
+    std::vector<std::string> out;
+    for (const auto& [name, builder] : builders()) out.push_back(name);
+    return out;
+}

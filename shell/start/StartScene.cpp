@@ -1,0 +1,264 @@
+#include "shell/start/StartScene.h"
+
+#include "choice/popup/RVPopLayer.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+#include "shell/GameSharedService.h"
+#include "shell/SceneRegistry.h"
+#include "shell/bridge/PXJni.h"
+#include "shell/layout/RVBgLayer.h"
+#include "shell/layout/RVUtilities.h"
+#include "shell/scene/SceneKit.h"
+
+using namespace eng;
+using SceneKit::at;
+
+namespace {
+
+struct DrinkButton {
+    int tag;
+    const char* normal;
+    const char* selected;
+    const char* firstScene;
+    int drinkKind; // 0: the chain does not end in the shared display scene
+};
+
+const DrinkButton kDrinks[6] = {
+    {20000, "sy_ic6.png", "sy_ic6_1.png", "CA_GlassSelectScene", GameSharedService::kDrinkCola},
+    {20001, "sy_ic5.png", "sy_ic5_1.png", "CF_SelectCoffeeType", GameSharedService::kDrinkCoffee},
+    {20002, "sy_ic4.png", "sy_ic4_1.png", "IM_SelectModleScene", 0},
+    {20003, "sy_ic3.png", "sy_ic3_1.png", "SM_SelectMaterial", GameSharedService::kDrinkSmoothie},
+    {20004, "sy_ic2.png", "sy_ic2_1.png", "FT_GlassSelectScene", GameSharedService::kDrinkJuice},
+    {20005, "sy_ic1.png", "sy_ic1_1.png", "CM_FillingCreamScene", 0},
+};
+
+const Size kBox(320, 480);
+
+} // namespace
+
+REGISTER_SCENE(StartScene, [] { return StartScene::scene(); });
+
+Scene* StartScene::scene() {
+    Scene* scene = Scene::create();
+    StartScene* layer = StartScene::create();
+    if (!scene || !layer) return scene;
+    layer->bgLayer_ = RVBgLayer::layerWithFile("sy_kjbg.png");
+    if (layer->bgLayer_) scene->addChild(layer->bgLayer_);
+    scene->addChild(layer, 0);
+    scene->addChild(layer->bottomLayer_, 0);
+    layer->bottomLayer_->release();
+    scene->addChild(layer->pictureLayer_, 0);
+    layer->pictureLayer_->release();
+    return scene;
+}
+
+StartScene* StartScene::create() {
+    return createWithInit(new StartScene(), [](StartScene* s) { return s->init(); });
+}
+
+StartScene::~StartScene() {
+    // Only when init failed before scene() took the layers over.
+    if (bottomLayer_ && !bottomLayer_->getParent()) bottomLayer_->release();
+    if (pictureLayer_ && !pictureLayer_->getParent()) pictureLayer_->release();
+}
+
+std::string StartScene::setPictureName(int n) {
+    return FileUtils::instance().getWritablePath() + std::to_string(n) + ".png";
+}
+
+bool StartScene::init() {
+    if (!RVKeyPadScence::init()) return false;
+    PXAD::showAD(true);
+    PXAD::setADPostionDown();
+    GameSharedService* shared = GameSharedService::getGameInstance();
+
+    bottomLayer_ = Layer::create();
+    pictureLayer_ = Layer::create();
+    if (!bottomLayer_ || !pictureLayer_) return false;
+    bottomLayer_->retain();
+    pictureLayer_->retain();
+    RVUtilities::scaleLayerToMiddleBottom(bottomLayer_, kBox);
+    RVUtilities::scaleLayerToLeftTop(this, kBox);
+
+    galleryBackdrop_ = Sprite::create("sd_blbg.png");
+    if (galleryBackdrop_) {
+        galleryBackdrop_->setPosition(at(0.5f, 0.23f));
+        galleryBackdrop_->setVisible(false);
+        bottomLayer_->addChild(galleryBackdrop_, 2);
+    }
+
+    logo_ = Sprite::create("sy_logo.png");
+    if (logo_) addChild(logo_, 2);
+
+    if (shared->isFirstShow) {
+        if (logo_) logo_->setPosition(at(0.5f, 0.4f));
+        splash_ = Sprite::create("sy_kjic.png");
+        if (splash_) {
+            splash_->setPosition(at(0.5f, 0.6f));
+            addChild(splash_, 3);
+            splash_->runAction(Sequence::create({FadeIn::create(1.0f), CallFunc::create([this] { disappearWindowItem(); })}));
+        }
+        // The opening lasts 2.3 s; the buttons appear only at its end.
+        auto* settle = Sequence::create({
+            DelayTime::create(1.3f),
+            Spawn::create({ScaleTo::create(0.5f, 1.3f), MoveTo::create(0.5f, at(0.5f, 0.92f))}),
+            ScaleTo::create(0.5f, 1.0f),
+            CallFunc::create([this] { showItem(); }),
+        });
+        if (logo_) logo_->runAction(settle);
+        else runAction(Sequence::create({DelayTime::create(2.3f), CallFunc::create([this] { showItem(); })}));
+    }
+
+    buildDrinkMenus();
+
+    musicItem_ = MenuItemImage::create("sd_sy1.png", "sd_sy2.png", [this](MenuItem* s) { musicItemClick(s); });
+    if (musicItem_) {
+        musicItem_->setPosition(at(0.1f, 0.93f));
+        Menu* musicMenu = Menu::createWithItem(musicItem_);
+        musicMenu->setPosition(0, 0);
+        addChild(musicMenu, 5);
+    }
+
+    buildGallery();
+
+    if (shared->isFirstShow) {
+        upperMenu_->setOpacity(0);
+        lowerMenu_->setOpacity(0);
+        galleryMenu_->setOpacity(0);
+        for (MenuItem* item : drinkItems_)
+            if (item) item->setVisible(false);
+    } else {
+        if (logo_) logo_->setPosition(at(0.5f, 0.92f));
+        if (galleryBackdrop_) galleryBackdrop_->setVisible(true);
+        galleryMenu_->runAction(FadeIn::create(0.2f));
+    }
+
+    if (!shared->isMusicOn) {
+        AudioEngine::instance().stopBackgroundMusic();
+        if (musicItem_) musicItem_->setNormalImageFile("sd_sy2.png");
+    }
+    return true;
+}
+
+void StartScene::buildDrinkMenus() {
+    std::vector<MenuItem*> upper, lower;
+    for (int i = 0; i < 6; ++i) {
+        const DrinkButton& d = kDrinks[i];
+        auto* item = MenuItemImage::create(d.normal, d.selected, [this](MenuItem* s) { selectKindGame(s); });
+        if (!item) continue;
+        item->setTag(d.tag);
+        drinkItems_[i] = item;
+        (i < 3 ? upper : lower).push_back(item);
+    }
+    upperMenu_ = Menu::createWithItems(upper);
+    upperMenu_->setPosition(at(0.5f, 0.7f));
+    upperMenu_->alignItemsHorizontallyWithPadding(-30);
+    addChild(upperMenu_, 4);
+    lowerMenu_ = Menu::createWithItems(lower);
+    lowerMenu_->setPosition(at(0.5f, 0.46f));
+    lowerMenu_->alignItemsHorizontallyWithPadding(-30);
+    addChild(lowerMenu_, 5);
+}
+
+void StartScene::buildGallery() {
+    savedPictures_ = SettingsStore::instance().getIntegerForKey("CAKE_PICTURE", 0);
+    galleryMenu_ = Menu::create();
+    const int n = savedPictures_;
+    const int k = n <= 2 ? n : 3;
+    // Thumbnails are 0.22 of the picture's own size on screen, whatever the
+    // bottom layer's scale.
+    const float scale = 0.22f / RVUtilities::calculateFitScaleTimes(kBox);
+    for (int i = 1; i <= k; ++i) {
+        const int m = n - i;  // newest first, on the left
+        std::string file = setPictureName(m);
+        auto* item = MenuItemImage::create(file, file, [this](MenuItem* s) { touchPicture(s); });
+        if (!item) continue;
+        item->setTag(kPictureTagBase + m);
+        item->setScale(scale);
+        galleryMenu_->addChild(item, 3);
+        galleryMenu_->alignItemsHorizontallyWithPadding(0.25f * 320 / 3);
+    }
+    galleryMenu_->setPosition(at(0.5f, 0.215f));
+    bottomLayer_->addChild(galleryMenu_, 6);
+}
+
+void StartScene::showItem() {
+    PXAD::showAD(true);
+    PXAD::setADPostionDown();
+    GameSharedService::getGameInstance()->isFirstShow = false;
+    if (galleryBackdrop_) galleryBackdrop_->setVisible(true);
+    for (Menu* menu : {upperMenu_, lowerMenu_}) {
+        menu->setVisible(true);
+        menu->runAction(FadeIn::create(1.0f));
+    }
+    for (MenuItem* item : drinkItems_)
+        if (item) item->setVisible(true);
+    galleryMenu_->runAction(FadeIn::create(0.2f));
+}
+
+void StartScene::disappearWindowItem() {
+    if (splash_) splash_->runAction(FadeOut::create(2.0f));
+}
+
+void StartScene::selectKindGame(MenuItem* sender) {
+    PXAD::showAD(true);
+    PXAD::setADPostionUp();
+    SceneKit::playSubButton();
+    const DrinkButton* chosen = &kDrinks[5];  // any other tag is the ice cream
+    for (const DrinkButton& d : kDrinks)
+        if (d.tag == sender->getTag()) chosen = &d;
+    // Chains whose first scene is not there yet keep the player here.
+    if (Scene* next = SceneRegistry::build(chosen->firstScene)) SceneKit::slideInFromRight(next, 0.5f);
+    if (chosen->drinkKind) GameSharedService::getGameInstance()->drinkKind = chosen->drinkKind;
+}
+
+void StartScene::musicItemClick(MenuItem*) {
+    SceneKit::playSubButton();
+    GameSharedService* shared = GameSharedService::getGameInstance();
+    auto& audio = AudioEngine::instance();
+    if (shared->isMusicOn) {
+        audio.stopBackgroundMusic();
+        if (musicItem_) musicItem_->setNormalImageFile("sd_sy2.png");
+        shared->isMusicOn = false;
+    } else {
+        audio.playBackgroundMusic("game.mp3", true);
+        if (musicItem_) musicItem_->setNormalImageFile("sd_sy1.png");
+        shared->isMusicOn = true;
+    }
+}
+
+void StartScene::touchPicture(MenuItem* sender) {
+    SceneKit::playSubButton();
+    const int m = sender->getTag() - kPictureTagBase;
+    const std::string file = setPictureName(m);
+    RVUI::RVPopLayer* pop = RVUI::RVPopLayer::create();
+    if (!pop) return;
+    pop->setIsSelfDismiss(false);
+    auto* item = MenuItemImage::create(file, file, [this](MenuItem* s) { closeImagePicture(s); });
+    if (!item) return;
+    Size win = Director::instance().getWinSize();
+    Menu* menu = Menu::createWithItem(item);
+    menu->setPosition(win.width * 0.5f, win.height * 0.5f);
+    item->setPosition(0, 0);
+    item->runAction(FadeIn::create(0.3f));
+    pictureLayer_->addChild(pop, 300, kEnlargedPictureTag);
+    pop->addChild(menu);
+    if (Sprite* logo = Sprite::create("sy_logo.png")) {
+        Size s = item->getContentSize();
+        logo->setPosition(0.5f * s.width, 0.92f * s.height);
+        item->addChild(logo);
+        logo->runAction(FadeIn::create(0.4f));
+    }
+}
+
+void StartScene::closeImagePicture(MenuItem*) {
+    SceneKit::playSubButton();
+    if (Node* pop = pictureLayer_->getChildByTag(kEnlargedPictureTag)) pop->removeFromParentAndCleanup(true);
+}

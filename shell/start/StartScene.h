@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/scene/RVKeyPadScence.h"
+
+#include <string>
+
+namespace eng {
+class Menu;
+class MenuItem;
+class MenuItemImage;
+class Scene;
+class Sprite;
+} // namespace eng
+class RVBgLayer;
+
+// The hub: the logo, six drink buttons, the music switch and the last three
+// saved pictures. The first visit after launch plays a short opening.
+class StartScene : public RVKeyPadScence {
+public:
+    static eng::Scene* scene();
+    static StartScene* create();
+    bool init() override;
+    ~StartScene() override;
+
+    void showItem();
+    void selectKindGame(eng::MenuItem* sender);
+    void musicItemClick(eng::MenuItem* sender);
+    void touchPicture(eng::MenuItem* sender);
+    void closeImagePicture(eng::MenuItem* sender);
+    void disappearWindowItem();
+    static std::string setPictureName(int n);
+
+    static constexpr int kPictureTagBase = 8000;
+    static constexpr int kEnlargedPictureTag = 5000;
+
+private:
+    void buildDrinkMenus();
+    void buildGallery();
+
+    RVBgLayer* bgLayer_ = nullptr;
+    eng::Layer* bottomLayer_ = nullptr;  // retained until scene() adds it
+    eng::Layer* pictureLayer_ = nullptr; // retained until scene() adds it
+    eng::Sprite* galleryBackdrop_ = nullptr;
+    eng::Sprite* logo_ = nullptr;
+    eng::Sprite* splash_ = nullptr;
+    eng::MenuItem* drinkItems_[6] = {};
+    eng::Menu* upperMenu_ = nullptr;
+    eng::Menu* lowerMenu_ = nullptr;
+    eng::MenuItemImage* musicItem_ = nullptr;
+    eng::Menu* galleryMenu_ = nullptr;
+    int savedPictures_ = 0;
+};
