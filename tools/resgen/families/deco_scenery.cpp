@@ -1,0 +1,252 @@
+#include "families/deco_scenery.h"
+
+#include "families/deco_common.h"
+
+namespace resgen::deco {
+namespace {
+
+using namespace resgen::style;
+
+constexpr double W = 320, H = 480;
+
+void verticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+    cairo_rectangle(cr, 0, y0, W, y1 - y0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void cloud(cairo_t* cr, double x, double y, double s, double alpha = 1.0) {
+    cairo_new_path(cr);
+    circle(cr, x - 18 * s, y + 4 * s, 14 * s);
+    circle(cr, x, y - 6 * s, 20 * s);
+    circle(cr, x + 20 * s, y + 2 * s, 15 * s);
+    roundedRect(cr, x - 30 * s, y, 62 * s, 18 * s, 9 * s);
+    setColor(cr, pal::white, alpha);
+    cairo_fill(cr);
+}
+
+void kitchenWall(cairo_t* cr) {
+    verticalGradient(cr, 0, H, shade(pal::pink, 0.55), shade(pal::peach, 0.35));
+    // White polka dots in offset rows.
+    for (int row = 0; row < 16; ++row)
+        for (int col = 0; col < 9; ++col) {
+            const double x = col * 40 + (row % 2) * 20, y = row * 34 + 10;
+            circle(cr, x, y, 6);
+            setColor(cr, pal::white, 0.55);
+            cairo_fill(cr);
+        }
+    // A window with a sunny sky and a scalloped awning.
+    const double wx = 70, wy = 56, ww = 180, wh = 150;
+    roundedRect(cr, wx - 8, wy - 8, ww + 16, wh + 16, 14);
+    paint(cr, pal::white, {kLine, 0.08, 0});
+    roundedRect(cr, wx, wy, ww, wh, 8);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    verticalGradient(cr, wy, wy + wh, shade(pal::sky, 0.2), shade(pal::sky, 0.6));
+    circle(cr, wx + 140, wy + 40, 20);
+    setColor(cr, pal::lemon);
+    cairo_fill(cr);
+    cloud(cr, wx + 56, wy + 70, 0.9);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    stroke(cr);
+    cairo_move_to(cr, wx + ww / 2, wy);
+    cairo_line_to(cr, wx + ww / 2, wy + wh);
+    cairo_move_to(cr, wx, wy + wh / 2);
+    cairo_line_to(cr, wx + ww, wy + wh / 2);
+    cairo_set_line_width(cr, 6);
+    setColor(cr, pal::white);
+    cairo_stroke(cr);
+    for (int i = 0; i < 6; ++i) {
+        const double x = wx - 14 + i * (ww + 28) / 6;
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, x, wy - 22);
+        cairo_line_to(cr, x + (ww + 28) / 6, wy - 22);
+        cairo_line_to(cr, x + (ww + 28) / 6, wy - 4);
+        cairo_arc(cr, x + (ww + 28) / 12, wy - 4, (ww + 28) / 12, 0, kPi);
+        cairo_close_path(cr);
+        paint(cr, i % 2 ? pal::white : pal::cherry, {1.6, 0.1, 0});
+    }
+    // Shelf with jars under the window.
+    roundedRect(cr, 30, 246, 260, 12, 5);
+    paint(cr, pal::wood, {1.8, 0.15, 0});
+    const Rgb jars[] = {pal::cherry, pal::lemon, pal::mint, pal::grape};
+    for (int i = 0; i < 4; ++i) {
+        const double x = 52 + i * 62;
+        roundedRect(cr, x, 212, 34, 36, 8);
+        paint(cr, jars[i], {1.6, 0.2, 0.4});
+        roundedRect(cr, x - 2, 206, 38, 10, 4);
+        paint(cr, pal::white, {1.4, 0.1, 0});
+    }
+    // Tiled floor strip.
+    verticalGradient(cr, 390, H, shade(pal::wood, 0.3), pal::wood);
+    for (int i = 0; i < 9; ++i) {
+        cairo_move_to(cr, i * 40, 390);
+        cairo_line_to(cr, i * 40 - 20, H);
+    }
+    cairo_move_to(cr, 0, 390);
+    cairo_line_to(cr, W, 390);
+    cairo_set_line_width(cr, 1.5);
+    setColor(cr, shade(pal::wood, -0.3), 0.6);
+    cairo_stroke(cr);
+}
+
+void meadow(cairo_t* cr) {
+    verticalGradient(cr, 0, 340, shade(pal::sky, -0.05), shade(pal::sky, 0.65));
+    // Sun with soft rays.
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * kPi / 6;
+        cairo_move_to(cr, 256 + 40 * std::cos(a), 70 + 40 * std::sin(a));
+        cairo_line_to(cr, 256 + 56 * std::cos(a), 70 + 56 * std::sin(a));
+    }
+    cairo_set_line_width(cr, 6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, pal::lemon);
+    cairo_stroke(cr);
+    circle(cr, 256, 70, 32);
+    paint(cr, pal::lemon, {kLine, 0.15, 0.5});
+    cloud(cr, 70, 80, 1.3);
+    cloud(cr, 170, 150, 0.9);
+    cloud(cr, 40, 220, 0.7, 0.85);
+    // Two rolling hills.
+    cairo_move_to(cr, 0, 300);
+    cairo_curve_to(cr, 80, 240, 170, 250, 230, 290);
+    cairo_curve_to(cr, 270, 270, 300, 260, W, 268);
+    cairo_line_to(cr, W, H);
+    cairo_line_to(cr, 0, H);
+    cairo_close_path(cr);
+    paint(cr, shade(pal::leaf, 0.25), {kLine, 0.1, 0});
+    cairo_move_to(cr, 0, 350);
+    cairo_curve_to(cr, 100, 320, 220, 330, W, 340);
+    cairo_line_to(cr, W, H);
+    cairo_line_to(cr, 0, H);
+    cairo_close_path(cr);
+    paint(cr, pal::leaf, {kLine, 0.1, 0});
+    // Flowers dotted on the front hill.
+    Rand r(5);
+    for (int i = 0; i < 18; ++i) {
+        const double x = r.range(10, 310), y = r.range(362, 470);
+        const Rgb c = candyColour(i * 2);
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 2 * kPi / 5;
+            circle(cr, x + 4 * std::cos(a), y + 4 * std::sin(a), 3.2);
+        }
+        setColor(cr, c);
+        cairo_fill(cr);
+        circle(cr, x, y, 2.2);
+        setColor(cr, pal::lemon);
+        cairo_fill(cr);
+    }
+}
+
+void beach(cairo_t* cr) {
+    verticalGradient(cr, 0, 250, shade(pal::sky, 0.1), shade(pal::peach, 0.55));
+    circle(cr, 80, 120, 36);
+    paint(cr, shade(pal::orange, 0.3), {kLine, 0.15, 0.4});
+    cloud(cr, 230, 90, 1.0);
+    cloud(cr, 150, 180, 0.6, 0.8);
+    // Sea with gentle wave lines.
+    verticalGradient(cr, 250, 350, pal::teal, shade(pal::sky, 0.2));
+    for (int row = 0; row < 4; ++row) {
+        const double y = 268 + row * 22;
+        for (int i = 0; i < 6; ++i) {
+            const double x = i * 64 + (row % 2) * 32 - 20;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, y, 10, 1.1 * kPi, 1.9 * kPi);
+        }
+        cairo_set_line_width(cr, 2.5);
+        setColor(cr, pal::white, 0.7);
+        cairo_stroke(cr);
+    }
+    // Sand with a few shells and a starfish.
+    cairo_move_to(cr, 0, 352);
+    cairo_curve_to(cr, 90, 338, 220, 346, W, 336);
+    cairo_line_to(cr, W, H);
+    cairo_line_to(cr, 0, H);
+    cairo_close_path(cr);
+    paint(cr, shade(pal::banana, 0.15), {kLine, 0.12, 0});
+    Rand r(11);
+    for (int i = 0; i < 40; ++i) {
+        circle(cr, r.range(0, W), r.range(360, H), 1.4);
+        setColor(cr, shade(pal::caramel, 0.2), 0.6);
+        cairo_fill(cr);
+    }
+    star(cr, 60, 420, 16, 7, 5, 12, 0.5);
+    paint(cr, pal::tangerine, {1.8, 0.15, 0.4});
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 256, 440);
+    cairo_curve_to(cr, 240, 416, 272, 404, 280, 426);
+    cairo_curve_to(cr, 284, 440, 266, 448, 256, 440);
+    cairo_close_path(cr);
+    paint(cr, pal::pink, {1.8, 0.15, 0.4});
+}
+
+void starryNight(cairo_t* cr) {
+    verticalGradient(cr, 0, H, shade(pal::blue, -0.45), shade(pal::grape, 0.1));
+    Rand r(3);
+    for (int i = 0; i < 60; ++i) {
+        const double x = r.range(0, W), y = r.range(0, 360), s = r.range(1.0, 2.4);
+        circle(cr, x, y, s);
+        setColor(cr, pal::white, r.range(0.5, 0.95));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 9; ++i) {
+        const double x = r.range(20, 300), y = r.range(30, 320);
+        star(cr, x, y, r.range(7, 11), 3.4, 5, r.range(0, 40), 0.45);
+        paint(cr, pal::lemon, {1.4, 0.1, 0.3});
+    }
+    // Crescent moon: a disc with a shifted disc taken out of it.
+    cairo_push_group(cr);
+    circle(cr, 240, 90, 40);
+    paint(cr, pal::banana, {kLine, 0.12, 0.4});
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    circle(cr, 262, 76, 34);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 262, 76, 34, 0.55 * kPi, 1.25 * kPi);
+    cairo_set_line_width(cr, kLine);
+    setColor(cr, pal::outline, 0.9);
+    cairo_stroke(cr);
+    // Soft hills with a little town of glowing windows.
+    cairo_move_to(cr, 0, 380);
+    cairo_curve_to(cr, 100, 350, 220, 360, W, 372);
+    cairo_line_to(cr, W, H);
+    cairo_line_to(cr, 0, H);
+    cairo_close_path(cr);
+    paint(cr, shade(pal::grape, -0.35), {kLine, 0.1, 0});
+    for (int i = 0; i < 5; ++i) {
+        const double x = 24 + i * 62, h = 34 + (i % 3) * 10, y = 370 - h + (i % 2) * 6;
+        roundedRect(cr, x, y, 36, h + 20, 4);
+        paint(cr, shade(pal::lilac, -0.35), {1.6, 0.1, 0});
+        cairo_move_to(cr, x - 4, y + 2);
+        cairo_line_to(cr, x + 18, y - 16);
+        cairo_line_to(cr, x + 40, y + 2);
+        cairo_close_path(cr);
+        paint(cr, shade(pal::cherry, -0.2), {1.6, 0.1, 0});
+        roundedRect(cr, x + 12, y + 10, 12, 12, 2);
+        setColor(cr, pal::lemon);
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace
+
+void paintBackground(cairo_t* cr, int n) {
+    cairo_save(cr);
+    switch (n) {
+    case 1: kitchenWall(cr); break;
+    case 2: meadow(cr); break;
+    case 3: beach(cr); break;
+    default: starryNight(cr); break;
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace resgen::deco
