@@ -63,7 +63,8 @@ Samples coffeeBeans() {
         const double u = noise.uniform();
         const double at = 0.02 + (length - 0.25) * u * std::sqrt(u);
         Samples click = noiseBurst(0.03, noise.range(2200, 5500), 3.5, 0.0004, noise.range(0.0015, 0.005), noise);
-        mixInto(click, sweep(noise.range(1400, 2600), 1300, 0.01, 0.03, 0.0005, 0.006), 0, 0.4f);
+        const double knock = noise.range(1400, 2600);
+        mixInto(click, sweep(knock, knock * 0.85, 0.01, 0.03, 0.0005, 0.006), 0, 0.4f);
         mixInto(s, click, at, noise.range(0.2f, 0.7f));
     }
     s.resize(frames(length), 0.0f);

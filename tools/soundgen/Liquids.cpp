@@ -115,7 +115,7 @@ Samples drink() {
         const double flutter = 1 + 0.25 * std::sin(2 * kPi * 23 * t);
         s[i] = static_cast<float>(env * flutter) * soft(straw(noise.white()));
     }
-    for (double start : sipStart) mixInto(s, droplet(230, 0.3, 0.5, 0.06), start + sipLength + 0.03, 0.9f);
+    for (double start : sipStart) mixInto(s, droplet(230, 0.2, 0.7, 0.03), start + sipLength + 0.03, 0.3f);
     wrapTail(s, loop);
     normalise(s, dbfs(kLoopLevel), dbfs(-4));
     return s;

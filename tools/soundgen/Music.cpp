@@ -108,11 +108,11 @@ Samples gameTune() {
             if (onBeat) {
                 // Root, then the fifth on the bar's third beat.
                 const int note = (static_cast<int>(c.beat + b) % 4 == 2 && c.beats == 4) ? c.bass + 7 : c.bass;
-                mixInto(band, softBass(midiHz(note), last ? 0.9 : 1.0), at, 0.34f);
+                mixInto(band, softBass(midiHz(note), last ? 0.9 : 1.0), at, 0.28f);
             } else if (!last || b == 0) {
                 // Down-strum: strings sound a few milliseconds apart.
                 for (int k = 0; k < 4; ++k)
-                    mixInto(band, pluck(midiHz(c.strings[k]), 0.9, 0.7f, noise), at + k * 0.012, 0.16f);
+                    mixInto(band, pluck(midiHz(c.strings[k]), 0.9, 0.7f, noise), at + k * 0.012, 0.13f);
             }
         }
     }
