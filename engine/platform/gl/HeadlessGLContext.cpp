@@ -2,7 +2,6 @@
 #include "engine/platform/gl/GLContext.h"
 
 #include <SDL2/SDL.h>
-#include <cstdlib>
 
 namespace eng {
 
@@ -28,7 +27,7 @@ private:
 } // namespace
 
 std::unique_ptr<GLContext> createHeadlessGLContext(int widthPixels, int heightPixels) {
-    if (!getenv("XSDL")) if (auto egl = createEglPbufferContext(widthPixels, heightPixels)) return egl;
+    if (auto egl = createEglPbufferContext(widthPixels, heightPixels)) return egl;
     auto sdl = std::make_unique<SdlOffscreenContext>();
     if (!sdl->open(widthPixels, heightPixels)) return nullptr;
     return sdl;
