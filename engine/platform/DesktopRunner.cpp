@@ -169,6 +169,8 @@ int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) 
     if (hooks.beforeLaunch) hooks.beforeLaunch();
 
     app.applicationDidFinishLaunching();
+    // Put the first scene on stage before any input arrives (no time passes).
+    director.tick(0);
     int code = o.headless ? runHeadless(o, hooks, *renderer) : runWindow(app, *context, *renderer, o);
 
     director.end();

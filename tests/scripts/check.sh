@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# check.sh GAME SCRIPT: plays a driver script headless in a fresh writable
+# folder and checks its output. Directives in the script's comments:
+#   #args: ...        extra arguments for the game (e.g. --size 1080x1920)
+#   #pictures: 2 3 4  saved pictures N.png to put in the writable folder first
+#   #> LINE           the output must hold this line
+#   #!> LINE          the output must not hold this line
+#   #exit: N          the exit code expected (default 0)
+set -uo pipefail
+game="$1"
+script="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/writable"
+
+directive() { sed -n "s/^#$1 //p" "$script"; }
+args=$(directive "args:")
+expected_exit=$(directive "exit:")
+expected_exit="${expected_exit:-0}"
+resources="$(dirname "$game")/resources"
+for n in $(directive "pictures:"); do
+  # Any opaque picture of screen size stands in for a saved one.
+  cp "$resources/sy_kjbg.png" "$work/writable/$n.png"
+done
+
+cd "$work"
+# shellcheck disable=SC2086
+"$game" --headless --writable "$work/writable" $args --script "$script" >out.txt 2>err.txt
+code=$?
+status=0
+if [ "$code" != "$expected_exit" ]; then
+  echo "exit code $code, expected $expected_exit"
+  status=1
+fi
+while IFS= read -r line; do
+  grep -qxF -- "$line" out.txt || { echo "missing output line: $line"; status=1; }
+done < <(directive ">")
+while IFS= read -r line; do
+  grep -qxF -- "$line" out.txt && { echo "unexpected output line: $line"; status=1; }
+done < <(directive "!>")
+if [ $status -ne 0 ]; then
+  echo "--- stdout"; cat out.txt; echo "--- stderr"; cat err.txt
+fi
+exit $status

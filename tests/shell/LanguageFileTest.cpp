@@ -1,0 +1,33 @@
+#include "shell/languages/LanguageFileParser.h"
+
+#include <gtest/gtest.h>
+
+using RVSupports::parseLanguageFile;
+using Table = std::map<std::string, std::string>;
+
+TEST(LanguageFile, ParsesEntriesAndSkipsWhatIsNotOne) {
+    struct Case { const char* name; std::string text; Table expected; };
+    const Case cases[] = {
+        {"two entries", "\"a\" = \"x\";\n\"b\" = \"y\";\n", {{"a", "x"}, {"b", "y"}}},
+        {"text around entries", "// hints\n\"a\" = \"x\";  comment\n\n", {{"a", "x"}}},
+        {"empty value is kept empty", "\"k\" = \"\";", {{"k", ""}}},
+        {"key without value", "\"k\";\"b\" = \"y\";", {{"b", "y"}}},
+        {"key and separator only", "\"k\" = ;", {}},
+        {"later entry wins", "\"a\" = \"x\";\"a\" = \"z\";", {{"a", "z"}}},
+        {"quote then semicolon", "\";\"a\" = \"x\";", {{"a", "x"}}},
+        {"no semicolon at the end", "\"a\" = \"x\"", {{"a", "x"}}},
+        {"lone quote at the end", "\"a\" = \"x\";\"", {{"a", "x"}}},
+        {"empty file", "", {}},
+        {"utf-8 value", "\"Stamp\" = \"スタンプ\";", {{"Stamp", "スタンプ"}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseLanguageFile(c.text), c.expected) << c.name;
+}
+
+TEST(LanguageFile, EntriesOverTheLimitAreDroppedWhole) {
+    const std::size_t limit = RVSupports::kMaxLanguageEntryBytes;
+    auto entry = [](std::size_t valueBytes) { return "\"k\" = \"" + std::string(valueBytes, 'v') + "\";"; };
+    // "k" = "…"  from the opening quote up to the semicolon: 8 bytes of frame.
+    std::string fits = entry(limit - 8), tooLong = entry(limit - 7);
+    EXPECT_EQ(parseLanguageFile(fits).count("k"), 1u);
+    EXPECT_TRUE(parseLanguageFile(tooLong + "\"b\" = \"y\";") == (Table{{"b", "y"}}));
+}

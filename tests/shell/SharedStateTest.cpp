@@ -1,0 +1,55 @@
+#include "engine/base/MainLoopQueue.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/SettingsStore.h"
+#include "shell/GameSharedService.h"
+#include "shell/bridge/PXJni.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+
+TEST(SharedState, ResetForANewDrinkKeepsTheMenuFlags) {
+    GameSharedService* s = GameSharedService::getGameInstance();
+    EXPECT_EQ(s, GameSharedService::getGameInstance());
+    s->colaGlassIndex = 3;
+    s->creamFlavourIndex = 11;
+    s->drinkKind = GameSharedService::kDrinkCola;
+    s->iceStickIndex = 30;
+    s->isFirstShow = false;
+    s->isMusicOn = false;
+    int dummy = 0;
+    s->drinkImage = reinterpret_cast<eng::Node*>(&dummy);
+    s->resetForNewDrink();
+    EXPECT_EQ(s->colaGlassIndex, 6);
+    EXPECT_EQ(s->creamFlavourIndex, 6);
+    EXPECT_EQ(s->drinkKind, 0);
+    EXPECT_EQ(s->iceStickIndex, 0);
+    EXPECT_EQ(s->drinkImage, nullptr);
+    EXPECT_FALSE(s->isFirstShow);
+    EXPECT_FALSE(s->isMusicOn);
+    s->isFirstShow = s->isMusicOn = true;
+}
+
+TEST(SharedState, SavedPictureReportsCountOnlySuccessOnTheMainLoop) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("ls-shell-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    eng::FileUtils::instance().setWritablePath(dir.string());
+    auto& settings = eng::SettingsStore::instance();
+    settings.reset();
+    const int before = settings.getIntegerForKey("CAKE_PICTURE", 0);
+    // The shell reports from its own threads.
+    std::thread([] {
+        PXSharers::postPictureDidSave(1);
+        PXSharers::postPictureDidSave(0);
+    }).join();
+    EXPECT_EQ(settings.getIntegerForKey("CAKE_PICTURE", 0), before);  // nothing until the main loop runs
+    eng::MainLoopQueue::instance().runPending();
+    EXPECT_EQ(settings.getIntegerForKey("CAKE_PICTURE", 0), before + 1);
+    settings.reset();  // and it was flushed
+    EXPECT_EQ(settings.getIntegerForKey("CAKE_PICTURE", 0), before + 1);
+    fs::remove_all(dir);
+}
