@@ -38,10 +38,9 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items)
     setPosition(Vec2(win.width / 2, win.height / 2));
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
-    int z = 0;
     for (MenuItem* item : items) {
         if (item)
-            addChild(item, z++);
+            addChild(item);
     }
     return true;
 }

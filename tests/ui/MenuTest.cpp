@@ -162,6 +162,15 @@ TEST_F(MenuTest, AlignsItemsHorizontallyWithPadding)
     }
 }
 
+TEST_F(MenuTest, ItemsAddedLaterLineUpAfterTheFirstOnes)
+{
+    MenuItemSprite* c = makeItem(3);
+    menu->addChild(c);
+    menu->alignItemsHorizontallyWithPadding(0);
+    EXPECT_LT(a->getPosition().x, b->getPosition().x);
+    EXPECT_LT(b->getPosition().x, c->getPosition().x);
+}
+
 TEST_F(MenuTest, OverlappingItemsGiveTheTouchToTheOneOnTop)
 {
     menu->alignItemsHorizontallyWithPadding(-30);  // A 75..175, B 145..245
