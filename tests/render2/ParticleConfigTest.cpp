@@ -1,4 +1,5 @@
 #include "engine/render/particles/ParticleConfig.h"
+#include "engine/storage/FileUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,17 @@ TEST(ParticleConfig, CorruptFilesGiveNull) {
 TEST(ParticleConfig, MissingFileGivesNull) {
     EXPECT_FALSE(loadParticleConfig("no-such-effect.plist"));
     EXPECT_FALSE(loadParticleConfig("../../etc/passwd"));
+}
+
+TEST(ParticleConfig, ThePackagedEffectsParse) {
+    for (const char* name : {"pop.plist", "eat.plist"}) {
+        if (!FileUtils::instance().isFileExist(name)) GTEST_SKIP() << "resources not generated";
+        const auto config = loadParticleConfig(name);
+        ASSERT_TRUE(config) << name;
+        EXPECT_GT(config->emissionRate(), 0) << name;
+        EXPECT_NE(config->duration, -1) << name << " must end, or it is never removed";
+        EXPECT_TRUE(FileUtils::instance().isFileExist(config->textureFileName)) << name;
+    }
 }
 
 } // namespace
