@@ -1,6 +1,6 @@
 #include "FontFixture.h"
 
-#include "engine/render/text/FontAtlas.h"
+#include "engine/render/text/FontGlyphSource.h"
 #include "engine/render/text/FontFace.h"
 #include "engine/render/text/Utf8.h"
 

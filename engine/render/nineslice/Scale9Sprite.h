@@ -17,7 +17,8 @@ namespace eng {
 // points, top-left origin; a zero rect means the centre third) and drawn at
 // the preferred size: corners keep their size, edges and centre stretch.
 // The preferred size is the content size and starts as the picture's own
-// size (getOriginalSize). The anchor is the centre.
+// size (getOriginalSize). The anchor is the centre. A trimmed frame is
+// sliced as the rectangle it stores; its trimming offset is not applied.
 class Scale9Sprite : public Node {
 public:
     static Scale9Sprite* create(); // no picture: draws nothing

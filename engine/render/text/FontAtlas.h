@@ -3,7 +3,6 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/text/FontFace.h"
-#include "engine/render/text/FontLibrary.h"
 #include "engine/render/text/GlyphAtlas.h"
 #include "engine/render/text/TextLayout.h"
 
@@ -40,23 +39,6 @@ private:
     std::map<Key, GlyphMetrics> glyphs_;
     // Keeps every face the keys point at alive, so no other face can take its address.
     std::map<const FontFace*, std::shared_ptr<FontFace>> faces_;
-};
-
-// Glyphs of a font set at one size, for layoutText.
-class FontGlyphSource : public GlyphSource {
-public:
-    FontGlyphSource(FontSet fonts, float pointSize, FontAtlas& atlas);
-
-    GlyphMetrics glyph(char32_t codePoint) override;
-    LineMetrics lineMetrics() override;
-    float kerning(const GlyphMetrics& left, const GlyphMetrics& right) override;
-
-    int pixelSize() const { return pixelSize_; }
-
-private:
-    FontSet fonts_;
-    int pixelSize_;
-    FontAtlas& atlas_;
 };
 
 } // namespace eng

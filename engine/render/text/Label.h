@@ -2,7 +2,7 @@
 
 #include "engine/render/BlendFunc.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/text/FontAtlas.h"
+#include "engine/render/text/FontGlyphSource.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/scene/Node.h"
 
