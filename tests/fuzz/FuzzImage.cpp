@@ -1,0 +1,12 @@
+// Pictures may be missing, cut short or not pictures at all.
+#include "engine/image/ImageCodec.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    eng::decodeImage(data, size);
+    eng::decodePng(data, size);
+    eng::decodeJpeg(data, size);
+    return 0;
+}
