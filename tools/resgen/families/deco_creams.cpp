@@ -1,7 +1,7 @@
 // Whipped-cream toppings for cola and juice glasses: "sl_cream_cream_N" and
 // "zl_cream_cream_N", N = 1..40. Four piping shapes, eight flavours and five
 // toppings, combined so that neighbours differ in all three.
-#include "families/deco_common.h"
+#include "families/deco_cream_motifs.h"
 
 namespace {
 
@@ -172,7 +172,9 @@ void topping(const Pen& p, int kind, Top t, int f, int n) {
     }
 }
 
-void drawCream(const Pen& p, int n) {
+}  // namespace
+
+void resgen::deco::cream::draw(const Pen& p, int n) {
     const int i = n - 1;
     const int f = i % 8, toppingKind = i / 8, shape = (i + i / 8) % 4;
     const Rgb c = flavour(f);
@@ -188,9 +190,11 @@ void drawCream(const Pen& p, int n) {
     topping(p, toppingKind, t, f, n);
 }
 
+namespace {
+
 void emitRange(Output& out, int first, int last) {
     for (int n = first; n <= last; ++n) {
-        const Motif m = [=](const Pen& p) { drawCream(p, n); };
+        const Motif m = [=](const Pen& p) { cream::draw(p, n); };
         out.png(numbered("zl_cream_cream_", n), render(m, 92));
         out.png(numbered("sl_cream_cream_", n), renderFit(m, 62, 60));
     }

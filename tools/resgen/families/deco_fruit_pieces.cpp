@@ -1,6 +1,6 @@
 // Fruit pieces for juice glasses and ice cream: "sl_sgt_sgt_N" and
 // "zl_sgt_sgt_N", N = 1..20, each a different fruit or cut.
-#include "families/deco_common.h"
+#include "families/deco_fruit_motifs.h"
 
 namespace {
 
@@ -346,7 +346,9 @@ void mintSprig(const Pen& p) {
     leafShape(p, 0, -30, 26, -90, shade(pal::mint, 0.2));
 }
 
-void draw(const Pen& p, int n) {
+}  // namespace
+
+void resgen::deco::fruit::draw(const Pen& p, int n) {
     switch (n) {
     case 1: strawberry(p); break;
     case 2: citrusWheel(p, pal::orange, pal::orange); break;
@@ -371,11 +373,9 @@ void draw(const Pen& p, int n) {
     }
 }
 
-}  // namespace
-
 RESGEN_FAMILY("deco_fruit_pieces") {
     for (int n = 1; n <= 20; ++n) {
-        const Motif m = [=](const Pen& p) { draw(p, n); };
+        const Motif m = [=](const Pen& p) { fruit::draw(p, n); };
         out.png(numbered("zl_sgt_sgt_", n), render(m, 56));
         out.png(numbered("sl_sgt_sgt_", n), renderFit(m, 58, 60));
     }
