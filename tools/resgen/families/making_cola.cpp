@@ -137,11 +137,11 @@ Canvas drinkLabel() {
     Canvas c(120, 56);
     cairo_t* cr = c.cr();
     cairo_save(cr);
-    cairo_translate(cr, 58, 4);
-    cairo_rotate(cr, -1.1);
-    drawBottle(cr, 1, 0, -10, 0.3);
+    cairo_translate(cr, 92, 16);
+    cairo_rotate(cr, -1.9);
+    drawBottle(cr, 1, 0, -26, 0.3);
     cairo_restore(cr);
-    streamRibbon(cr, 62, 18, 46, 4, 0.5, sodaColour(1));
+    streamRibbon(cr, 66, 20, 46, 4, 0.5, sodaColour(1));
     tumbler(cr, 62, 28, 53, 34, 26, 5);
     paint(cr, hex(0xe6f6ff), 2.2, 0.8, 0.3);
     tumbler(cr, 62, 38, 52, 30, 25, 4);

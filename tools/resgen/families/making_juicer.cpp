@@ -123,10 +123,6 @@ Canvas spurt(int n, int frame) {
         style::drop(cr, 36 + d * std::cos(a), 52 + d * std::sin(a), 3.2 + r.range(0, 1.6));
         paint(cr, col, 1.6, 0.95, 0.4);
     }
-    cairo_move_to(cr, 18, 58);
-    cairo_curve_to(cr, 26, 42, 46, 42, 54, 58);
-    cairo_close_path(cr);
-    paint(cr, col, 1.8, 0.95, 0.3);
     return c;
 }
 

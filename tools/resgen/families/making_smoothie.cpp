@@ -87,24 +87,33 @@ Canvas gun() {
     Canvas c(kGunW, kGunH);
     cairo_t* cr = c.cr();
     double tx = 17.6, ty = kGunH - 21.6;
-    cairo_move_to(cr, tx + 6, ty - 6);
-    cairo_curve_to(cr, 60, 150, 120, 40, 150, 12);
-    cairo_curve_to(cr, 164, 2, 178, 16, 172, 30);
-    cairo_curve_to(cr, 150, 70, 70, 170, tx + 8, ty + 2);
+    // a fat cone from the tip up to a rounded, twisted top at the upper right
+    cairo_move_to(cr, tx + 4, ty - 10);
+    cairo_curve_to(cr, 40, 150, 70, 70, 110, 22);
+    cairo_curve_to(cr, 130, 0, 178, 30, 166, 62);
+    cairo_curve_to(cr, 130, 110, 70, 180, tx + 10, ty + 2);
     cairo_close_path(cr);
-    paint(cr, hex(0xfff6fa), 2.6, 0.95, 0.4);
-    // the cream inside, seen through the bag
-    cairo_move_to(cr, tx + 12, ty - 10);
-    cairo_curve_to(cr, 60, 156, 100, 90, 118, 66);
-    cairo_curve_to(cr, 130, 70, 130, 84, 126, 92);
-    cairo_curve_to(cr, 96, 130, 60, 176, tx + 14, ty - 4);
+    paint(cr, hex(0xfff0f6), 2.6, 0.95, 0.45);
+    // cream inside, seen through the bag
+    cairo_move_to(cr, tx + 10, ty - 8);
+    cairo_curve_to(cr, 46, 160, 70, 110, 92, 84);
+    cairo_curve_to(cr, 110, 96, 120, 110, 126, 104);
+    cairo_curve_to(cr, 100, 136, 60, 180, tx + 14, ty - 2);
     cairo_close_path(cr);
-    flat(cr, hex(0xfffdf6), 0.9);
-    // twisted end
-    cairo_move_to(cr, 150, 12);
-    cairo_line_to(cr, 174, 4);
-    line(cr, hex(0xff8fb0), 6);
-    glint(cr, 90, 70, 120, 3, 0.5);
+    flat(cr, hex(0xfffdf6), 0.95);
+    // stripes and the twisted end
+    cairo_move_to(cr, 60, 150);
+    cairo_line_to(cr, 100, 176);
+    cairo_move_to(cr, 84, 110);
+    cairo_line_to(cr, 128, 136);
+    line(cr, hex(0xff8fb0), 4, 0.7);
+    cairo_move_to(cr, 140, 20);
+    cairo_line_to(cr, 172, 6);
+    line(cr, outlineColour(), 9);
+    cairo_move_to(cr, 140, 20);
+    cairo_line_to(cr, 172, 6);
+    line(cr, hex(0xff8fb0), 5);
+    glint(cr, 92, 50, 90, 4, 0.5);
     return c;
 }
 
