@@ -79,16 +79,19 @@ inline void drawStrawberry(cairo_t* cr, double s) {
             flat(cr, hex(0xffe27a));
         }
     shine(cr, -r * 0.4, -r * 0.3, r * 0.2, r * 0.14);
-    cairo_new_sub_path(cr);
+    // five sepals spreading from the top
     for (int i = 0; i < 5; ++i) {
-        double a = kPi + i * kPi / 4;
-        double ax = std::cos(a) * r * 0.65, ay = -r * 0.62 + std::sin(a) * r * 0.05 + (i % 2) * r * 0.2;
-        if (i == 0) cairo_move_to(cr, ax, -r * 0.62);
-        cairo_line_to(cr, ax, ay + r * 0.15);
-        cairo_line_to(cr, std::cos(a + kPi / 8) * r * 0.25, -r * 0.7);
+        double ang = kPi * (0.1 + 0.2 * i);
+        cairo_save(cr);
+        cairo_translate(cr, 0, -r * 0.68);
+        cairo_rotate(cr, ang);
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, r * 0.2, -r * 0.14, r * 0.45, -r * 0.08, r * 0.55, 0);
+        cairo_curve_to(cr, r * 0.45, r * 0.08, r * 0.2, r * 0.14, 0, 0);
+        cairo_close_path(cr);
+        paint(cr, hex(0x5fc04a), 1.6, 1.0, 0.2);
+        cairo_restore(cr);
     }
-    cairo_close_path(cr);
-    paint(cr, hex(0x5fc04a), 1.8);
     stem(cr, 0, -r * 0.7, -r * 0.95);
 }
 
