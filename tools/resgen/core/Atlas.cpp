@@ -58,7 +58,8 @@ PackedAtlas packAtlas(const std::vector<AtlasFrame>& frames, const std::string& 
     long area = 0;
     int widest = 0;
     for (const AtlasFrame& f : frames) {
-        items.push_back({&f, visibleBounds(f.canvas->surface())});
+        items.push_back({&f, f.trim ? visibleBounds(f.canvas->surface())
+                                   : Rect{0, 0, f.canvas->widthPx(), f.canvas->heightPx()}});
         area += static_cast<long>(items.back().trim.w + kPadding) * (items.back().trim.h + kPadding);
         widest = std::max(widest, items.back().trim.w + 2 * kPadding);
     }

@@ -9,11 +9,15 @@
 
 namespace resgen {
 
-// One named picture going into a frame list.
+// One named picture going into a frame list. Frames are trimmed to their
+// visible pixels unless `trim` is off: nine-slice frames are sliced as
+// stored, so they keep their whole canvas.
 struct AtlasFrame {
-    AtlasFrame(std::string frameName, const Canvas& picture) : name(std::move(frameName)), canvas(&picture) {}
+    AtlasFrame(std::string frameName, const Canvas& picture, bool trimmed = true)
+        : name(std::move(frameName)), canvas(&picture), trim(trimmed) {}
     std::string name;
     const Canvas* canvas;
+    bool trim;
 };
 
 struct PackedAtlas {
@@ -21,7 +25,7 @@ struct PackedAtlas {
     std::string plist;
 };
 
-// Trims each frame to its visible pixels, packs them in shelves (no rotation)
+// Trims the frames that allow it to their visible pixels, packs them in shelves (no rotation)
 // and writes the frame list for `textureFileName`.
 PackedAtlas packAtlas(const std::vector<AtlasFrame>& frames, const std::string& textureFileName);
 

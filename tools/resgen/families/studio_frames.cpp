@@ -345,16 +345,23 @@ Canvas starFrame(double r, Rgb color) {
 }  // namespace
 
 RESGEN_FAMILY("studio_frames") {
-    std::vector<std::pair<std::string, Canvas>> f;
-    auto add = [&](const char* name, Canvas c) { f.emplace_back(name, std::move(c)); };
-    add("draw_gbbtn.png", closeFrame());
+    struct Named {
+        std::string name;
+        Canvas canvas;
+        bool nineSlice;
+    };
+    std::vector<Named> f;
+    auto add = [&](const char* name, Canvas c) { f.push_back({name, std::move(c), false}); };
+    // Backgrounds the studio draws as nine-slice sprites keep their full canvas.
+    auto addSliced = [&](const char* name, Canvas c) { f.push_back({name, std::move(c), true}); };
+    addSliced("draw_gbbtn.png", closeFrame());
     add("draw_tan.png", thumb());
-    add("draw_uiz.png", segment(0, false));
-    add("draw_uizd.png", segment(0, true));
-    add("draw_uizj.png", segment(1, false));
-    add("draw_uizjd.png", segment(1, true));
-    add("draw_uiy.png", segment(2, false));
-    add("draw_uiyd.png", segment(2, true));
+    addSliced("draw_uiz.png", segment(0, false));
+    addSliced("draw_uizd.png", segment(0, true));
+    addSliced("draw_uizj.png", segment(1, false));
+    addSliced("draw_uizjd.png", segment(1, true));
+    addSliced("draw_uiy.png", segment(2, false));
+    addSliced("draw_uiyd.png", segment(2, true));
     add("draw_qbicd.png", layer(pencilTint));
     add("draw_qbic.png", layer(pencilLines));
     add("draw_ygbicd.png", layer(markerTintBody));
@@ -366,24 +373,24 @@ RESGEN_FAMILY("studio_frames") {
     add("draw_fbicd.png", layer(chalkTint));
     add("draw_fbic.png", layer(chalkLines));
     add("draw_sbic.png", layer(rainbowPen));
-    add("draw_xzd1.png", swatchCell(false));
-    add("draw_xzd.png", swatchCell(true));
+    addSliced("draw_xzd1.png", swatchCell(false));
+    addSliced("draw_xzd.png", swatchCell(true));
     add("draw_qbbc.png", swatch([](cairo_t* cr) { crayonPath(cr, 26, 40); }, 26, 40));
     add("draw_scb.png", swatch([](cairo_t* cr) { roundedRect(cr, 10, 4, 36, 64, 12); }, 56, 72));
     add("draw_sscb1.png", swatch([](cairo_t* cr) { crayonPath(cr, 30, 42); }, 30, 42));
     add("draw_sscb2.png", swatch([](cairo_t* cr) { cairo_rectangle(cr, 10, 16, 10, 24); }, 30, 42));
     add("draw_fbbc.png", swatch([](cairo_t* cr) { roundedRect(cr, 7, 3, 16, 34, 5); }, 30, 40));
-    add("draw_cbd.png", rainbowCell());
-    add("draw_xkd.png", panelButton(62, 44, pal::sky, false));
-    add("draw_xjd.png", panelButton(62, 44, pal::orange, true));
-    add("draw_zfh1.png", panelButton(48, 48, pal::orange, false));
-    add("draw_zfh2.png", panelButton(48, 48, pal::orange, true));
+    addSliced("draw_cbd.png", rainbowCell());
+    addSliced("draw_xkd.png", panelButton(62, 44, pal::sky, false));
+    addSliced("draw_xjd.png", panelButton(62, 44, pal::orange, true));
+    addSliced("draw_zfh1.png", panelButton(48, 48, pal::orange, false));
+    addSliced("draw_zfh2.png", panelButton(48, 48, pal::orange, true));
     add("draw_jtz.png", backArrow());
-    add("draw_zjt1.png", panelButton(48, 48, pal::sky, false));
-    add("draw_zjtd.png", panelButton(48, 48, pal::sky, true));
+    addSliced("draw_zjt1.png", panelButton(48, 48, pal::sky, false));
+    addSliced("draw_zjtd.png", panelButton(48, 48, pal::sky, true));
     add("draw_xp.png", eraser());
     std::vector<AtlasFrame> frames;
-    for (const auto& [name, canvas] : f) frames.emplace_back(name, canvas);
+    for (const Named& n : f) frames.emplace_back(n.name, n.canvas, !n.nineSlice);
     out.atlas("DrawResources/ui/draw.plist", frames);
 
     const Canvas s1 = starFrame(14, pal::lemon), s2 = starFrame(18, pal::orange), s3 = starFrame(12, pal::pink);
