@@ -1,7 +1,8 @@
 // Thirty straws: striped, bendy, looped and curly ones, some with a topper.
 // Straws 1..22 stand on the left of the drink and lean left; 23..30 stand on
-// the right and lean right. The picture's centre sits at the glass rim, so
-// the lower half dips into the drink.
+// the right and lean right. The picture's centre sits near the glass rim;
+// the lower part dips into the drink, short enough to stay inside a stemmed
+// glass's bowl.
 #include "core/Registry.h"
 #include "core/Style.h"
 
@@ -40,12 +41,12 @@ Straw strawOf(int n) {
     return {shapes[i % 5], body, stripe, toppers[(i * 3) % 8], 10 + 1.5 * (i % 3)};
 }
 
-// Centre line in a frame where y runs from the bottom tip (+110) to the top
+// Centre line in a frame where y runs from the bottom tip (+90) to the top
 // (-110) and x leans to the left as it rises; mirrored for right straws.
 std::vector<std::pair<double, double>> centreLine(Shape shape) {
     std::vector<std::pair<double, double>> pts;
     const double lean = 0.16;
-    for (double y = 110; y >= -40; y -= 2) pts.push_back({y * lean, y});  // bottom right, top left
+    for (double y = 90; y >= -40; y -= 2) pts.push_back({y * lean, y});  // bottom right, top left
     const double y0 = pts.back().second;
     switch (shape) {
         case Shape::Straight:
