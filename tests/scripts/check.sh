@@ -3,6 +3,8 @@
 # folder and checks its output. Directives in the script's comments:
 #   #args: ...        extra arguments for the game (e.g. --size 1080x1920)
 #   #pictures: 2 3 4  saved pictures N.png to put in the writable folder first
+#   #picture-from: F  the packaged picture they are copies of (default: a
+#                     full-screen background)
 #   #> LINE           the output must hold this line
 #   #!> LINE          the output must not hold this line
 #   #exit: N          the exit code expected (default 0)
@@ -18,9 +20,9 @@ args=$(directive "args:")
 expected_exit=$(directive "exit:")
 expected_exit="${expected_exit:-0}"
 resources="$(dirname "$game")/resources"
+source_picture=$(directive "picture-from:")
 for n in $(directive "pictures:"); do
-  # Any opaque picture of screen size stands in for a saved one.
-  cp "$resources/sy_kjbg.png" "$work/writable/$n.png"
+  cp "$resources/${source_picture:-sy_kjbg.png}" "$work/writable/$n.png"
 done
 
 cd "$work"
