@@ -14,20 +14,25 @@ using namespace resgen;
 using namespace resgen::style;
 using Treat = void (*)(cairo_t*, double, double, double);
 
+// One line, short enough to sit at 0.92 of the screen height without
+// being cut off at the top.
 Canvas logo() {
-    Canvas c(270, 120);
+    const double w = 280, h = 76;
+    Canvas c(w, h);
     cairo_t* cr = c.cr();
-    // Soft cloud plate behind the letters.
-    blob(cr, 135, 64, 50, 0.06, 6);
-    cairo_new_path(cr);
-    roundedRect(cr, 14, 22, 242, 86, 43);
-    paint(cr, pal::cream, {2.5, 0.1, 0.3});
-    label(cr, "Little", 112, 44, 30, pal::orange, 3);
-    label(cr, "Sips", 130, 82, 50, pal::cherry, 3.5);
-    // A cherry on the "i" side and a tiny straw glass.
-    treats::colaGlass(cr, 226, 60, 58);
-    backdrop::sparkle(cr, 36, 30, 8, pal::lemon);
-    backdrop::sparkle(cr, 250, 100, 6, pal::lemon);
+    roundedRect(cr, 4, 6, w - 8, h - 10, (h - 10) / 2);
+    setColor(cr, shade(pal::pink, -0.4));
+    cairo_fill(cr);
+    roundedRect(cr, 4, 3, w - 8, h - 10, (h - 10) / 2);
+    paint(cr, pal::cream, {2.5, 0.08, 0.3});
+    const double size = 44;
+    const double little = labelWidth(cr, "Little ", size * 0.8), sips = labelWidth(cr, "Sips", size);
+    const double x0 = 24 + (w - 24 - 64 - little - sips) / 2;
+    label(cr, "Little", x0 + little / 2 - 4, h / 2 - 1, size * 0.8, pal::orange, 3);
+    label(cr, "Sips", x0 + little + sips / 2, h / 2 - 3, size, pal::cherry, 3.2);
+    treats::colaGlass(cr, w - 42, h / 2 + 4, 46);
+    backdrop::sparkle(cr, 22, 16, 7, pal::lemon);
+    backdrop::sparkle(cr, w - 16, h - 14, 6, pal::lemon);
     return c;
 }
 
