@@ -1,6 +1,9 @@
 // Language files and fonts: every key the game looks up has a text, and
 // every character of every text has a glyph in the fonts that draw it.
+#include "Decoders.h"
 #include "ResourceList.h"
+
+#include "engine/base/ContentScale.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -13,6 +16,11 @@
 
 namespace restest {
 namespace {
+
+const char* const kHintKeys[] = {
+    "pour_the_beverage", "put_ice_into_glass", "pour_the_coffee", "pour_coffee_beans", "press_push_button",
+    "put_ice_into_machine", "pour_milk_into_machine", "press_the_button_on_machine", "tap_to_eat",
+};
 
 const char* const kKeys[] = {
     "pour_the_beverage", "put_ice_into_glass", "pour_the_coffee", "pour_coffee_beans", "press_push_button",
@@ -93,6 +101,12 @@ public:
     }
     bool ok() const { return ok_; }
     bool has(char32_t c) const { return c == ' ' || FT_Get_Char_Index(face_, c) != 0; }
+    // Advance of one character at `pixels` per em, 0 when the font lacks it.
+    double advance(char32_t c, int pixels) const {
+        FT_Set_Pixel_Sizes(face_, 0, pixels);
+        if (!FT_Get_Char_Index(face_, c) || FT_Load_Char(face_, c, FT_LOAD_DEFAULT)) return 0;
+        return face_->glyph->advance.x / 64.0;
+    }
 
 private:
     FT_Library lib_ = nullptr;
@@ -159,6 +173,31 @@ TEST(Fonts, EveryTextCanBeDrawn) {
                     EXPECT_TRUE(font.has(c) || fallback.has(c))
                         << file << " " << key << ": U+" << std::hex << uint32_t(c) << " has no glyph for " << fontName;
             }
+    }
+}
+
+// The hint label (font "Aria", size 20) is centred in the bubble less 60
+// points across: a hint that needs two lines spills out of it.
+TEST(Fonts, EveryHintFitsOnOneLineOfTheBubble) {
+    Image bubble;
+    std::string error;
+    ASSERT_TRUE(decodePicture(resourceDir() / "ui_srk.png", bubble, error)) << error;
+    const double room = double(bubble.width) / eng::kContentScale - 60;
+    const auto map = fontMap();
+    const Font aria(resourceDir() / "fonts" / map.at("Aria"));
+    const Font fallback(resourceDir() / "fonts" / map.at("*"));
+    ASSERT_TRUE(aria.ok() && fallback.ok());
+    for (const char* file : {"en.txt", "jp.txt"}) {
+        const auto strings = parseLanguage(readText(resourceDir() / file));
+        for (const char* key : kHintKeys) {
+            if (!strings.count(key)) continue;  // reported by Texts
+            std::vector<char32_t> cps;
+            if (!decodeUtf8(strings.at(key), cps)) continue;
+            double width = 0;
+            for (char32_t c : cps) width += aria.has(c) ? aria.advance(c, 20) : fallback.advance(c, 20);
+            EXPECT_LE(width, room) << file << " " << key << " \"" << strings.at(key) << "\" is " << width
+                                   << " points wide";
+        }
     }
 }
 

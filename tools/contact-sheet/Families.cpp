@@ -14,20 +14,26 @@ struct Rule {
 
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> r = [] {
+        // First match wins, so the specific rules come before the broad ones.
         const std::vector<std::pair<const char*, const char*>> table = {
             {R"(^stamp_\d+\.png$)", "stamps"},
             {R"(^(DrawResources/|draw_|ui_xx\d))", "studio"},
-            {R"(^(sl_bz_bz_|zl_bz_bz_|bz_xz_bl_|bz_bz_bl_|bz_mask|bz_dxz_(drbz|mask)|bz_dbz_(bz|mask)|bz_xbz_xbz|kfmk_kfbz|kfmk_mask\.|cm_(zl|sl)_rq_|cm_tool_gj_bz|ice_maker_mxt|ice_maker_sl_ice_))",
+            {R"(^(sl_bz_bz_|zl_bz_bz_|bz_xz_bl_|bz_bz_bl_|bz_mask|bz_dxz_(drbz|mask)|bz_dbz_(bz|mask)|bz_xbz_xbz|kfmk_kfbz|kfmk_mask\.))",
              "glasses"},
-            {R"(^(bz_yl_yl|yl_yl_|bz_bs_sm_|kfmk_maskk|bz_dxz_(dnt|lnt)|bz_dbz_(milk|cold)|bz_xbz_(water|milk)|cm_(tool_gj_bjl|zl_bjl_bjl|sl_bjl_bjl)|jbj_nn|nyg_ny_|bz_yl_qp|too_bkt))",
+            {R"(^(bz_yl_yl|yl_yl_|bz_bs_sm_|kfmk_maskk|bz_dxz_(dnt|lnt)|bz_dbz_(milk|cold)|bz_xbz_(water|milk)|jbj_nn|nyg_ny_|bz_yl_qp|too_bkt))",
              "drinks"},
-            {R"(^(tool_gj_|slx_bk\.))", "bottles"},
-            {R"(^(kfmk_|make_gj_|make_|jbj_|bsj_|ice_maker_zbj_|nyg_nyg|cm_tool_gj_sz|xzsl_zz))", "machines"},
+            {R"(^(tool_gj_|slx_bk\.|sl_yl_yl_))", "bottles"},
+            {R"(^(kfmk_|make_|jbj_|bsj_|ice_maker_zbj_|nyg_nyg|xzsl_zz))", "machines"},
             {R"(^(ui_button|ui_close|ui_draw_button|sy_ic|sd_sy|slx_|ice_maker_slx_|ui_xzbz|ui_ntxz|ui_msxz|xzsc_xzsc|ui_xzk|ice_maker_ui_xzk|ui_ant|cm_slx_))",
              "buttons"},
+            {R"(^(sl|zl)_xg_xg_)", "straws"},
             {R"(^(ice_maker_)?(sl|zl)_bgt_)", "backgrounds"},
-            {R"(^(ice_maker_)?(sl|zl)_([a-z]+)_\3_\d+\.png$)", "decorations_$3"},
-            {R"(\.jpg$|bg|_bgt_)", "backgrounds"},
+            {R"(^ice_maker_(sl|zl)_(jzt)_\2_\d+\.png$)", "decorations_$2"},
+            {R"(^cm_)", "icecream"},
+            {R"(^ice_maker_ui_bgt|\.jpg$)", "backgrounds"},
+            {R"(^ice_maker_)", "icepop"},
+            {R"(^(sl|zl)_([a-z]+)_\2_\d+\.png$)", "decorations_$2"},
+            {R"(bg)", "backgrounds"},
         };
         std::vector<Rule> out;
         for (const auto& [p, f] : table) out.push_back({std::regex(p), f});
