@@ -20,6 +20,7 @@ namespace {
 // 16-bit indices address at most 65536 vertices per draw call.
 constexpr std::size_t kMaxQuadsPerBatch = 16384;
 constexpr int kMaxClipDepth = 8;
+static_assert(sizeof(Quad) == 4 * sizeof(Vertex), "quads are sent as runs of vertices");
 
 std::uint64_t nowNs() {
     return static_cast<std::uint64_t>(
@@ -38,8 +39,9 @@ std::unique_ptr<Renderer> Renderer::create() {
 
 bool Renderer::init() {
     textureShader_ = ShaderProgram::create(shaders::kVertex, shaders::kTextureColorFragment);
+    untintedShader_ = ShaderProgram::create(shaders::kVertex, shaders::kTextureFragment);
     alphaTestShader_ = ShaderProgram::create(shaders::kVertex, shaders::kAlphaTestFragment);
-    if (!textureShader_ || !alphaTestShader_) return false;
+    if (!textureShader_ || !untintedShader_ || !alphaTestShader_) return false;
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     white_ = Texture2D::createWithPremultipliedRGBA(white, 1, 1);
@@ -167,6 +169,7 @@ void Renderer::drawQuads(const Texture2D* texture, const Quad* quads, std::size_
     const ShaderProgram* sh = override_.shader ? override_.shader : (shader ? shader : textureShader_.get());
     if (name != batchTexture_ || sh != batchShader_ || blend != batchBlend_) setBatchState(name, sh, blend);
     stats_.quads += static_cast<unsigned>(count);
+    const bool mayBeUntinted = sh == textureShader_.get();
     while (count > 0) {
         const std::size_t queued = vertices_.size() / 4;
         if (queued >= kMaxQuadsPerBatch) {
@@ -175,6 +178,12 @@ void Renderer::drawQuads(const Texture2D* texture, const Quad* quads, std::size_
         }
         const std::size_t n = std::min(count, kMaxQuadsPerBatch - queued);
         const auto* first = reinterpret_cast<const Vertex*>(quads);
+        if (mayBeUntinted) {
+            for (std::size_t i = 0; i < n * 4 && batchUntinted_; ++i) {
+                const Color4B c = first[i].color;
+                batchUntinted_ = (c.r & c.g & c.b & c.a) == 255;
+            }
+        }
         vertices_.insert(vertices_.end(), first, first + n * 4);
         quads += n;
         count -= n;
@@ -190,7 +199,8 @@ void Renderer::drawSolidQuad(const Quad& quad, BlendFunc blend) {
 
 void Renderer::flush() {
     if (vertices_.empty()) return;
-    const ShaderProgram* sh = batchShader_;
+    const ShaderProgram* sh =
+        (batchShader_ == textureShader_.get() && batchUntinted_) ? untintedShader_.get() : batchShader_;
     if (sh != boundShader_) {
         glUseProgram(sh->program());
         boundShader_ = sh;
@@ -228,6 +238,7 @@ void Renderer::flush() {
     glDrawElements(GL_TRIANGLES, quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
     vertices_.clear();
+    batchUntinted_ = true;
 }
 
 // --- targets

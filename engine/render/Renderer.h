@@ -126,6 +126,7 @@ private:
     void runPendingScreenshot();
 
     std::unique_ptr<ShaderProgram> textureShader_;
+    std::unique_ptr<ShaderProgram> untintedShader_;
     std::unique_ptr<ShaderProgram> alphaTestShader_;
     Texture2D* white_ = nullptr; // retained
     std::uint32_t vertexBuffer_ = 0;
@@ -137,6 +138,7 @@ private:
     std::uint32_t batchTexture_ = 0;
     const ShaderProgram* batchShader_ = nullptr;
     BlendFunc batchBlend_;
+    bool batchUntinted_ = true; // every queued vertex is opaque white
     ShaderOverride override_;
     float overrideThresholdSent_ = -1;
 

@@ -33,6 +33,17 @@ void main() {
 }
 )";
 
+// For batches whose every vertex is opaque white: one interpolant fewer
+// per fragment, and no multiply.
+const char* const kTextureFragment = R"(
+precision mediump float;
+varying mediump vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+
 const char* const kAlphaTestFragment = R"(
 precision mediump float;
 varying lowp vec4 v_color;

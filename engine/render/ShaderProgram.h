@@ -42,6 +42,7 @@ private:
 namespace shaders {
 extern const char* const kVertex;
 extern const char* const kTextureColorFragment;
+extern const char* const kTextureFragment;
 extern const char* const kAlphaTestFragment;
 } // namespace shaders
 

@@ -1,5 +1,6 @@
 #include "GLFixture.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/ContentScale.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/render/RenderHooks.h"
@@ -20,6 +21,12 @@ std::unique_ptr<Renderer> gRenderer;
 std::string gResourceDir;
 
 [[maybe_unused]] auto* const gEnvironment = ::testing::AddGlobalTestEnvironment(new GLEnvironment());
+
+// What a test made and autoreleased goes at its end, as the director's
+// frame would drop it, while the context is still there.
+class DrainPoolAfterEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { AutoreleasePool::instance().drain(); }
+};
 } // namespace
 
 void GLEnvironment::SetUp() {
@@ -35,9 +42,11 @@ void GLEnvironment::SetUp() {
     ASSERT_TRUE(dir);
     gResourceDir = std::string(dir) + "/";
     FileUtils::instance().setResourceRoot(gResourceDir);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new DrainPoolAfterEachTest());
 }
 
 void GLEnvironment::TearDown() {
+    AutoreleasePool::instance().drain();
     SpriteFrameCache::instance().removeSpriteFrames();
     TextureCache::instance().removeAllTextures();
     attachRendererToDirector(nullptr);

@@ -73,6 +73,31 @@ TEST(Batching, LargeBatchesSplitAtTheIndexLimit) {
     EXPECT_EQ(r.lastFrameStats().drawCalls, 3u); // 16384 quads each
 }
 
+// Untinted batches take a cheaper shader; a tinted quad anywhere in the
+// batch, also past a split at the index limit, must keep its tint.
+TEST(Batching, TintedQuadInAnUntintedBatchKeepsItsTint) {
+    Renderer& r = GLEnvironment::renderer();
+    Texture2D* white = solidTexture({255, 255, 255, 255});
+    auto quadAt = [](float x, Color4B c) {
+        Quad q;
+        q.bl = {x, 0, c, 0, 1};
+        q.br = {x + 10, 0, c, 1, 1};
+        q.tl = {x, 10, c, 0, 0};
+        q.tr = {x + 10, 10, c, 1, 0};
+        return q;
+    };
+    for (std::size_t leading : {std::size_t(1), std::size_t(16384)}) {
+        std::vector<Quad> quads(leading, quadAt(0, {255, 255, 255, 255}));
+        quads.push_back(quadAt(20, {255, 0, 0, 255}));
+        r.beginFrame();
+        r.drawQuads(white, quads.data(), quads.size(), kBlendPremultiplied);
+        const Image img = r.readTarget();
+        r.endFrame();
+        EXPECT_TRUE(near(pixelAt(img, 5, 5), {255, 255, 255, 255}, 0)) << leading;
+        EXPECT_TRUE(near(pixelAt(img, 25, 5), {255, 0, 0, 255}, 0)) << leading;
+    }
+}
+
 TEST(Projection, DesignPointsMapToContentScalePixels) {
     Scene* scene = Scene::create();
     Sprite* s = at(solidTexture({255, 0, 0, 255}), 0, 0); // 2 x 2 points
