@@ -16,7 +16,7 @@ Canvas fullScreen(int n) {
 }
 
 Canvas card(int n) {
-    const double w = 42, h = 63, m = 2;
+    const double w = 40, h = 60, m = 2;
     Canvas c(w + 2 * m, h + 2 * m);
     cairo_t* cr = c.cr();
     style::roundedRect(cr, m, m, w, h, 7);

@@ -16,12 +16,12 @@ using namespace resgen::style;
 
 // ---- cold glass -----------------------------------------------------------
 // The liquid is centred at 0.44 of the mask's height (from the bottom) and is
-// 0.74 of it tall, so it covers the interior bottom and stops a little under
+// 0.84 of it tall, so it covers the interior bottom and stops a little under
 // the rim.
 constexpr double kGlassW = 124, kGlassH = 192;
 constexpr double kRimY = 10, kFootY = 190, kTopHalf = 56, kFootHalf = 44;
 constexpr double kInTop = 13, kInBottom = 174, kWall = 5;
-constexpr double kLiquidH = 0.74 * kGlassH;
+constexpr double kLiquidH = 0.84 * kGlassH;
 
 double outerHalf(double y) { return kTopHalf + (kFootHalf - kTopHalf) * (y - kRimY) / (kFootY - kRimY); }
 

@@ -11,7 +11,7 @@ using namespace resgen::style;
 
 Rgb flavour(int i) {
     static const Rgb c[] = {pal::milk,  pal::pink,  pal::choc,   pal::mint,
-                            pal::lilac, pal::banana, pal::caramel, mix(pal::lime, pal::leaf, 0.4)};
+                            pal::lilac, pal::banana, pal::caramel, shade(pal::sky, 0.35)};
     return c[i % 8];
 }
 
@@ -64,32 +64,37 @@ Top cloudDollop(const Pen& p, Rgb c) {
     return {0, -34, 36};
 }
 
-Top rosette(const Pen& p, Rgb c) {
+// A round dome of cream piped in a spiral, with a soft peak.
+Top spiralDome(const Pen& p, Rgb c) {
     cairo_t* cr = p.cr;
-    // A meringue-like kiss piped with a star nozzle: a soft dome whose tip
-    // curls over to one side.
-    auto body = [&] {
+    auto dome = [&] {
         cairo_new_sub_path(cr);
-        cairo_move_to(cr, -46, 28);
-        cairo_curve_to(cr, -50, 0, -26, -20, -6, -28);
-        cairo_curve_to(cr, 2, -32, 8, -40, 16, -40);
-        cairo_curve_to(cr, 14, -34, 14, -30, 10, -26);
-        cairo_curve_to(cr, 30, -16, 50, 2, 46, 28);
-        cairo_curve_to(cr, 20, 36, -20, 36, -46, 28);
+        cairo_move_to(cr, -48, 26);
+        cairo_curve_to(cr, -52, -10, -26, -30, 0, -30);
+        cairo_curve_to(cr, 26, -30, 52, -10, 48, 26);
+        cairo_curve_to(cr, 24, 34, -24, 34, -48, 26);
         cairo_close_path(cr);
     };
-    body();
+    dome();
     p.paint(c, 0.45);
+    // The piping spiral: grooves that wrap round the dome.
     cairo_save(cr);
-    body();
+    dome();
     cairo_clip(cr);
-    for (int i = -3; i <= 3; ++i) {
-        cairo_move_to(cr, i * 13, 32);
-        cairo_curve_to(cr, i * 12, 12, i * 6, -10, 4, -28);
+    for (int i = 0; i < 3; ++i) {
+        const double y = 18 - i * 15, half = 50 - i * 12;
+        cairo_move_to(cr, -half, y + 4);
+        cairo_curve_to(cr, -half * 0.4, y + 10, half * 0.4, y - 2, half, y - 6);
     }
-    p.line(shade(c, -0.2), 1.4, 0.5);
+    p.line(shade(c, -0.22), 1.4, 0.6);
     cairo_restore(cr);
-    return {2, -26, 26};
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, -14, -26);
+    cairo_curve_to(cr, -12, -40, 2, -46, 10, -42);
+    cairo_curve_to(cr, 6, -38, 12, -32, 14, -26);
+    cairo_close_path(cr);
+    p.paint(c, 0.3);
+    return {0, -34, 28};
 }
 
 Top meltingDome(const Pen& p, Rgb c) {
@@ -184,7 +189,7 @@ void resgen::deco::cream::draw(const Pen& p, int n) {
     switch (piped) {
     case 0: t = swirlTower(p, c); break;
     case 1: t = cloudDollop(p, c); break;
-    case 2: t = rosette(p, c); break;
+    case 2: t = spiralDome(p, c); break;
     default: t = meltingDome(p, c); break;
     }
     topping(p, toppingKind, t, f, n);

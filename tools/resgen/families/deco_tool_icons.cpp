@@ -14,7 +14,7 @@ using namespace resgen;
 using namespace resgen::deco;
 using namespace resgen::style;
 
-constexpr double kIcon = 46;
+constexpr double kIcon = 52;
 
 // A little framed picture of a sunny hill: "change the background".
 void framedPicture(const Pen& p) {
