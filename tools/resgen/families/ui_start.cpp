@@ -14,25 +14,22 @@ using namespace resgen;
 using namespace resgen::style;
 using Treat = void (*)(cairo_t*, double, double, double);
 
-// One line, short enough to sit at 0.92 of the screen height without
-// being cut off at the top.
+// Two short lines: low enough to sit at 0.92 of the screen height without
+// being cut off, narrow enough to clear the music switch at its left.
 Canvas logo() {
-    const double w = 280, h = 76;
+    const double w = 196, h = 78;
     Canvas c(w, h);
     cairo_t* cr = c.cr();
-    roundedRect(cr, 4, 6, w - 8, h - 10, (h - 10) / 2);
+    roundedRect(cr, 3, 6, w - 6, h - 9, 28);
     setColor(cr, shade(pal::pink, -0.4));
     cairo_fill(cr);
-    roundedRect(cr, 4, 3, w - 8, h - 10, (h - 10) / 2);
+    roundedRect(cr, 3, 3, w - 6, h - 9, 28);
     paint(cr, pal::cream, {2.5, 0.08, 0.3});
-    const double size = 44;
-    const double little = labelWidth(cr, "Little ", size * 0.8), sips = labelWidth(cr, "Sips", size);
-    const double x0 = 24 + (w - 24 - 64 - little - sips) / 2;
-    label(cr, "Little", x0 + little / 2 - 4, h / 2 - 1, size * 0.8, pal::orange, 3);
-    label(cr, "Sips", x0 + little + sips / 2, h / 2 - 3, size, pal::cherry, 3.2);
-    treats::colaGlass(cr, w - 42, h / 2 + 4, 46);
-    backdrop::sparkle(cr, 22, 16, 7, pal::lemon);
-    backdrop::sparkle(cr, w - 16, h - 14, 6, pal::lemon);
+    label(cr, "Little", 74, 22, 24, pal::orange, 2.6);
+    label(cr, "Sips", 78, 50, 38, pal::cherry, 3.0);
+    treats::colaGlass(cr, w - 40, h / 2 + 2, 50);
+    backdrop::sparkle(cr, 18, 16, 6, pal::lemon);
+    backdrop::sparkle(cr, w - 14, h - 14, 5, pal::lemon);
     return c;
 }
 
@@ -54,47 +51,55 @@ Canvas splash() {
     return c;
 }
 
-// The board under the three newest saved pictures (each about 70 × 106).
+// The newest saved pictures hang on a line over a soft panel. The panel
+// stays below the lower drink buttons, which it is drawn over.
 Canvas galleryBackdrop() {
-    Canvas c(310, 140);
+    const double w = 310, h = 104;
+    Canvas c(w, h);
     cairo_t* cr = c.cr();
-    roundedRect(cr, 4, 6, 302, 128, 20);
-    paint(cr, pal::wood, {2.5, 0.12, 0.2});
-    roundedRect(cr, 14, 16, 282, 108, 14);
-    paint(cr, shade(pal::cream, -0.05), {1.6, 0.08, 0});
+    roundedRect(cr, 3, 8, w - 6, h - 11, 18);
+    setColor(cr, pal::cream, 0.7);
+    cairo_fill_preserve(cr);
+    setColor(cr, pal::outline, 0.35);
+    cairo_set_line_width(cr, 1.5);
+    const double dash[] = {5, 5};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_move_to(cr, 8, 9);
+    cairo_curve_to(cr, 80, 16, 230, 16, w - 8, 9);
+    stroke(cr, 2);
+    // Pegs where the three pictures hang (their centres are 97 points apart).
+    const Rgb pegs[] = {pal::cherry, pal::sky, pal::leaf};
     for (int i = 0; i < 3; ++i) {
-        const double x = 155 + (i - 1) * 97;
-        roundedRect(cr, x - 38, 17, 76, 106, 6);
-        setColor(cr, pal::white, 0.7);
-        cairo_fill_preserve(cr);
-        setColor(cr, pal::outline, 0.3);
-        cairo_set_line_width(cr, 1.2);
-        const double dash[] = {4, 4};
-        cairo_set_dash(cr, dash, 2, 0);
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        const double x = w / 2 + (i - 1) * 97;
+        roundedRect(cr, x - 4, 4, 8, 18, 3);
+        paint(cr, pegs[i], {1.6, 0.15, 0.5});
     }
-    for (double x : {20.0, 290.0}) {
-        circle(cr, x, 20, 4);
-        paint(cr, pal::cherry, {1.2, 0.1, 0.6});
+    for (double x : {8.0, w - 8}) {
+        circle(cr, x, 9, 4);
+        paint(cr, pal::wood, {1.4, 0.1, 0.4});
     }
     return c;
 }
 
 // A round badge; the selected twin lights up with a lemon ring and a brighter face.
+// 116 wide: with the menus' overlap of 30 three fit across, and the lower
+// row stays clear of the gallery.
 Canvas drinkButton(Rgb base, Treat treat, bool selected) {
-    Canvas c(124, 124);
+    Canvas c(116, 116);
     cairo_t* cr = c.cr();
+    cairo_translate(cr, -4, -4);
     if (selected) {
-        blob(cr, 62, 62, 58, 0.05, 10);
+        blob(cr, 62, 62, 55, 0.045, 10);
         setColor(cr, pal::lemon);
         cairo_fill_preserve(cr);
         stroke(cr, 1.8);
     }
-    circle(cr, 62, 64.5, 52);
+    circle(cr, 62, 64, 51);
     setColor(cr, shade(base, -0.45));
     cairo_fill(cr);
-    circle(cr, 62, 62, 52);
+    circle(cr, 62, 62, 51);
     paint(cr, pal::cream, {2.5, 0.08, 0});
     circle(cr, 62, 62, 45);
     paint(cr, selected ? shade(base, 0.2) : base, {1.5, 0.2, 0.45});

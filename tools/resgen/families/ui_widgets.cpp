@@ -12,19 +12,21 @@ namespace {
 using namespace resgen;
 using namespace resgen::style;
 
-// Room for one 20-point line of about 14 short words' width.
+// Room for one 20-point line; kept low because scenes show it just above
+// the bottom edge, over the foot of the glass.
 Canvas hintBubble() {
-    Canvas c(290, 64);
+    const double w = 290, h = 46;
+    Canvas c(w, h);
     cairo_t* cr = c.cr();
-    roundedRect(cr, 3, 5, 284, 52, 24);
+    roundedRect(cr, 3, 5, w - 6, h - 7, (h - 7) / 2);
     setColor(cr, shade(pal::cream, -0.4));
     cairo_fill(cr);
-    roundedRect(cr, 3, 3, 284, 52, 24);
+    roundedRect(cr, 3, 3, w - 6, h - 7, (h - 7) / 2);
     paint(cr, pal::cream, {2.5, 0.06, 0.3});
-    roundedRect(cr, 10, 9, 270, 40, 18);
+    roundedRect(cr, 9, 8, w - 18, h - 17, (h - 17) / 2);
     setColor(cr, pal::lemon, 0.25);
     cairo_fill(cr);
-    for (double x : {22.0, 268.0}) backdrop::sparkle(cr, x, 29, 6, pal::orange, 0.8);
+    for (double x : {20.0, w - 20}) backdrop::sparkle(cr, x, h / 2 - 1, 5.5, pal::orange, 0.8);
     return c;
 }
 

@@ -34,7 +34,9 @@ void polka(cairo_t* cr, Rgb color, double alpha, double spacing, double radius, 
 }
 
 void counter(cairo_t* cr, double y, Rgb top, Rgb front) {
-    const double edge = y + (kH - y) * 0.55;
+    // Glasses stand as low as 6 points above the screen bottom, so the top
+    // surface runs almost to the bottom and only a thin front lip shows.
+    const double edge = kH - 7;
     cairo_rectangle(cr, -5, y, kW + 10, edge - y);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, edge);
     const Rgb a = shade(top, -0.08), b = shade(top, 0.12);
@@ -46,15 +48,15 @@ void counter(cairo_t* cr, double y, Rgb top, Rgb front) {
     stroke(cr, 2.2);
     roundedRect(cr, -5, edge, kW + 10, kH - edge + 10, 6);
     paint(cr, front, {2.2, 0.15, 0});
-    // Soft boards on the front.
-    for (double x = 40; x < kW; x += 80) {
-        cairo_move_to(cr, x, edge + 8);
-        cairo_line_to(cr, x, kH);
+    // Soft grain lines on the top.
+    for (double gy = y + 18; gy < edge - 6; gy += 22) {
+        cairo_move_to(cr, 0, gy);
+        cairo_curve_to(cr, 100, gy + 4, 220, gy - 4, kW, gy + 2);
     }
-    setColor(cr, pal::outline, 0.25);
+    setColor(cr, pal::outline, 0.12);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    cairo_move_to(cr, 0, edge + 3);
+    cairo_move_to(cr, 0, y + 3);
     cairo_line_to(cr, kW, edge + 3);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
     cairo_set_line_width(cr, 2.5);

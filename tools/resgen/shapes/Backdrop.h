@@ -13,7 +13,7 @@ inline constexpr double kH = 480;
 void wall(cairo_t* cr, Rgb top, Rgb bottom);
 void stripes(cairo_t* cr, Rgb color, double alpha, double width, double y1 = kH);
 void polka(cairo_t* cr, Rgb color, double alpha, double spacing, double radius, double y1 = kH);
-// A counter whose top surface starts at `y` (front edge lower down).
+// A counter whose top surface runs from `y` nearly to the bottom edge.
 void counter(cairo_t* cr, double y, Rgb top, Rgb front);
 void window(cairo_t* cr, double x, double y, double w, double h);
 void cloud(cairo_t* cr, double cx, double cy, double s, double alpha = 1.0);

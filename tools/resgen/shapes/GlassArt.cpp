@@ -85,8 +85,9 @@ void innerEdge(cairo_t* cr, int group, double line) {
 }
 
 void finish(cairo_t* cr, const Glass& g, const std::vector<Part>& parts, double line, double shineBottom) {
+    // The inside gets only a breath of the tint so every drink keeps its own colour.
     shapes::drawParts(cr, parts, kLine * 1.1 * line, [grp = g.group](cairo_t* c) { vessels::glassInterior(c, grp); },
-                      g.tint, 0.12);
+                      shade(g.tint, 0.5), 0.1);
     innerEdge(cr, g.group, line);
     shine(cr, g.group, top(g.group) + 14, shineBottom, line);
     rim(cr, g, line);
