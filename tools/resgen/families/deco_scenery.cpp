@@ -109,6 +109,7 @@ void meadow(cairo_t* cr) {
     cairo_stroke(cr);
     circle(cr, 256, 70, 32);
     paint(cr, pal::lemon, {kLine, 0.15, 0.5});
+    cuteFace(Pen{cr, 1.0}, 256, 72, 40);
     cloud(cr, 70, 80, 1.3);
     cloud(cr, 170, 150, 0.9);
     cloud(cr, 40, 220, 0.7, 0.85);
@@ -126,6 +127,19 @@ void meadow(cairo_t* cr) {
     cairo_line_to(cr, 0, H);
     cairo_close_path(cr);
     paint(cr, pal::leaf, {kLine, 0.1, 0});
+    // Two butterflies over the grass.
+    for (int i = 0; i < 2; ++i) {
+        const double x = i ? 250 : 60, y = i ? 300 : 250;
+        const Rgb wing = i ? pal::pink : pal::sky;
+        for (int s = -1; s <= 1; s += 2) {
+            ellipse(cr, x + s * 6, y - 3, 6, 5);
+            ellipse(cr, x + s * 5, y + 4, 4, 3.5);
+        }
+        paint(cr, wing, {1.4, 0.1, 0.3});
+        roundedRect(cr, x - 1.5, y - 7, 3, 14, 1.5);
+        setColor(cr, pal::outline);
+        cairo_fill(cr);
+    }
     // Flowers dotted on the front hill.
     Rand r(5);
     for (int i = 0; i < 18; ++i) {
@@ -145,8 +159,18 @@ void meadow(cairo_t* cr) {
 
 void beach(cairo_t* cr) {
     verticalGradient(cr, 0, 250, shade(pal::sky, 0.1), shade(pal::peach, 0.55));
+    for (int i = 0; i < 10; ++i) {
+        const double a = i * kPi / 5 + 0.3;
+        cairo_move_to(cr, 80 + 44 * std::cos(a), 120 + 44 * std::sin(a));
+        cairo_line_to(cr, 80 + 56 * std::cos(a), 120 + 56 * std::sin(a));
+    }
+    cairo_set_line_width(cr, 5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, shade(pal::orange, 0.45));
+    cairo_stroke(cr);
     circle(cr, 80, 120, 36);
     paint(cr, shade(pal::orange, 0.3), {kLine, 0.15, 0.4});
+    cuteFace(Pen{cr, 1.0}, 80, 122, 44);
     cloud(cr, 230, 90, 1.0);
     cloud(cr, 150, 180, 0.6, 0.8);
     // Sea with gentle wave lines.
