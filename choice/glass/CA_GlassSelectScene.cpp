@@ -1,0 +1,25 @@
+#include "choice/glass/CA_GlassSelectScene.h"
+
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "shell/SceneRegistry.h"
+
+namespace {
+const GlassSceneMember kMember{"ui_bgh.jpg", "slx_bz.png", false, &GameSharedService::colaGlassIndex, "CA_BeverageSelectScene", 0.5f};
+}
+
+REGISTER_SCENE(CA_GlassSelectScene, [] {
+    GameSharedService::getGameInstance()->drinkKind = GameSharedService::kDrinkCola;
+    return CA_GlassSelectScene::scene();
+});
+
+CA_GlassSelectScene::CA_GlassSelectScene() : GlassSelectSceneBase(kMember) {}
+
+eng::Scene* CA_GlassSelectScene::scene() {
+    eng::Director::instance().purgeUnusedTextures();
+    return assemble(eng::Scene::create(), create());
+}
+
+CA_GlassSelectScene* CA_GlassSelectScene::create() {
+    return eng::createWithInit(new CA_GlassSelectScene(), [](CA_GlassSelectScene* s) { return s->init(); });
+}

@@ -1,0 +1,99 @@
+#include "choice/glass/GlassSelectSceneBase.h"
+
+#include "choice/grid/RVScrollView.h"
+#include "engine/director/Director.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
+#include "shell/SceneRegistry.h"
+#include "shell/bridge/PXJni.h"
+#include "shell/layout/RVBgLayer.h"
+#include "shell/layout/RVUtilities.h"
+#include "shell/scene/SceneKit.h"
+
+using namespace eng;
+using SceneKit::at;
+
+namespace {
+const Size kBox(320, 480);
+}
+
+Scene* GlassSelectSceneBase::assemble(Scene* scene, GlassSelectSceneBase* layer) {
+    if (!scene || !layer) return scene;
+    if (RVBgLayer* bg = RVBgLayer::layerWithFile(layer->member_.background)) scene->addChild(bg, 0);
+    scene->addChild(layer, 1);
+    layer->buttonLayer_.handTo(scene, 3);
+    layer->contentLayer_.handTo(scene, 2);
+    layer->topLayer_.handTo(scene, 4);
+    layer->navigationLayer_.handTo(scene, 3);
+    return scene;
+}
+
+bool GlassSelectSceneBase::init() {
+    if (!RVKeyPadScence::init()) return false;
+    PXAD::showAD(true);
+    pickedSprite = nullptr;
+    referenceSize_ = kBox;
+    RVUtilities::scaleLayerToLeftbottom(this, kBox);
+    if (!buttonLayer_.make() || !contentLayer_.make() || !topLayer_.make() || !navigationLayer_.make()) return false;
+    RVUtilities::scaleLayerToLeftbottom(buttonLayer_.get(), kBox);
+    RVUtilities::scaleLayerToLeftbottom(contentLayer_.get(), kBox);
+    RVUtilities::scaleLayerToMiddleTop(topLayer_.get(), kBox);
+    RVUtilities::scaleLayerToLeftbottom(navigationLayer_.get(), kBox);
+
+    if (Menu* choice = ChoiceKit::makeChoiceButton(member_.label, at(0.5f, 0.8f),
+                                                   [this](MenuItem* s) { selectCupMenuItemCallFunc(s); }))
+        buttonLayer_.get()->addChild(choice);
+    if (Menu* next = SceneKit::nextButton(at(0.82f, 0.06f), [this](MenuItem* s) { swapToNextScene(s); }, &nextItem)) {
+        nextItem->setVisible(false);
+        navigationLayer_.get()->addChild(next);
+    }
+    if (Menu* back = SceneKit::backButton(at(0.18f, 0.06f), [this](MenuItem* s) { swapToBackScene(s); }))
+        navigationLayer_.get()->addChild(back);
+
+    RVUtilities::addAdvert(topLayer_.get());
+    return true;
+}
+
+MenuItem* GlassSelectSceneBase::itemInScrollViewAtIndex(RVScrollView*, int index) {
+    return ChoiceKit::makeCell(ChoiceKit::numbered("sl_bz_bz_%d.png", index + 1), tagBase + index + 1,
+                               [this](MenuItem* s) { selectCellInScrollItemMenuCallFunc(s); });
+}
+
+void GlassSelectSceneBase::selectCupMenuItemCallFunc(MenuItem*) {
+    tagBase = kGlassTagBase;
+    RVScrollView::showPopupScrollViewWithDelegate(this);
+    if (member_.mainSoundOnOpen) SceneKit::playMainButton();
+    else SceneKit::playSubButton();
+}
+
+void GlassSelectSceneBase::selectCellInScrollItemMenuCallFunc(MenuItem* sender) {
+    SceneKit::playMainButton();
+    RVScrollView::removePopScrollView();
+    const int n = sender->getTag() - kGlassTagBase;
+    GameSharedService::getGameInstance()->*member_.field = n;
+    const std::string picture = ChoiceKit::numbered("zl_bz_bz_%d.png", n);
+    if (pickedSprite) {
+        ChoiceKit::showPicture(pickedSprite, picture);
+        return;
+    }
+    pickedSprite = Sprite::create(picture);
+    if (pickedSprite) {
+        pickedSprite->setPosition(at(0.5f, 0.4f));
+        contentLayer_.get()->addChild(pickedSprite, 1);
+    }
+    // A missing picture must not keep the player here.
+    if (nextItem) nextItem->setVisible(true);
+}
+
+void GlassSelectSceneBase::swapToNextScene(MenuItem*) {
+    SceneKit::playSubButton();
+    // Until the chain's next scene exists the player stays here.
+    if (Scene* next = SceneRegistry::build(member_.nextScene)) SceneKit::slideInFromRight(next, member_.nextSeconds);
+}
+
+void GlassSelectSceneBase::swapToBackScene(MenuItem*) {
+    SceneKit::playSubButton();
+    SceneKit::slideInFromLeft(SceneRegistry::build("StartScene"), 0.3f);
+}

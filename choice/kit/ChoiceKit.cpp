@@ -1,0 +1,84 @@
+#include "choice/kit/ChoiceKit.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+
+#include <cstdio>
+
+using namespace eng;
+
+namespace ChoiceKit {
+
+std::string numbered(const char* format, int n) {
+    char name[128];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+
+MenuItem* makeCell(const std::string& picture, int tag, MenuItem::Callback onPick) {
+    auto* cell = MenuItemImage::create("ui_xzk_1.png", "ui_xzk_2.png", "ui_xzk_2.png", std::move(onPick));
+    if (!cell) return nullptr;
+    cell->setTag(tag);
+    if (Sprite* content = Sprite::create(picture)) {
+        Size s = cell->getContentSize();
+        content->setPosition(s.width / 2, s.height / 2);
+        cell->addChild(content, 1);
+    }
+    return cell;
+}
+
+Menu* makeChoiceButton(const std::string& label, Vec2 position, MenuItem::Callback onPress) {
+    auto* item = MenuItemImage::create("slx_kdt.png", "slx_kdtx.png", std::move(onPress));
+    if (!item) return nullptr;
+    item->setPosition(position);
+    if (Sprite* text = Sprite::create(label)) {
+        Size s = item->getContentSize();
+        text->setPosition(s.width / 2, s.height / 2);
+        item->addChild(text, 1);
+    }
+    Menu* menu = Menu::createWithItem(item);
+    if (menu) menu->setPosition(0, 0);
+    return menu;
+}
+
+void showPicture(Sprite* sprite, const std::string& file) {
+    if (!sprite) return;
+    Texture2D* texture = TextureCache::instance().addImage(file);
+    if (!texture) return;
+    sprite->setTexture(texture);
+    // Pictures of one family may differ in size: show the whole new one.
+    sprite->setTextureRect(Rect(Vec2(), texture->getContentSize()));
+}
+
+void adopt(Node* node, Node* parent, int zOrder) {
+    if (!node || !parent) return;
+    RefPtr<Node> keep(node);
+    if (node->getParent()) node->removeFromParentAndCleanup(true);
+    parent->addChild(node, zOrder);
+}
+
+HeldLayer::~HeldLayer() {
+    if (held_) layer_->release();
+}
+
+bool HeldLayer::make() {
+    layer_ = Layer::create();
+    if (!layer_) return false;
+    layer_->retain();
+    held_ = true;
+    return true;
+}
+
+void HeldLayer::handTo(Node* scene, int zOrder) {
+    if (!held_) return;
+    if (scene) scene->addChild(layer_, zOrder);
+    layer_->release();
+    held_ = false;
+    if (!scene) layer_ = nullptr;
+}
+
+} // namespace ChoiceKit
