@@ -22,10 +22,7 @@ void clearCallFailure(JNIEnv* env) { clearPendingException(env, true); }
 } // namespace
 
 JniShellBridge::JniShellBridge(const char* className) : className_(className ? className : "") {
-    if (JNIEnv* env = currentEnv()) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        classLocked(env);
-    }
+    if (JNIEnv* env = currentEnv()) shellClass(env);
 }
 
 void JniShellBridge::release(JNIEnv* env) {
@@ -35,34 +32,51 @@ void JniShellBridge::release(JNIEnv* env) {
     class_ = nullptr;
 }
 
-jclass JniShellBridge::classLocked(JNIEnv* env) {
-    if (class_) return class_;
+// Lookups run outside the lock: loading or initialising the class runs Java
+// code, which may call back into the bridge on this thread.
+jclass JniShellBridge::shellClass(JNIEnv* env) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (class_) return class_;
+    }
     jclass local = env->FindClass(className_.c_str());
     if (clearLookupFailure(env) || !local) {
+        std::lock_guard<std::mutex> lock(mutex_);
         if (!classMissReported_) std::fprintf(stderr, "bridge: no Java class %s\n", className_.c_str());
         classMissReported_ = true;
         return nullptr;
     }
-    class_ = static_cast<jclass>(env->NewGlobalRef(local));
+    auto global = static_cast<jclass>(env->NewGlobalRef(local));
     env->DeleteLocalRef(local);
+    if (!global) return nullptr;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (class_) {
+        env->DeleteGlobalRef(global); // another thread got there first
+    } else {
+        class_ = global;
+    }
     return class_;
 }
 
 bool JniShellBridge::resolve(JNIEnv* env, const char* method, const char* signature, jclass& cls, jmethodID& id) {
     if (!method || !signature) return false;
-    std::lock_guard<std::mutex> lock(mutex_);
-    cls = classLocked(env);
+    cls = shellClass(env);
     if (!cls) return false;
     const std::string key = std::string(method) + " " + signature;
-    auto found = methods_.find(key);
-    if (found == methods_.end()) {
-        jmethodID looked = env->GetStaticMethodID(cls, method, signature);
-        if (clearLookupFailure(env)) looked = nullptr;
-        if (!looked) std::fprintf(stderr, "bridge: no static method %s %s\n", method, signature);
-        // The class is pinned by the global reference, so a miss stays a miss.
-        found = methods_.emplace(key, looked).first;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto found = methods_.find(key);
+        if (found != methods_.end()) {
+            id = found->second;
+            return id != nullptr;
+        }
     }
-    id = found->second;
+    jmethodID looked = env->GetStaticMethodID(cls, method, signature);
+    if (clearLookupFailure(env)) looked = nullptr;
+    if (!looked) std::fprintf(stderr, "bridge: no static method %s %s\n", method, signature);
+    std::lock_guard<std::mutex> lock(mutex_);
+    // The class is pinned by the global reference, so a miss stays a miss.
+    id = methods_.emplace(key, looked).first->second;
     return id != nullptr;
 }
 

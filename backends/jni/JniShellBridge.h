@@ -36,7 +36,7 @@ public:
 private:
     // The class and the method, or false (the call is skipped).
     bool resolve(JNIEnv* env, const char* method, const char* signature, jclass& cls, jmethodID& id);
-    jclass classLocked(JNIEnv* env);
+    jclass shellClass(JNIEnv* env);
 
     std::string className_;
     std::mutex mutex_;
