@@ -173,9 +173,9 @@ Canvas picked(int n) {
 Canvas icon(int n) {
     Canvas c(72, 72);
     cairo_t* cr = c.cr();
-    cairo_translate(cr, 36, 36);
-    cairo_rotate(cr, 0.35);
-    cairo_scale(cr, 0.29, 0.29);
+    cairo_translate(cr, 38, 42);
+    cairo_rotate(cr, 0.45);
+    cairo_scale(cr, 0.31, 0.31);
     drawStraw(cr, n, 2.6, 1.6);
     return c;
 }
