@@ -101,7 +101,8 @@ Samples drink() {
     const double loop = 1.6;
     Samples s(frames(loop));
     Biquad straw(Biquad::Kind::BandPass, 1600, 2.0);
-    Biquad soft(Biquad::Kind::LowPass, 3000, 0.7);
+    // Two low-pass stages: a sip is a mid-range slurp, not a hiss.
+    Biquad soft(Biquad::Kind::LowPass, 3000, 0.7), softer(Biquad::Kind::LowPass, 2400, 0.7);
     const double sipStart[] = {0.02, 0.82}, sipLength = 0.5;
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = double(i) / kRate;
@@ -113,7 +114,7 @@ Samples drink() {
             }
         straw.tune(1400 + 700 * pos, 2.0);
         const double flutter = 1 + 0.25 * std::sin(2 * kPi * 23 * t);
-        s[i] = static_cast<float>(env * flutter) * soft(straw(noise.white()));
+        s[i] = static_cast<float>(env * flutter) * softer(soft(straw(noise.white())));
     }
     for (double start : sipStart) mixInto(s, droplet(230, 0.2, 0.7, 0.03), start + sipLength + 0.03, 0.3f);
     wrapTail(s, loop);
@@ -127,13 +128,14 @@ Samples drinkEmpty() {
     const double loop = 1.0;
     Samples s(frames(loop));
     Biquad straw(Biquad::Kind::BandPass, 1200, 1.5);
+    Biquad soft(Biquad::Kind::LowPass, 2500, 0.7);
     OnePole chop(40);
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = double(i) / kRate;
         // 28 choppy bursts a second, whole cycles per loop.
         const double rattle = 0.5 + 0.5 * std::sin(2 * kPi * 28 * t);
         const float jitter = chop(noise.uniform());
-        s[i] = static_cast<float>(rattle * rattle) * (0.6f + jitter) * straw(noise.white());
+        s[i] = static_cast<float>(rattle * rattle) * (0.6f + jitter) * soft(straw(noise.white()));
     }
     mixInto(s, bubbles(loop, 0.12, 900, 1500, 0.7, 0.02, 0.1f, 0.25f, noise), 0);
     s.resize(frames(loop));
