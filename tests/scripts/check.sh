@@ -26,6 +26,8 @@ for n in $(directive "pictures:"); do
 done
 
 cd "$work"
+# Album copies and default folders stay inside the scratch folder.
+export XDG_PICTURES_DIR="$work/pictures" XDG_DATA_HOME="$work/data"
 # shellcheck disable=SC2086
 "$game" --headless --writable "$work/writable" $args --script "$script" >out.txt 2>err.txt
 code=$?
