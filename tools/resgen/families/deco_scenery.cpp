@@ -29,70 +29,87 @@ void cloud(cairo_t* cr, double x, double y, double s, double alpha = 1.0) {
     cairo_fill(cr);
 }
 
-void kitchenWall(cairo_t* cr) {
-    verticalGradient(cr, 0, H, shade(pal::pink, 0.55), shade(pal::peach, 0.35));
-    // White polka dots in offset rows.
-    for (int row = 0; row < 16; ++row)
-        for (int col = 0; col < 9; ++col) {
-            const double x = col * 40 + (row % 2) * 20, y = row * 34 + 10;
-            circle(cr, x, y, 6);
-            setColor(cr, pal::white, 0.55);
-            cairo_fill(cr);
-        }
-    // A window with a sunny sky and a scalloped awning.
-    const double wx = 70, wy = 56, ww = 180, wh = 150;
-    roundedRect(cr, wx - 8, wy - 8, ww + 16, wh + 16, 14);
-    paint(cr, pal::white, {kLine, 0.08, 0});
-    roundedRect(cr, wx, wy, ww, wh, 8);
+void lollipopTree(cairo_t* cr, double x, double groundY, double h, double r, Rgb a, Rgb b) {
+    roundedRect(cr, x - 3.5, groundY - h, 7, h, 3.5);
+    paint(cr, pal::white, {1.8, 0.1, 0});
+    circle(cr, x, groundY - h, r);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    verticalGradient(cr, wy, wy + wh, shade(pal::sky, 0.2), shade(pal::sky, 0.6));
-    circle(cr, wx + 140, wy + 40, 20);
-    setColor(cr, pal::lemon);
+    setColor(cr, a);
     cairo_fill(cr);
-    cloud(cr, wx + 56, wy + 70, 0.9);
-    cairo_new_path(cr);
+    for (int i = 0; i <= 120; ++i) {
+        const double t = i / 120.0 * 4.5 * kPi, rr = t / (4.5 * kPi) * r * 1.05;
+        const double px = x + rr * std::cos(t), py = groundY - h + rr * std::sin(t);
+        if (i == 0) cairo_move_to(cr, px, py); else cairo_line_to(cr, px, py);
+    }
+    cairo_set_line_width(cr, r * 0.22);
+    setColor(cr, b);
+    cairo_stroke(cr);
     cairo_restore(cr);
+    circle(cr, x, groundY - h, r);
     stroke(cr);
-    cairo_move_to(cr, wx + ww / 2, wy);
-    cairo_line_to(cr, wx + ww / 2, wy + wh);
-    cairo_move_to(cr, wx, wy + wh / 2);
-    cairo_line_to(cr, wx + ww, wy + wh / 2);
-    cairo_set_line_width(cr, 6);
-    setColor(cr, pal::white);
-    cairo_stroke(cr);
+    shine(cr, x - r * 0.35, groundY - h - r * 0.4, r * 0.3, r * 0.2, 0.6);
+}
+
+void gumdrop(cairo_t* cr, double x, double y, double r, Rgb c) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, x - r, y);
+    cairo_curve_to(cr, x - r, y - r * 1.5, x + r, y - r * 1.5, x + r, y);
+    cairo_close_path(cr);
+    paint(cr, c, {1.6, 0.2, 0.5});
+    for (int i = 0; i < 5; ++i) {
+        circle(cr, x - r * 0.5 + i * r * 0.25, y - r * 0.5 - (i % 2) * r * 0.3, r * 0.07);
+        setColor(cr, pal::white, 0.8);
+        cairo_fill(cr);
+    }
+}
+
+void candyLand(cairo_t* cr) {
+    verticalGradient(cr, 0, 380, shade(pal::lilac, 0.25), shade(pal::pink, 0.6));
+    // A soft rainbow behind cotton-candy clouds.
+    const Rgb bands[] = {pal::pink, pal::peach, pal::banana, pal::mint, pal::sky, pal::lilac};
     for (int i = 0; i < 6; ++i) {
-        const double x = wx - 14 + i * (ww + 28) / 6;
         cairo_new_sub_path(cr);
-        cairo_move_to(cr, x, wy - 22);
-        cairo_line_to(cr, x + (ww + 28) / 6, wy - 22);
-        cairo_line_to(cr, x + (ww + 28) / 6, wy - 4);
-        cairo_arc(cr, x + (ww + 28) / 12, wy - 4, (ww + 28) / 12, 0, kPi);
-        cairo_close_path(cr);
-        paint(cr, i % 2 ? pal::white : pal::cherry, {1.6, 0.1, 0});
+        cairo_arc(cr, 160, 300, 190 - i * 10, kPi, 2 * kPi);
+        cairo_set_line_width(cr, 10);
+        setColor(cr, shade(bands[i], 0.25), 0.7);
+        cairo_stroke(cr);
     }
-    // Shelf with jars under the window.
-    roundedRect(cr, 30, 246, 260, 12, 5);
-    paint(cr, pal::wood, {1.8, 0.15, 0});
-    const Rgb jars[] = {pal::cherry, pal::lemon, pal::mint, pal::grape};
-    for (int i = 0; i < 4; ++i) {
-        const double x = 52 + i * 62;
-        roundedRect(cr, x, 212, 34, 36, 8);
-        paint(cr, jars[i], {1.6, 0.2, 0.4});
-        roundedRect(cr, x - 2, 206, 38, 10, 4);
-        paint(cr, pal::white, {1.4, 0.1, 0});
+    cloud(cr, 60, 120, 1.2);
+    cloud(cr, 250, 70, 1.0);
+    cloud(cr, 270, 200, 0.8, 0.9);
+    Rand r(8);
+    for (int i = 0; i < 14; ++i) {
+        star(cr, r.range(10, 310), r.range(20, 260), r.range(4, 7), 2, 4, 0, 0.2);
+        setColor(cr, pal::white, 0.8);
+        cairo_fill(cr);
     }
-    // Tiled floor strip.
-    verticalGradient(cr, 390, H, shade(pal::wood, 0.3), pal::wood);
-    for (int i = 0; i < 9; ++i) {
-        cairo_move_to(cr, i * 40, 390);
-        cairo_line_to(cr, i * 40 - 20, H);
+    // Pink and mint hills with icing along their tops.
+    cairo_move_to(cr, 0, 330);
+    cairo_curve_to(cr, 70, 290, 150, 300, 200, 330);
+    cairo_curve_to(cr, 240, 310, 290, 300, W, 310);
+    cairo_line_to(cr, W, H);
+    cairo_line_to(cr, 0, H);
+    cairo_close_path(cr);
+    paint(cr, shade(pal::pink, 0.3), {kLine, 0.1, 0});
+    lollipopTree(cr, 40, 352, 70, 24, pal::cherry, pal::white);
+    lollipopTree(cr, 284, 346, 86, 28, pal::sky, pal::lemon);
+    lollipopTree(cr, 240, 350, 46, 16, pal::lime, pal::white);
+    cairo_move_to(cr, 0, 372);
+    cairo_curve_to(cr, 100, 344, 220, 352, W, 364);
+    cairo_line_to(cr, W, H);
+    cairo_line_to(cr, 0, H);
+    cairo_close_path(cr);
+    paint(cr, shade(pal::mint, 0.2), {kLine, 0.1, 0});
+    for (int i = 0; i < 11; ++i) {
+        const double x = i * 32 + 6, y = 358 + 12 * std::sin(i * 0.9) * 0 + (i < 5 ? -i * 1.5 : -7 + (i - 5) * 2);
+        ellipse(cr, x, y + 6, 9, 7);
+        setColor(cr, pal::white, 0.9);
+        cairo_fill(cr);
     }
-    cairo_move_to(cr, 0, 390);
-    cairo_line_to(cr, W, 390);
-    cairo_set_line_width(cr, 1.5);
-    setColor(cr, shade(pal::wood, -0.3), 0.6);
-    cairo_stroke(cr);
+    const Rgb drops[] = {pal::cherry, pal::lemon, pal::grape, pal::orange, pal::sky};
+    const double gx[] = {30, 96, 226, 290, 150}, gy[] = {420, 452, 440, 416, 470};
+    for (int i = 0; i < 5; ++i) gumdrop(cr, gx[i], gy[i], 12, drops[i]);
 }
 
 void meadow(cairo_t* cr) {
@@ -265,7 +282,7 @@ void starryNight(cairo_t* cr) {
 void paintBackground(cairo_t* cr, int n) {
     cairo_save(cr);
     switch (n) {
-    case 1: kitchenWall(cr); break;
+    case 1: candyLand(cr); break;
     case 2: meadow(cr); break;
     case 3: beach(cr); break;
     default: starryNight(cr); break;

@@ -9,7 +9,7 @@ namespace resgen::deco {
 
 constexpr int kBackgrounds = 4;
 
-// n = 1 polka-dot kitchen wall, 2 sunny meadow, 3 beach, 4 starry night.
+// n = 1 candy land, 2 sunny meadow, 3 beach, 4 starry night.
 void paintBackground(cairo_t* cr, int n);
 
 }  // namespace resgen::deco
