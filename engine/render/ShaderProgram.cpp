@@ -114,8 +114,12 @@ std::unique_ptr<ShaderProgram> ShaderProgram::create(const char* vertexSource, c
     p->uProjection_ = glGetUniformLocation(p->program_, "u_projection");
     p->uTexture_ = glGetUniformLocation(p->program_, "u_texture");
     p->uAlphaThreshold_ = glGetUniformLocation(p->program_, "u_alphaThreshold");
+    // The renderer tracks the bound program: leave the binding as found.
+    GLint previous = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
     glUseProgram(p->program_);
     glUniform1i(p->uTexture_, 0);
+    glUseProgram(static_cast<GLuint>(previous));
     return p;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/image/ImageCodec.h"
 #include "engine/render/LayerColor.h"
+#include "engine/render/ShaderProgram.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
@@ -96,6 +97,28 @@ TEST(Batching, TintedQuadInAnUntintedBatchKeepsItsTint) {
         EXPECT_TRUE(near(pixelAt(img, 5, 5), {255, 255, 255, 255}, 0)) << leading;
         EXPECT_TRUE(near(pixelAt(img, 25, 5), {255, 0, 0, 255}, 0)) << leading;
     }
+}
+
+// Building a program mid-frame (a node with its own shader) must not
+// leave the renderer drawing with it.
+TEST(Batching, ShaderBuiltMidFrameDoesNotHijackDrawing) {
+    Renderer& r = GLEnvironment::renderer();
+    Texture2D* green = solidTexture({0, 255, 0, 255});
+    Quad q;
+    q.bl = {0, 0, {255, 255, 255, 255}, 0, 1};
+    q.br = {10, 0, {255, 255, 255, 255}, 1, 1};
+    q.tl = {0, 10, {255, 255, 255, 255}, 0, 0};
+    q.tr = {10, 10, {255, 255, 255, 255}, 1, 0};
+    r.beginFrame();
+    r.drawQuad(green, q, kBlendPremultiplied);
+    r.flush();
+    auto red = ShaderProgram::create(shaders::kVertex, "void main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }");
+    ASSERT_TRUE(red);
+    for (Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) v->x += 20;
+    r.drawQuad(green, q, kBlendPremultiplied);
+    const Image img = r.readTarget();
+    r.endFrame();
+    EXPECT_TRUE(near(pixelAt(img, 25, 5), {0, 255, 0, 255}, 0));
 }
 
 TEST(Projection, DesignPointsMapToContentScalePixels) {
