@@ -1,7 +1,7 @@
-// Erasers that only their shape matters for: "mouth.png" rubs jam free on the
+// Erasers, of which only the shape counts: "mouth.png" rubs jam free on the
 // ice pop and smoothie and bites pieces out in the display scenes (a bite
-// with tooth marks); "cream_mouth.png" is the soft round brush of the ice
-// cream, whose scoops are small.
+// with tooth marks all round); "cream_mouth.png" is the ice cream's soft
+// round brush, smaller because scoops are small.
 #include "families/deco_common.h"
 
 namespace {
@@ -10,24 +10,12 @@ using namespace resgen;
 using namespace resgen::deco;
 
 Canvas bite() {
-    const double w = 46, h = 40;
-    Canvas c(w, h);
+    const double s = 44;
+    Canvas c(s, s);
     cairo_t* cr = c.cr();
-    // A rounded mouthful whose upper edge is scalloped by teeth.
-    cairo_new_sub_path(cr);
-    const double cx = w / 2, cy = h / 2 + 2, rx = 21, ry = 16;
-    const int teeth = 7;
-    cairo_move_to(cr, cx - rx, cy);
-    for (int i = 0; i < teeth; ++i) {
-        const double a0 = kPi + i * kPi / teeth, a1 = kPi + (i + 1) * kPi / teeth;
-        const double am = (a0 + a1) / 2;
-        const double x1 = cx + rx * std::cos(a1), y1 = cy + ry * std::sin(a1);
-        const double bump = 1.22;
-        cairo_curve_to(cr, cx + rx * bump * std::cos(am - 0.12), cy + ry * bump * std::sin(am - 0.12),
-                       cx + rx * bump * std::cos(am + 0.12), cy + ry * bump * std::sin(am + 0.12), x1, y1);
-    }
-    cairo_arc(cr, cx, cy, rx, 0, kPi);
-    cairo_close_path(cr);
+    // A round mouthful whose whole edge is scalloped by teeth, so the hole it
+    // leaves reads as a bite from any side.
+    style::blob(cr, s / 2, s / 2, 19.5, 0.07, 10);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill(cr);
     return c;
