@@ -1,6 +1,6 @@
-// The liquid picture slides up inside the stencil: at every resting level a
-// scene uses, it must span the stencil's width, reach its bottom, and leave
-// the glass looking at least half full.
+// Liquids and ice in their glasses. The liquid picture slides up inside the
+// stencil: at every resting level a scene uses, it must span the stencil's
+// width, reach its bottom, and leave the glass looking at least half full.
 #include "Decoders.h"
 #include "ResourceList.h"
 
@@ -94,6 +94,32 @@ TEST(Liquids, FillTheirStencilAtEveryLevelTheScenesUse) {
         EXPECT_GE(maskW / 2 + liquidW / 2, (right + 1) / kScale - 0.5) << "the liquid is too narrow on the right";
         EXPECT_LE(level - liquidH / 2, lowest + 0.5) << "a gap shows under the liquid at its level " << level;
         EXPECT_GE(level + liquidH / 2, lowest + 0.5 * (highest - lowest)) << "the glass looks less than half full";
+    }
+}
+
+// Four cubes drop in a cluster around the scoop: 0.6 of a cube apart from
+// the leftmost to the rightmost, each scaled to 0.9 and turned 30 degrees.
+TEST(Liquids, IceCubesFitTheGlassesTheyDropInto) {
+    double cube = 0;
+    for (int k = 1; k <= 4; ++k) {
+        Image c;
+        if (load(num("too_bkt_", k), c)) cube = std::max(cube, c.width / kScale);
+    }
+    if (cube == 0) return;  // reported as missing elsewhere
+    const double turned = 0.9 * cube * (std::cos(M_PI / 6) + std::sin(M_PI / 6));
+    const double cluster = 0.6 * cube + turned;
+    std::vector<std::string> masks = {"bz_dxz_mask.png", "bz_dbz_mask.png"};
+    for (int g = 1; g <= 4; ++g) masks.push_back(num("bz_mask_mask_", g));
+    for (const std::string& name : masks) {
+        Image mask;
+        if (!load(name, mask)) continue;
+        int widest = 0;
+        for (int y = 0; y < mask.height; ++y) {
+            int row = 0;
+            for (int x = 0; x < mask.width; ++x) row += mask.alpha(x, y) >= kOpaque;
+            widest = std::max(widest, row);
+        }
+        EXPECT_LE(cluster, widest / kScale) << "four " << cube << "-point cubes do not fit in " << name;
     }
 }
 
