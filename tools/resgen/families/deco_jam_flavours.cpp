@@ -113,11 +113,13 @@ void jar(const Pen& p, const Flavour& f) {
     setColor(cr, pal::white);
     cairo_fill_preserve(cr);
     cairo_clip(cr);
-    for (int i = -6; i <= 6; ++i) {
-        cairo_rectangle(cr, i * 8, -60, 4, 60);
-        cairo_rectangle(cr, -40, -50 + i * 8 + 48, 80, 4);
-    }
-    setColor(cr, f.label == Label::Fruit ? pal::cherry : pal::sky, 0.45);
+    // Gingham: two sets of bands, darker where they cross.
+    const Rgb check = f.label == Label::Fruit ? pal::cherry : pal::sky;
+    for (int i = -6; i <= 6; ++i) cairo_rectangle(cr, i * 9, -60, 4.5, 60);
+    setColor(cr, check, 0.4);
+    cairo_fill(cr);
+    for (int i = 0; i < 6; ++i) cairo_rectangle(cr, -40, -48 + i * 9, 80, 4.5);
+    setColor(cr, check, 0.4);
     cairo_fill(cr);
     cairo_restore(cr);
     cairo_append_path(cr, cloth);
