@@ -2,6 +2,7 @@
 // screenshots.
 #include "GLFixture.h"
 
+#include "engine/director/Director.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/ShaderProgram.h"
@@ -140,6 +141,32 @@ TEST(Projection, DesignPointsMapToContentScalePixels) {
     EXPECT_TRUE(near(pixelAt(img, 9.5f, 9.5f), {255, 0, 0, 255}, 0));
     EXPECT_TRUE(near(pixelAt(img, 10.5f, 5), {0, 0, 0, 255}, 0));
     EXPECT_TRUE(near(pixelAt(img, 319.5f, 479.5f), {0, 255, 0, 255}, 0));
+}
+
+// Another aspect: a 320 x 400 design box under no-border on the 640 x 960
+// frame is scaled by 2.4 and cropped left and right (64 pixels each side).
+TEST(Projection, DesignBoxIsScaledAndCentredAsTheDirectorSays) {
+    Director& d = Director::instance();
+    d.setDesignResolutionSize(320, 400, ResolutionPolicy::NoBorder);
+    Scene* scene = Scene::create();
+    LayerColor* box = LayerColor::create(Color4B{255, 0, 0, 255}, 10, 10);
+    box->setPosition(Vec2(155, 195)); // centred on the design centre
+    scene->addChild(box);
+    Renderer& r = GLEnvironment::renderer();
+    r.beginFrame();
+    scene->visit(r, Affine::identity());
+    const Image img = r.readTarget();
+    r.endFrame();
+    const Vec2 touch = d.convertToGL(Vec2(320, 480)); // touches land where things are drawn
+    d.setDesignResolutionSize(320, 480, ResolutionPolicy::NoBorder);
+    // Pixel (x, y from the bottom) of the frame.
+    auto px = [&](int x, int y) { return img.pixel(x, img.height - 1 - y)[0]; };
+    EXPECT_EQ(px(320, 480), 255);
+    EXPECT_EQ(px(320 + 11, 480), 255);  // 5 points = 12 pixels from the centre
+    EXPECT_EQ(px(320 + 13, 480), 0);
+    EXPECT_EQ(px(320, 480 - 13), 0);
+    EXPECT_NEAR(touch.x, 160, 0.01);
+    EXPECT_NEAR(touch.y, 200, 0.01);
 }
 
 TEST(Screenshot, WritesTheFrameJustDrawn) {
