@@ -24,10 +24,12 @@ endfunction()
 # its cases registered with CTest.
 function(ls_test name)
   cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  add_executable(${name} ${T_SOURCES} "${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp")
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-    PROPERTIES ENVIRONMENT "LS_RESOURCE_DIR=${LS_RESOURCE_DIR};MESA_GLES_VERSION_OVERRIDE=2.0;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen"
+    # One variable only: a list would be split into separate properties.
+    # The GL and audio drivers come from tests/support/TestEnvironment.cpp.
+    PROPERTIES ENVIRONMENT "LS_RESOURCE_DIR=${LS_RESOURCE_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,3 +1,4 @@
+#include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
 #include "shell/layout/RVUtilities.h"
@@ -48,9 +49,11 @@ TEST(Layout, ScaleAndPinOnThreeScreens) {
             EXPECT_NEAR(layer->getPosition().y, p.y, 1e-2) << c.name;
             EXPECT_NEAR(layer->getScale(), c.fit, 1e-4) << c.name;
             // The box's top edge touches the window's top for the top pins.
-            if (p.fn == RVUtilities::scaleLayerToLeftTop)
+            if (p.fn == RVUtilities::scaleLayerToLeftTop) {
                 EXPECT_NEAR(layer->convertToWorldSpace(Vec2(0, 480)).y, Director::instance().getWinSize().height, 1e-2);
+            }
         }
+        AutoreleasePool::instance().drain();
     }
     screen(640, 960);
 }
