@@ -149,6 +149,16 @@ void RenderTexture::draw(Renderer& renderer, const Affine& worldTransform) {
     sprite_->visit(renderer, worldTransform);
 }
 
+void RenderTexture::updateDisplayedOpacity(std::uint8_t parentOpacity) {
+    Node::updateDisplayedOpacity(parentOpacity);
+    if (sprite_) sprite_->updateDisplayedOpacity(getDisplayedOpacity());
+}
+
+void RenderTexture::updateDisplayedColor(Color3B parentColor) {
+    Node::updateDisplayedColor(parentColor);
+    if (sprite_) sprite_->updateDisplayedColor(getDisplayedColor());
+}
+
 void RenderTexture::onEnter() {
     Node::onEnter();
     sprite_->onEnter();

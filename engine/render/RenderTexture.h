@@ -50,6 +50,10 @@ public:
     bool saveToFile(const std::string& path, bool withAlpha = true);
 
     void draw(Renderer& renderer, const Affine& worldTransform) override;
+    // The node's opacity and colour (and a cascading parent's) reach the
+    // picture, so fading or tinting the target fades or tints what it shows.
+    void updateDisplayedOpacity(std::uint8_t parentOpacity) override;
+    void updateDisplayedColor(Color3B parentColor) override;
     void onEnter() override;
     void onExit() override;
 

@@ -30,6 +30,8 @@ std::uint64_t nowNs() {
 
 } // namespace
 
+Renderer* Renderer::live_ = nullptr;
+
 std::unique_ptr<Renderer> Renderer::create() {
     if (!gl::isContextCurrent()) return nullptr;
     std::unique_ptr<Renderer> r(new Renderer());
@@ -74,10 +76,12 @@ bool Renderer::init() {
     glEnable(GL_BLEND);
     current_ = frameTarget();
     applyTarget(current_);
+    live_ = this;
     return true;
 }
 
 Renderer::~Renderer() {
+    if (live_ == this) live_ = nullptr;
     if (!gl::isContextCurrent()) return; // the context (and all its objects) is already gone
     if (white_) white_->release();
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
@@ -359,6 +363,13 @@ bool Renderer::saveTargetToPng(const std::string& path, bool withAlpha) {
     if (img.empty()) return false;
     if (!withAlpha) return savePng(path, toRGB(img));
     return savePng(path, img);
+}
+
+void Renderer::textureWillBeDeleted(std::uint32_t name) {
+    if (live_ && name && live_->batchTexture_ == name) {
+        live_->flush();
+        live_->batchTexture_ = 0;
+    }
 }
 
 void Renderer::requestScreenshot(const std::string& path, std::function<void(bool)> done) {

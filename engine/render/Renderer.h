@@ -103,6 +103,10 @@ public:
     // PNG of the current target's contents right now.
     bool saveTargetToPng(const std::string& path, bool withAlpha = true);
 
+    // Textures call this before deleting their GL name, so that queued
+    // quads never draw with a name GL has handed to another texture.
+    static void textureWillBeDeleted(std::uint32_t name);
+
 private:
     struct TargetState {
         std::uint32_t framebuffer = 0;
@@ -119,6 +123,7 @@ private:
 
     Renderer() = default;
     bool init();
+    static Renderer* live_; // the renderer of the current context
     void applyTarget(const TargetState& t);
     void applyClipContentTest();
     void setBatchState(std::uint32_t texture, const ShaderProgram* shader, BlendFunc blend);

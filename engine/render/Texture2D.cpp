@@ -3,6 +3,7 @@
 #include "engine/base/ContentScale.h"
 #include "engine/image/Image.h"
 #include "engine/render/GLContextPresence.h"
+#include "engine/render/Renderer.h"
 
 #include <GLES2/gl2.h>
 
@@ -80,7 +81,10 @@ bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
 }
 
 Texture2D::~Texture2D() {
-    if (name_ && gl::isContextCurrent()) glDeleteTextures(1, &name_);
+    if (name_ && gl::isContextCurrent()) {
+        Renderer::textureWillBeDeleted(name_);
+        glDeleteTextures(1, &name_);
+    }
 }
 
 Size Texture2D::getContentSize() const {

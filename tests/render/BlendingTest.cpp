@@ -103,6 +103,18 @@ TEST(Blending, TargetSpriteCanBeTintedAndMoved) {
     EXPECT_TRUE(near(pixelAt(out, 15, 5), {255, 0, 0, 255}, 0));
 }
 
+TEST(Blending, TargetNodeOpacityFadesItsPicture) {
+    RenderTexture* a = RenderTexture::create(10, 10);
+    a->clear(1, 1, 1, 1);
+    a->setOpacity(128);
+    a->setColor(Color3B{255, 0, 255});
+    a->setPosition(Vec2(5, 5));
+    RenderTexture* b = RenderTexture::create(10, 10);
+    b->clear(0, 0, 0, 0);
+    b->drawNode(a);
+    EXPECT_TRUE(near(pixelAt(b->readPixels(), 5, 5), {128, 0, 128, 128}));
+}
+
 TEST(Blending, TargetIsUpright) {
     // Red top half, blue bottom half in the picture.
     Image img = solidImage(20, 20, {0, 0, 255, 255});

@@ -2,6 +2,7 @@
 // screenshots.
 #include "GLFixture.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/render/LayerColor.h"
@@ -120,6 +121,27 @@ TEST(Batching, ShaderBuiltMidFrameDoesNotHijackDrawing) {
     const Image img = r.readTarget();
     r.endFrame();
     EXPECT_TRUE(near(pixelAt(img, 25, 5), {0, 255, 0, 255}, 0));
+}
+
+// A texture freed while its quads wait in the batch: GL may hand its name
+// to the next texture, which must not be what those quads show.
+TEST(Batching, TextureFreedWhileQueuedStillDrawsItsOwnPixels) {
+    Renderer& r = GLEnvironment::renderer();
+    Quad q;
+    q.bl = {0, 0, {255, 255, 255, 255}, 0, 1};
+    q.br = {10, 0, {255, 255, 255, 255}, 1, 1};
+    q.tl = {0, 10, {255, 255, 255, 255}, 0, 0};
+    q.tr = {10, 10, {255, 255, 255, 255}, 1, 0};
+    r.beginFrame();
+    Texture2D* red = solidTexture({255, 0, 0, 255});
+    red->retain();
+    AutoreleasePool::instance().drain();
+    r.drawQuad(red, q, kBlendPremultiplied);
+    red->release(); // deleted now, its quad still queued
+    RefPtr<Texture2D> blue(solidTexture({0, 0, 255, 255}));
+    const Image img = r.readTarget();
+    r.endFrame();
+    EXPECT_TRUE(near(pixelAt(img, 5, 5), {255, 0, 0, 255}, 0));
 }
 
 TEST(Projection, DesignPointsMapToContentScalePixels) {
