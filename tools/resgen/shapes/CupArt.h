@@ -10,6 +10,6 @@ namespace resgen::art {
 void drawCup(cairo_t* cr, int index, double line = 1.0);
 
 // Lowest y the cups reach; icons crop below it.
-inline constexpr double kCupFootY = 139;
+inline constexpr double kCupFootY = 150;
 
 }  // namespace resgen::art
