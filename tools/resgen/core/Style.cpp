@@ -146,6 +146,20 @@ void paint(cairo_t* cr, Rgb fill, const Look& look) {
     cairo_path_destroy(path);
 }
 
+void paintMerged(cairo_t* cr, Rgb fill, const Look& look) {
+    if (look.line > 0) {
+        cairo_save(cr);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr, 2 * look.line);
+        setColor(cr, pal::outline);
+        cairo_stroke_preserve(cr);
+        cairo_restore(cr);
+    }
+    Look inner = look;
+    inner.line = 0;
+    paint(cr, fill, inner);
+}
+
 void paintFlat(cairo_t* cr, Rgb fill, double line) {
     setColor(cr, fill);
     if (line > 0) {

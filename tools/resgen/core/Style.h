@@ -75,6 +75,9 @@ struct Look {
 // Fills the current path in the house style (top-light gradient, soft
 // highlight towards the upper left, warm dark outline) and clears the path.
 void paint(cairo_t* cr, Rgb fill, const Look& look = {});
+// Like paint, for a path of overlapping pieces (petals, puffs): one outline
+// round their union, none where they overlap.
+void paintMerged(cairo_t* cr, Rgb fill, const Look& look = {});
 // Flat fill with outline, for small details.
 void paintFlat(cairo_t* cr, Rgb fill, double line = kLine);
 // Outline only.

@@ -57,10 +57,26 @@ void heartStamp(cairo_t* cr) {
 
 void flowerStamp(cairo_t* cr) {
     for (int k = 0; k < 6; ++k) {
-        const double a = k * kPi / 3;
-        circle(cr, kC + 20 * std::cos(a), kC + 20 * std::sin(a), 14);
+        const double a = k * kPi / 3 - kPi / 2;
+        cairo_save(cr);
+        cairo_translate(cr, kC + 21 * std::cos(a), kC + 21 * std::sin(a));
+        cairo_rotate(cr, a);
+        ellipse(cr, 0, 0, 15, 11.5);
+        cairo_restore(cr);
     }
-    paint(cr, pal::pink, {2.5, 0.15, 0.4});
+    paintMerged(cr, pal::pink, {2.5, 0.15, 0.4});
+    // A soft crease between neighbouring petals.
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = 0; k < 6; ++k) {
+        const double a = k * kPi / 3 - kPi / 2 + kPi / 6;
+        cairo_move_to(cr, kC + 14 * std::cos(a), kC + 14 * std::sin(a));
+        cairo_line_to(cr, kC + 25 * std::cos(a), kC + 25 * std::sin(a));
+    }
+    setColor(cr, pal::outline, 0.35);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_restore(cr);
     circle(cr, kC, kC, 13);
     paint(cr, pal::lemon, {2.2, 0.15, 0.5});
 }

@@ -224,20 +224,30 @@ void masonJar(cairo_t* cr, double line) {
 
 void barrel(cairo_t* cr, double line) {
     const Glass g{3, pal::orange, 5};
-    auto hoop = [](double y) {
-        return fillPart([y](cairo_t* c) {
-            const double half = vessels::glassInteriorHalfWidth(3, y + 4) + 8;
-            roundedRect(c, kCx - half, y, 2 * half, 8, 4);
-        }, pal::orange, 0.6);
-    };
-    finish(cr, g, {wallPart(g), basePart(g), hoop(44), hoop(136)}, line, 160);
-    for (double y : {44.0, 136.0}) {
-        const double half = hw(3, y + 4) + 2;
-        cairo_move_to(cr, kCx - half, y + 4);
-        cairo_curve_to(cr, kCx - half / 2, y + 7, kCx + half / 2, y + 7, kCx + half, y + 4);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
-        cairo_set_line_width(cr, 3 * line);
+    finish(cr, g, {wallPart(g), basePart(g)}, line, 160);
+    // Two hoops wrapped round the belly: bands that follow the walls and
+    // curve with the glass, so they read as rings, not bumps on its sides.
+    for (double y : {40.0, 138.0}) {
+        const double band = 9;
+        const double h0 = hw(3, y) + 5.5, h1 = hw(3, y + band) + 5.5;
+        cairo_new_path(cr);
+        cairo_move_to(cr, kCx - h0, y);
+        cairo_curve_to(cr, kCx - h0 / 2, y + 5, kCx + h0 / 2, y + 5, kCx + h0, y);
+        cairo_line_to(cr, kCx + h1, y + band);
+        cairo_curve_to(cr, kCx + h1 / 2, y + band + 5, kCx - h1 / 2, y + band + 5, kCx - h1, y + band);
+        cairo_close_path(cr);
+        paint(cr, pal::tangerine, {1.6 * line, 0.2, 0.0, 0.85});
+        cairo_move_to(cr, kCx - h0 + 8, y + 3.5);
+        cairo_curve_to(cr, kCx - h0 / 2, y + 7, kCx + h0 / 2, y + 7, kCx + h0 - 8, y + 3.5);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
+        cairo_set_line_width(cr, 1.6 * line);
         cairo_stroke(cr);
+        // Rivets at the front.
+        for (double dx : {-14.0, 14.0}) {
+            circle(cr, kCx + dx, y + band / 2 + 4.5, 1.8);
+            setColor(cr, pal::outline, 0.6);
+            cairo_fill(cr);
+        }
     }
 }
 
