@@ -12,9 +12,16 @@ std::string& languageOverride() {
 
 void Device::setLanguageOverride(const std::string& code) { languageOverride() = code; }
 
+// "ja", "ja_JP.UTF-8", "ja@…": the language part of a POSIX locale.
+static bool hasLanguage(const std::string& locale, const char* code) {
+    std::size_t n = std::char_traits<char>::length(code);
+    if (locale.compare(0, n, code) != 0) return false;
+    return locale.size() == n || locale[n] == '_' || locale[n] == '.' || locale[n] == '@';
+}
+
 Language Device::languageFromLocale(const std::string& locale) {
-    if (locale.rfind("ja", 0) == 0 || locale == "jp") return Language::Japanese;
-    if (locale.rfind("en", 0) == 0 || locale == "C" || locale == "POSIX" || locale.empty()) return Language::English;
+    if (hasLanguage(locale, "ja") || locale == "jp") return Language::Japanese;
+    if (hasLanguage(locale, "en") || locale == "C" || locale == "POSIX" || locale.empty()) return Language::English;
     return Language::Other;
 }
 

@@ -31,3 +31,24 @@ TEST(LanguageFile, EntriesOverTheLimitAreDroppedWhole) {
     EXPECT_EQ(parseLanguageFile(fits).count("k"), 1u);
     EXPECT_TRUE(parseLanguageFile(tooLong + "\"b\" = \"y\";") == (Table{{"b", "y"}}));
 }
+
+#include "engine/platform/Device.h"
+
+TEST(DeviceLanguage, JapaneseOnlyForJaLocales) {
+    struct Case { const char* locale; eng::Language expected; };
+    const Case cases[] = {
+        {"ja_JP.UTF-8", eng::Language::Japanese}, {"ja", eng::Language::Japanese}, {"jp", eng::Language::Japanese},
+        {"en_GB.UTF-8", eng::Language::English},  {"C", eng::Language::English},   {"", eng::Language::English},
+        {"fr_FR.UTF-8", eng::Language::Other},    {"jam", eng::Language::Other},
+    };
+    for (const auto& c : cases) EXPECT_EQ(eng::Device::languageFromLocale(c.locale), c.expected) << c.locale;
+}
+
+TEST(DeviceLanguage, TheCommandLineChoiceBeatsTheEnvironment) {
+    setenv("LC_ALL", "ja_JP.UTF-8", 1);
+    EXPECT_EQ(eng::Device::currentLanguage(), eng::Language::Japanese);
+    eng::Device::setLanguageOverride("en");
+    EXPECT_EQ(eng::Device::currentLanguage(), eng::Language::English);
+    eng::Device::setLanguageOverride("");
+    unsetenv("LC_ALL");
+}
