@@ -7,6 +7,10 @@ std::map<std::string, SceneRegistry::Builder>& builders() {
     static std::map<std::string, SceneRegistry::Builder> all;
     return all;
 }
+std::map<std::string, SceneRegistry::LayersBuilder>& layersBuilders() {
+    static std::map<std::string, SceneRegistry::LayersBuilder> all;
+    return all;
+}
 } // namespace
 
 void SceneRegistry::add(const std::string& name, Builder builder) { builders()[name] = std::move(builder); }
@@ -22,4 +26,14 @@ std::vector<std::string> SceneRegistry::names() {
     std::vector<std::string> out;
     for (const auto& [name, builder] : builders()) out.push_back(name);
     return out;
+}
+
+void SceneRegistry::addWithLayers(const std::string& name, LayersBuilder builder) {
+    layersBuilders()[name] = std::move(builder);
+}
+
+eng::Scene* SceneRegistry::buildWithLayers(const std::string& name, eng::Node* background, eng::Node* lower,
+                                           eng::Node* upper) {
+    auto it = layersBuilders().find(name);
+    return it == layersBuilders().end() ? nullptr : it->second(background, lower, upper);
 }

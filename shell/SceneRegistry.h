@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-namespace eng { class Scene; }
+namespace eng {
+class Node;
+class Scene;
+} // namespace eng
 
 // Scenes by the class name of their main layer, so that the desktop build
 // can open any of them directly (--scene NAME). Each scene registers a
@@ -17,8 +20,20 @@ public:
     static eng::Scene* build(const std::string& name);
     static bool has(const std::string& name);
     static std::vector<std::string> names();
+
+    // Scenes that take over a decoration scene's background layer and its
+    // lower and upper decoration layers, so that a scene can hand them on
+    // to one that is built elsewhere. Null when the name is not there.
+    using LayersBuilder = std::function<eng::Scene*(eng::Node* background, eng::Node* lower, eng::Node* upper)>;
+    static void addWithLayers(const std::string& name, LayersBuilder builder);
+    static eng::Scene* buildWithLayers(const std::string& name, eng::Node* background, eng::Node* lower,
+                                       eng::Node* upper);
 };
 
 // Registers a builder at start-up: REGISTER_SCENE(StartScene, [] { return StartScene::scene(); })
 #define REGISTER_SCENE(NAME, ...) \
     static const bool registered_##NAME = (SceneRegistry::add(#NAME, __VA_ARGS__), true)
+
+// REGISTER_SCENE_WITH_LAYERS(UnionDisplayScene, [](Node* bg, Node* lower, Node* upper) { ... })
+#define REGISTER_SCENE_WITH_LAYERS(NAME, ...) \
+    static const bool registeredWithLayers_##NAME = (SceneRegistry::addWithLayers(#NAME, __VA_ARGS__), true)

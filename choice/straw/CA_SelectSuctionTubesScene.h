@@ -1,0 +1,15 @@
+#pragma once
+
+#include "choice/straw/StrawSelectSceneBase.h"
+
+// The cola chain's straw choice, between its decoration and display scenes.
+class CA_SelectSuctionTubesScene : public StrawSelectSceneBase {
+public:
+    // The decoration scene's background layer and its lower and upper
+    // decoration layers, taken over.
+    static eng::Scene* scene(eng::Node* background, eng::Node* lower, eng::Node* upper);
+    static CA_SelectSuctionTubesScene* create();
+
+private:
+    CA_SelectSuctionTubesScene();
+};

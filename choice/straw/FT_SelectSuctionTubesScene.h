@@ -1,0 +1,15 @@
+#pragma once
+
+#include "choice/straw/StrawSelectSceneBase.h"
+
+// The fruit juice chain's straw choice, between its decoration and display scenes.
+class FT_SelectSuctionTubesScene : public StrawSelectSceneBase {
+public:
+    // The decoration scene's background layer and its lower and upper
+    // decoration layers, taken over.
+    static eng::Scene* scene(eng::Node* background, eng::Node* lower, eng::Node* upper);
+    static FT_SelectSuctionTubesScene* create();
+
+private:
+    FT_SelectSuctionTubesScene();
+};
