@@ -12,31 +12,80 @@ namespace {
 // Machine centred at design (160, 374): its nozzle ends at design y 259.
 constexpr double kMachW = 260, kMachH = 230;
 
+// A little ice pop, the machine's badge.
+void popBadge(cairo_t* cr, double cx, double cy, Rgb col) {
+    rrect(cr, cx - 2, cy + 4, 4, 9, 2);
+    paint(cr, hex(0xf2d29b), 1.4, 1.0, 0);
+    rrect(cr, cx - 6, cy - 9, 12, 15, 6);
+    paint(cr, col, 1.6, 1.0, 0.5);
+}
+
 Canvas machine() {
     Canvas c(kMachW, kMachH);
     cairo_t* cr = c.cr();
-    // juice tanks on both sides
+    // juice tanks on both sides, piped into the body
     for (int side = 0; side < 2; ++side) {
-        double x = side ? kMachW - 48 : 8;
+        const double x = side ? kMachW - 48 : 8;
+        const Rgb juice = side ? popColour(2) : popColour(1);
+        rrect(cr, side ? x - 6 : x + 34, 96, 12, 14, 4);
+        paint(cr, hex(0xc9d3dc), 2, 1.0, 0.3);
         rrect(cr, x, 30, 40, 110, 16);
         paint(cr, hex(0xe8f7ff), 2.4, 0.9, 0.4);
         rrect(cr, x + 5, 62, 30, 72, 12);
-        paint(cr, side ? popColour(2) : popColour(1), 0, 0.9, 0.4);
+        paint(cr, juice, 0, 0.9, 0.4);
+        ellipse(cr, x + 20, 63, 15, 3);
+        flat(cr, lighter(juice, 0.35));
+        for (int b = 0; b < 3; ++b) {
+            circle(cr, x + 13 + b * 7 - side * 4, 118 - b * 17, 2.6 - b * 0.5);
+            flat(cr, {1, 1, 1}, 0.6);
+        }
         glint(cr, x + 10, 40, 120, 4, 0.7);
+        // cap
+        rrect(cr, x + 4, 22, 32, 13, 6);
+        paint(cr, juice, 2.2, 1.0, 0.5);
     }
     // body
     rrect(cr, 40, 8, kMachW - 80, 190, 34);
     paint(cr, hex(0xff9fc0), 2.6, 1.0, 0.35);
-    rrect(cr, 52, 20, kMachW - 104, 24, 12);
+    // soft polka dots
+    cairo_save(cr);
+    rrect(cr, 40, 8, kMachW - 80, 190, 34);
+    cairo_clip(cr);
+    for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 7; ++col) {
+            circle(cr, 50 + col * 28 + (row % 2) * 14, 54 + row * 26, 4);
+            flat(cr, {1, 1, 1}, 0.28);
+        }
+    cairo_restore(cr);
+    // name plate with three little pops
+    rrect(cr, 52, 18, kMachW - 104, 28, 14);
     paint(cr, hex(0xffe0ea), 2, 1.0, 0);
+    popBadge(cr, kMachW / 2 - 30, 30, popColour(1));
+    popBadge(cr, kMachW / 2, 30, popColour(3));
+    popBadge(cr, kMachW / 2 + 30, 30, popColour(2));
     // gear window (the gear sits at design y 408)
     circle(cr, kMachW / 2, 81, 36);
     paint(cr, hex(0x5b6f8a), 2.4, 1.0, 0);
     circle(cr, kMachW / 2, 81, 30);
     flat(cr, hex(0x3d4c63));
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * kPi / 4;
+        circle(cr, kMachW / 2 + 33 * std::cos(a), 81 + 33 * std::sin(a), 1.6);
+        flat(cr, hex(0xc9d3dc));
+    }
     // button ring (the button sits at design y 341)
     circle(cr, kMachW / 2, 148, 33);
     paint(cr, hex(0xffe0ea), 2.4, 1.0, 0);
+    // a scalloped trim along the bottom of the body
+    cairo_save(cr);
+    rrect(cr, 40, 8, kMachW - 80, 190, 34);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    for (int k = 0; k < 10; ++k) circle(cr, 44 + k * 20, 194, 10);
+    paint(cr, hex(0xff7fa8), 2, 1.0, 0);
+    cairo_restore(cr);
+    rrect(cr, 40, 8, kMachW - 80, 190, 34);
+    style::stroke(cr, 2.6);
     // nozzle
     cairo_move_to(cr, kMachW / 2 - 26, 196);
     cairo_line_to(cr, kMachW / 2 + 26, 196);
@@ -98,14 +147,45 @@ Canvas stream(int frame) {
 // Freezer centred at design (160, 216); canvas y = 381 - design y.
 constexpr double kFrzW = 240, kFrzH = 330;
 
+void snowflake(cairo_t* cr, double cx, double cy, double r, double line) {
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = 0; k < 3; ++k) {
+        const double a = k * kPi / 3 + kPi / 2;
+        cairo_move_to(cr, cx - r * std::cos(a), cy - r * std::sin(a));
+        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    for (int k = 0; k < 6; ++k) {
+        const double a = k * kPi / 3 + kPi / 2;
+        const double bx = cx + 0.6 * r * std::cos(a), by = cy + 0.6 * r * std::sin(a);
+        for (double d : {-0.6, 0.6}) {
+            cairo_move_to(cr, bx, by);
+            cairo_line_to(cr, bx + 0.3 * r * std::cos(a + d), by + 0.3 * r * std::sin(a + d));
+        }
+    }
+    setColour(cr, outlineColour());
+    cairo_set_line_width(cr, line + 2);
+    cairo_stroke_preserve(cr);
+    setColour(cr, {1, 1, 1});
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 Canvas freezer() {
     Canvas c(kFrzW, kFrzH);
     cairo_t* cr = c.cr();
     rrect(cr, 6, 4, kFrzW - 12, kFrzH - 8, 26);
     paint(cr, hex(0x8fd8ff), 2.6, 1.0, 0.3);
-    // top panel with the display slot (display at design y 356)
+    // top panel with the display slot (display at design y 356), a vent and a light
     rrect(cr, 18, 12, kFrzW - 36, 48, 16);
     paint(cr, hex(0xeaf8ff), 2.2, 1.0, 0);
+    for (double x : {34.0, 44.0, 54.0}) {
+        rrect(cr, x, 24, 5, 24, 2.5);
+        flat(cr, hex(0x9ccbe6));
+    }
+    circle(cr, kFrzW - 44, 36, 7);
+    paint(cr, hex(0x6fe08a), 1.8, 1.0, 0.7);
     // door and its window (the mould stands in it, the frost covers it)
     rrect(cr, 18, 66, kFrzW - 36, kFrzH - 90, 18);
     paint(cr, hex(0xbfeaff), 2.4, 1.0, 0.25);
@@ -113,12 +193,31 @@ Canvas freezer() {
     paint(cr, hex(0x2f5f86), 2.4, 1.0, 0);
     rrect(cr, 58, 80, 146, 198, 12);
     paint(cr, hex(0x5f9fd0), 0, 1.0, 0);
+    // cold glow and a diagonal shine across the window
+    cairo_save(cr);
+    rrect(cr, 58, 80, 146, 198, 12);
+    cairo_clip(cr);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(131, 180, 10, 131, 180, 120);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 0.85, 0.95, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 0.85, 0.95, 1, 0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    cairo_move_to(cr, 70, 80);
+    cairo_line_to(cr, 100, 80);
+    cairo_line_to(cr, 58, 150);
+    cairo_line_to(cr, 58, 110);
+    cairo_close_path(cr);
+    flat(cr, {1, 1, 1}, 0.25);
+    cairo_restore(cr);
     // shelf the mould tray stands on (design y 110)
     rrect(cr, 60, 266, 142, 8, 4);
     paint(cr, hex(0xdff3ff), 1.8, 1.0, 0);
     // handle
     rrect(cr, 28, 120, 14, 110, 7);
     paint(cr, hex(0xffd34a), 2.2, 1.0, 0.4);
+    // snowflake badge under the window
+    snowflake(cr, kFrzW / 2 + 11, 296, 9, 2.2);
     // feet
     rrect(cr, 28, kFrzH - 16, 40, 12, 5);
     rrect(cr, kFrzW - 68, kFrzH - 16, 40, 12, 5);
