@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/text/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
@@ -83,6 +84,16 @@ int runHeadless(const LaunchOptions& o, const RunHooks& hooks, Renderer& rendere
 
 int runWindow(Application& app, GLContext& context, Renderer& renderer, const LaunchOptions& o) {
     WindowInput input;
+    // --stats: frame time and draw calls over the top-left of the scene.
+    Label* stats = nullptr;
+    if (o.stats && platform::overlay()) {
+        stats = Label::create("", "Aria", 11);
+        if (stats) {
+            stats->setAnchorPoint(Vec2(0, 1));
+            stats->setColor(Color3B{255, 255, 255});
+            platform::overlay()->addChild(stats, 100);
+        }
+    }
     auto next = std::chrono::steady_clock::now();
     bool background = false;
     while (!platform::quitRequested()) {
@@ -112,12 +123,13 @@ int runWindow(Application& app, GLContext& context, Renderer& renderer, const La
         input.stepTilt();
         Director::instance().tick(kFrame);
         context.swapBuffers();
-        if (o.stats) {
+        if (stats) {
             auto s = renderer.lastFrameStats();
-            char title[128];
-            SDL_snprintf(title, sizeof title, "Little Sips  %.2f ms  %u draw calls  %u quads",
-                         renderer.lastFrameMilliseconds(), s.drawCalls, s.quads);
-            SDL_SetWindowTitle(platform::window(), title);
+            char text[96];
+            SDL_snprintf(text, sizeof text, "%.2f ms  %u draw calls  %u quads", renderer.lastFrameMilliseconds(),
+                         s.drawCalls, s.quads);
+            stats->setString(text);
+            stats->setPosition(4, Director::instance().getWinSize().height - 2);
         }
         // A fixed 1/60 s clock: wait for the frame's slot when vsync did not.
         next += std::chrono::microseconds(16667);
