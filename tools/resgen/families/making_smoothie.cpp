@@ -15,15 +15,50 @@ namespace {
 Canvas blenderTop() {
     Canvas c(200, 114);
     cairo_t* cr = c.cr();
+    // motor housing: a rounded cap with vents and a row of speed lights
     rrect(cr, 20, 2, 160, 40, 16);
     paint(cr, hex(0x8a6ad8), 2.6, 1.0, 0.35);
-    // the jar, upside down, with smoothie in it
-    cairo_move_to(cr, 30, 40);
-    cairo_line_to(cr, 170, 40);
+    for (int k = 0; k < 4; ++k) {
+        rrect(cr, 34 + k * 9, 12, 5, 20, 2.5);
+        flat(cr, darker(hex(0x8a6ad8), 0.25), 0.8);
+    }
+    const Rgb lights[] = {hex(0x6fe08a), hex(0xffd34a), hex(0xff8a6a)};
+    for (int k = 0; k < 3; ++k) {
+        circle(cr, 128 + k * 15, 22, 5);
+        paint(cr, lights[k], 1.8, 1.0, 0.7);
+    }
+    // collar joining the jar to the housing
+    rrect(cr, 26, 36, 148, 10, 5);
+    paint(cr, hex(0xc9d3dc), 2.2, 1.0, 0.3);
+    // the jar, upside down, with froth gathering at its neck
+    cairo_move_to(cr, 32, 44);
+    cairo_line_to(cr, 168, 44);
     cairo_line_to(cr, 150, 96);
     cairo_line_to(cr, 50, 96);
     cairo_close_path(cr);
-    paint(cr, hex(0xe6f6ff), 2.4, 0.5, 0.2);
+    paint(cr, hex(0xe6f6ff), 2.4, 0.55, 0.2);
+    cairo_save(cr);
+    cairo_move_to(cr, 32, 44);
+    cairo_line_to(cr, 168, 44);
+    cairo_line_to(cr, 150, 96);
+    cairo_line_to(cr, 50, 96);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    for (int k = 0; k < 9; ++k) {
+        circle(cr, 58 + k * 11, 94 - (k % 2) * 4, 7 + (k % 3));
+        flat(cr, {1, 1, 1}, 0.75);
+    }
+    // measuring marks on the right
+    for (int k = 0; k < 3; ++k) {
+        const double y = 56 + k * 12;
+        cairo_move_to(cr, 148 - k * 4, y);
+        cairo_line_to(cr, 138 - k * 4, y);
+    }
+    setColour(cr, outlineColour(), 0.45);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    glint(cr, 48, 52, 84, 5, 0.6);
     // button bezel (button at design 364.8, canvas 95)
     cairo_move_to(cr, 112, 104);
     cairo_line_to(cr, 88, 104);
