@@ -1,0 +1,112 @@
+#include "tests/choice/ChoiceFixture.h"
+
+using namespace eng;
+using choice_test::cellsOf;
+using choice_test::ChoiceTest;
+using choice_test::Grid;
+using choice_test::viewOf;
+
+namespace {
+
+struct LayoutCase {
+    int count, perRow;
+    Size cell;
+    int rows;
+    bool scrolls;
+    int lastRowCells;
+};
+
+} // namespace
+
+TEST_F(ChoiceTest, GridLaysRowsTopDownUnderTheCloseButton) {
+    const LayoutCase cases[] = {
+        {12, 4, Size(80, 80), 3, false, 4},   // 320 high: fits a 480 window
+        {30, 4, Size(80, 80), 8, true, 2},    // 720
+        {10, 2, Size(160, 150), 5, true, 2},  // 900
+        {16, 4, Size(80, 80), 4, false, 4},   // 400
+        {5, 4, Size(80, 80), 2, false, 1},
+        {0, 4, Size(80, 80), 0, false, 0},    // only the close button
+        {3, 0, Size(80, 80), 3, false, 1},    // a row of nothing is read as one cell a row
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.count << " cells, " << c.perRow << " a row");
+        run(Scene::create());
+        Grid grid;
+        grid.count = c.count;
+        grid.perRow = c.perRow;
+        grid.cell = c.cell;
+        RVScrollView* view = viewOf(RVScrollView::showPopupScrollViewWithDelegate(&grid));
+        ASSERT_NE(view, nullptr);
+        const float contentH = (c.rows + 1) * c.cell.height;
+        EXPECT_EQ(view->getViewSize(), Size(320, 480));
+        EXPECT_EQ(view->getContainer()->getContentSize(), Size(320, contentH));
+        EXPECT_EQ(view->isGridTouchEnabled(), c.scrolls);
+        // The close row and the first rows are in view.
+        EXPECT_FLOAT_EQ(view->getContentOffset().y, 480 - contentH);
+
+        auto cells = cellsOf(view);
+        ASSERT_EQ(cells.size(), static_cast<std::size_t>(c.count));
+        const int perRow = c.perRow < 1 ? 1 : c.perRow;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const int r = static_cast<int>(i) / perRow, col = static_cast<int>(i) % perRow;
+            EXPECT_EQ(cells[i]->getTag(), 100 + static_cast<int>(i));
+            EXPECT_EQ(cells[i]->getAnchorPoint(), Vec2(0.5f, 1));
+            EXPECT_EQ(cells[i]->getPosition(),
+                      Vec2(col * c.cell.width + c.cell.width / 2, (c.rows - r) * c.cell.height));
+        }
+        if (c.count > 0) {
+            const int inLastRow = c.count - (c.rows - 1) * perRow;
+            EXPECT_EQ(inLastRow, c.lastRowCells);
+        }
+        Director::instance().end();
+    }
+}
+
+TEST_F(ChoiceTest, GridGrowsInAndShrinksAwayInAThirdOfASecond) {
+    run(Scene::create());
+    Node* below = Node::create();
+    stage()->addChild(below, 3);
+    Grid grid;
+    RVUI::RVPopLayer* pop = RVScrollView::showPopupScrollViewWithDelegate(&grid);
+    RVScrollView* view = viewOf(pop);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(pop->getParent(), stage());
+    EXPECT_EQ(pop->getZOrder(), 10);
+    EXPECT_FALSE(pop->getIsSelfDismiss());
+    EXPECT_EQ(pop->getOpacity(), 0);
+    for (MenuItem* cell : cellsOf(view)) EXPECT_FLOAT_EQ(cell->getScale(), 0.1f);
+    seconds(0.35f);
+    EXPECT_EQ(pop->getOpacity(), 150);
+    for (MenuItem* cell : cellsOf(view)) EXPECT_FLOAT_EQ(cell->getScale(), 1.0f);
+
+    RVScrollView::removePopScrollView();
+    RVScrollView::removePopScrollView();  // a second close while closing adds nothing
+    for (MenuItem* cell : cellsOf(view)) EXPECT_FALSE(cell->isEnabled());
+    seconds(0.25f);
+    EXPECT_EQ(stage()->getChildren().back(), pop);
+    seconds(0.1f);
+    ASSERT_EQ(stage()->getChildrenCount(), 1u);
+    EXPECT_EQ(stage()->getChildren().front(), below);
+
+    // With no grid on top nothing else is closed.
+    RVScrollView::removePopScrollView();
+    seconds(0.4f);
+    EXPECT_EQ(stage()->getChildrenCount(), 1u);
+}
+
+TEST_F(ChoiceTest, GridFillsATallWindowAndScrollsThere) {
+    auto& d = Director::instance();
+    d.setFrameSize(Size(720, 1280));
+    d.setDesignResolutionSize(320, 320 * 1280 / 720.0f, ResolutionPolicy::NoBorder);
+    run(Scene::create());
+    Grid grid;
+    grid.count = 24;  // 7 rows of 80: 560, more than 480 but less than 568.9
+    RVScrollView* view = viewOf(RVScrollView::showPopupScrollViewWithDelegate(&grid));
+    ASSERT_NE(view, nullptr);
+    EXPECT_NEAR(view->getViewSize().height, 568.9f, 0.1f);
+    EXPECT_FALSE(view->isGridTouchEnabled());
+    EXPECT_NEAR(view->getContentOffset().y, 568.9f - 560, 0.1f);
+    d.end();
+    d.setFrameSize(Size(640, 960));
+    d.setDesignResolutionSize(320, 480, ResolutionPolicy::NoBorder);
+}
