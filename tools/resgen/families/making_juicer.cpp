@@ -41,12 +41,45 @@ Canvas machine() {
     cairo_line_to(cr, mx(228), my(264));
     cairo_close_path(cr);
     paint(cr, hex(0xe6f6ff), 2.4, 0.3, 0.2);
+    // the glass has body: tinted at its edges, clear in the middle, fluted
+    cairo_save(cr);
+    cairo_move_to(cr, mx(92), my(264));
+    cairo_line_to(cr, mx(92), my(330));
+    cairo_curve_to(cr, mx(92), my(380), mx(228), my(380), mx(228), my(330));
+    cairo_line_to(cr, mx(228), my(264));
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    cairo_pattern_t* edge = cairo_pattern_create_linear(mx(92), 0, mx(228), 0);
+    cairo_pattern_add_color_stop_rgba(edge, 0.0, 0.55, 0.80, 0.95, 0.35);
+    cairo_pattern_add_color_stop_rgba(edge, 0.22, 0.80, 0.93, 1.0, 0.0);
+    cairo_pattern_add_color_stop_rgba(edge, 0.78, 0.80, 0.93, 1.0, 0.0);
+    cairo_pattern_add_color_stop_rgba(edge, 1.0, 0.55, 0.80, 0.95, 0.35);
+    cairo_set_source(cr, edge);
+    cairo_paint(cr);
+    cairo_pattern_destroy(edge);
+    for (double x : {112.0, 136.0, 184.0, 208.0}) {
+        cairo_move_to(cr, mx(x), my(268));
+        cairo_line_to(cr, mx(x), my(372));
+    }
+    setColour(cr, {1, 1, 1}, 0.3);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_restore(cr);
     glint(cr, mx(104), my(350), my(280), 5, 0.6);
+    glint(cr, mx(216), my(344), my(318), 3, 0.5);
     // lid and its knob
     cairo_move_to(cr, mx(84), my(366));
     cairo_curve_to(cr, mx(100), my(410), mx(220), my(410), mx(236), my(366));
     cairo_close_path(cr);
     paint(cr, body, 2.6, 1.0, 0.35);
+    // a sealing band under the lid, with little fruit dots
+    rrect(cr, mx(88), my(372), 144, 12, 6);
+    paint(cr, hex(0xffd34a), 2.2, 1.0, 0.4);
+    const Rgb dots[] = {hex(0xff7a4a), hex(0xff5a7a), hex(0x9ad45a), hex(0xa87ae0), hex(0xff7a4a), hex(0xff5a7a)};
+    for (int i = 0; i < 6; ++i) {
+        circle(cr, mx(102 + i * 23), my(366), 3);
+        flat(cr, dots[i]);
+    }
     circle(cr, mx(160), my(410), 12);
     paint(cr, hex(0xffd34a), 2.2, 1.0, 0.4);
     return c;
