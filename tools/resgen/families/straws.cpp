@@ -19,13 +19,15 @@ constexpr double kW = 80, kH = 240;
 constexpr double kPi = 3.14159265358979323846;
 
 enum class Shape { Straight, Bendy, Loop, Wiggle, Spiral };
-enum class Topper { None, Heart, Star, Flower, Ball };
+enum class Topper { None, Heart, Star, Flower, Ball, Cherry, Lemon };
+enum class Print { Bands, Dots, Ribbon, Candy };
 
 struct Straw {
     Shape shape;
     Rgb body, stripe;
     Topper topper;
     double width;
+    Print print;
 };
 
 const Rgb kColors[] = {pal::cherry, pal::sky, pal::lemon, pal::mint, pal::grape, pal::orange,
@@ -33,12 +35,13 @@ const Rgb kColors[] = {pal::cherry, pal::sky, pal::lemon, pal::mint, pal::grape,
 
 Straw strawOf(int n) {
     static const Shape shapes[] = {Shape::Straight, Shape::Bendy, Shape::Loop, Shape::Wiggle, Shape::Spiral};
-    static const Topper toppers[] = {Topper::None, Topper::None, Topper::Heart, Topper::None, Topper::Star,
-                                     Topper::None, Topper::Flower, Topper::Ball};
+    static const Topper toppers[] = {Topper::None, Topper::Cherry, Topper::Heart, Topper::None, Topper::Star,
+                                     Topper::Lemon, Topper::Flower, Topper::Ball};
+    static const Print prints[] = {Print::Bands, Print::Dots, Print::Candy, Print::Ribbon};
     const int i = n - 1;
     const Rgb body = kColors[i % 12];
     const Rgb stripe = (i / 12) % 2 ? pal::lemon : pal::white;
-    return {shapes[i % 5], body, stripe, toppers[(i * 3) % 8], 10 + 1.5 * (i % 3)};
+    return {shapes[i % 5], body, stripe, toppers[(i * 3) % 8], 10 + 1.5 * (i % 3), prints[(i / 5 + i) % 4]};
 }
 
 // Centre line in a frame where y runs from the bottom tip (+90) to the top
@@ -58,10 +61,11 @@ std::vector<std::pair<double, double>> centreLine(Shape shape) {
             const double bx = -70 * lean, by = -70;
             for (int k = 1; k <= 20; ++k) {
                 const double a = k / 20.0 * kPi / 2;
-                pts.push_back({bx - 14 * (1 - std::cos(a)), by - 14 * std::sin(a)});
+                pts.push_back({bx - 11 * (1 - std::cos(a)), by - 11 * std::sin(a)});
             }
+            // A short mouthpiece, kept inside the canvas.
             const auto [ex, ey] = pts.back();
-            for (int k = 1; k <= 10; ++k) pts.push_back({ex - k * 2.2, ey - k * 0.4});
+            for (int k = 1; k <= 4; ++k) pts.push_back({ex - k * 2.2, ey - k * 0.4});
             break;
         }
         case Shape::Loop: {
@@ -108,6 +112,29 @@ void topper(cairo_t* cr, Topper t, double x, double y, double line) {
             paint(cr, pal::lemon, {kLine * 0.8 * line, 0.1, 0.4});
             break;
         case Topper::Ball: circle(cr, x, y, 9); paint(cr, pal::orange, {kLine * line, 0.2, 0.6}); break;
+        case Topper::Cherry:
+            cairo_move_to(cr, x, y + 2);
+            cairo_curve_to(cr, x + 2, y - 8, x + 8, y - 12, x + 12, y - 14);
+            setColor(cr, pal::outline);
+            cairo_set_line_width(cr, 2.2 * line);
+            cairo_stroke(cr);
+            circle(cr, x - 1, y + 4, 8);
+            paint(cr, pal::cherry, {kLine * line, 0.2, 0.6});
+            break;
+        case Topper::Lemon:
+            cairo_new_path(cr);
+            cairo_arc(cr, x, y + 4, 13, kPi, 2 * kPi);
+            cairo_close_path(cr);
+            paint(cr, pal::lemon, {kLine * line, 0.15, 0.4});
+            for (int k = 1; k < 4; ++k) {
+                const double a = kPi + k * kPi / 4;
+                cairo_move_to(cr, x, y + 3);
+                cairo_line_to(cr, x + 10 * std::cos(a), y + 3 + 10 * std::sin(a));
+            }
+            setColor(cr, pal::white, 0.9);
+            cairo_set_line_width(cr, 1.6 * line);
+            cairo_stroke(cr);
+            break;
         case Topper::None: break;
     }
 }
@@ -127,14 +154,47 @@ void drawStraw(cairo_t* cr, int n, double line, double thicken = 1.0) {
     setColor(cr, s.body);
     cairo_set_line_width(cr, s.width);
     cairo_stroke(cr);
-    // Stripes: short dashes across the tube.
+    // The print on the tube.
     trace(cr, pts);
-    const double dash[] = {s.width * 0.6, s.width * 0.6};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    setColor(cr, s.stripe, 0.95);
-    cairo_set_line_width(cr, s.width);
-    cairo_stroke(cr);
+    switch (s.print) {
+        case Print::Bands: {
+            const double dash[] = {s.width * 0.6, s.width * 0.6};
+            cairo_set_dash(cr, dash, 2, 0);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            setColor(cr, s.stripe, 0.95);
+            cairo_set_line_width(cr, s.width);
+            cairo_stroke(cr);
+            break;
+        }
+        case Print::Dots: {
+            const double dash[] = {0, s.width * 1.1};
+            cairo_set_dash(cr, dash, 2, 0);
+            setColor(cr, s.stripe, 0.95);
+            cairo_set_line_width(cr, s.width * 0.5);
+            cairo_stroke(cr);
+            break;
+        }
+        case Print::Ribbon:
+            setColor(cr, s.stripe, 0.9);
+            cairo_set_line_width(cr, s.width * 0.34);
+            cairo_stroke(cr);
+            break;
+        case Print::Candy: {
+            // Two colours of bands with the body showing between them.
+            const double dash[] = {s.width * 0.45, s.width * 1.35};
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            cairo_set_line_width(cr, s.width);
+            cairo_set_dash(cr, dash, 2, 0);
+            setColor(cr, pal::white, 0.95);
+            cairo_stroke(cr);
+            trace(cr, pts);
+            cairo_set_dash(cr, dash, 2, s.width * 0.9);
+            setColor(cr, shade(s.body, -0.35), 0.9);
+            cairo_stroke(cr);
+            break;
+        }
+    }
+    cairo_new_path(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     // Shine along one side.
