@@ -133,9 +133,12 @@ Canvas drinkIcon(int pos) {
 }
 
 // Label on the drink choice button: a bottle tipping into a glass.
+// Sits on the narrow tool button: the bottle-and-glass drawing at 0.45 scale.
 Canvas drinkLabel() {
-    Canvas c(120, 56);
+    Canvas c(50, 40);
     cairo_t* cr = c.cr();
+    cairo_translate(cr, -16, 7);
+    cairo_scale(cr, 0.55, 0.55);
     cairo_save(cr);
     cairo_translate(cr, 92, 16);
     cairo_rotate(cr, -1.9);

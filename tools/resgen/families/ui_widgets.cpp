@@ -100,33 +100,35 @@ Canvas gridCell(bool selected) {
 }
 
 // The big "choose" button; its label picture sits on its centre.
+// The tool button: up to four stand in a row on a 320-point screen, so it
+// stays narrow; the label on it is drawn to fit inside its face.
 Canvas choiceButton(bool pressed) {
-    Canvas c(120, 100);
+    Canvas c(68, 62);
     cairo_t* cr = c.cr();
     const double sink = pressed ? 2 : 0;
-    roundedRect(cr, 4, 8, 112, 88, 26);
+    roundedRect(cr, 3, 7, 62, 53, 18);
     setColor(cr, shade(pal::orange, -0.45));
     cairo_fill(cr);
-    roundedRect(cr, 4, 4 + sink, 112, 88, 26);
+    roundedRect(cr, 3, 3 + sink, 62, 53, 18);
     paint(cr, pal::cream, {2.5, 0.08, 0});
-    roundedRect(cr, 10, 10 + sink, 100, 76, 21);
+    roundedRect(cr, 8, 8 + sink, 52, 43, 14);
     paint(cr, pressed ? shade(pal::orange, -0.12) : pal::orange, {1.5, 0.2, pressed ? 0.2 : 0.45});
     return c;
 }
 
 // Labels: a big icon with a friendly "+" so the button reads "pick one".
 Canvas choiceLabel(void (*icon)(cairo_t*, double, double, double)) {
-    Canvas c(90, 72);
+    Canvas c(48, 40);
     cairo_t* cr = c.cr();
-    icon(cr, 40, 36, 56);
-    circle(cr, 72, 52, 11);
-    paint(cr, pal::leaf, {2, 0.1, 0.5});
-    cairo_move_to(cr, 66, 52);
-    cairo_line_to(cr, 78, 52);
-    cairo_move_to(cr, 72, 46);
-    cairo_line_to(cr, 72, 58);
+    icon(cr, 21, 20, 32);
+    circle(cr, 39, 30, 7);
+    paint(cr, pal::leaf, {1.6, 0.1, 0.5});
+    cairo_move_to(cr, 35, 30);
+    cairo_line_to(cr, 43, 30);
+    cairo_move_to(cr, 39, 26);
+    cairo_line_to(cr, 39, 34);
     setColor(cr, pal::cream);
-    cairo_set_line_width(cr, 3.2);
+    cairo_set_line_width(cr, 2.4);
     cairo_stroke(cr);
     return c;
 }

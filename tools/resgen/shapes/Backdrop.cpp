@@ -56,10 +56,11 @@ void counter(cairo_t* cr, double y, Rgb top, Rgb front) {
     setColor(cr, pal::outline, 0.12);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    cairo_move_to(cr, 0, y + 3);
-    cairo_line_to(cr, kW, edge + 3);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
-    cairo_set_line_width(cr, 2.5);
+    // A soft shine along the front of the top edge.
+    cairo_move_to(cr, 0, y + 3.5);
+    cairo_line_to(cr, kW, y + 3.5);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
+    cairo_set_line_width(cr, 2.0);
     cairo_stroke(cr);
 }
 
