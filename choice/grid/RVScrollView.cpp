@@ -103,9 +103,12 @@ RVUI::RVPopLayer* RVScrollView::showPopupScrollViewWithDelegate(RVScrollViewDele
     if (!pop) return nullptr;
     pop->setIsSelfDismiss(false);
     RVUtilities::scaleLayerToLeftbottom(pop, Size(320, 480));
+    const Size win = Director::instance().getWinSize();
+    // Shrunk to fit a squat window, the dimming must still cover all of it.
+    const float scale = pop->getScale();
+    if (scale > 0) pop->changeWidthAndHeight(win.width / scale, win.height / scale);
     running->addChild(pop, kPopupZOrder);
 
-    const Size win = Director::instance().getWinSize();
     const float height = win.width > 0 ? kDesignWidth * win.height / win.width : 0;
     RVScrollView* view = createWithSize(Size(kDesignWidth, height));
     if (!view) return pop;

@@ -110,3 +110,20 @@ TEST_F(ChoiceTest, GridFillsATallWindowAndScrollsThere) {
     d.setFrameSize(Size(640, 960));
     d.setDesignResolutionSize(320, 480, ResolutionPolicy::NoBorder);
 }
+
+TEST_F(ChoiceTest, TheDimmingCoversASquatWindowToo) {
+    auto& d = Director::instance();
+    d.setFrameSize(Size(768, 1024));
+    d.setDesignResolutionSize(320, 320 * 1024 / 768.0f, ResolutionPolicy::NoBorder);
+    run(Scene::create());
+    Grid grid;
+    RVUI::RVPopLayer* pop = RVScrollView::showPopupScrollViewWithDelegate(&grid);
+    ASSERT_NE(pop, nullptr);
+    EXPECT_NEAR(pop->getScale(), 0.889f, 0.001f);
+    const Rect covered = pop->boundingBox();
+    EXPECT_NEAR(covered.size.width, 320, 0.01f);
+    EXPECT_NEAR(covered.size.height, 426.7f, 0.1f);
+    d.end();
+    d.setFrameSize(Size(640, 960));
+    d.setDesignResolutionSize(320, 480, ResolutionPolicy::NoBorder);
+}
