@@ -1,14 +1,14 @@
 #pragma once
-// Die-cut stickers for the outside of a glass (the "tz" items): twelve
-// pictures, each in five colourings, every one on a white sticker border.
+// Die-cut stickers for the outside of a glass (the "tz" items): 59 different
+// little pictures, each on a white sticker border that follows its outline.
 
 #include "families/deco_common.h"
 
 namespace resgen::deco::sticker {
 
-constexpr int kKinds = 12;
-constexpr int kColourings = 5;
+constexpr int kCount = 59;
 
-void draw(const Pen& p, int kind, int colouring);
+// Sticker n, 1..kCount, on its border.
+void draw(const Pen& p, int n);
 
 }  // namespace resgen::deco::sticker

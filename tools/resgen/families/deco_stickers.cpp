@@ -7,8 +7,7 @@ using namespace resgen::deco;
 
 void emitRange(resgen::Output& out, int first, int last) {
     for (int n = first; n <= last; ++n) {
-        const int kind = (n - 1) % sticker::kKinds, colouring = (n - 1) / sticker::kKinds;
-        const Motif m = [=](const Pen& p) { sticker::draw(p, kind, colouring); };
+        const Motif m = [=](const Pen& p) { sticker::draw(p, n); };
         out.png(numbered("zl_tz_tz_", n), render(m, 48));
         out.png(numbered("sl_tz_tz_", n), renderFit(m, 54, 60));
     }
