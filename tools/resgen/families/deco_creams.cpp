@@ -10,7 +10,7 @@ using namespace resgen::deco;
 using namespace resgen::style;
 
 Rgb flavour(int i) {
-    static const Rgb c[] = {pal::milk,  pal::pink,  pal::choc,   pal::mint,
+    static const Rgb c[] = {pal::milk,  pal::pink,  shade(pal::choc, 0.18),   pal::mint,
                             pal::lilac, pal::banana, pal::caramel, shade(pal::sky, 0.35)};
     return c[i % 8];
 }
@@ -64,37 +64,37 @@ Top cloudDollop(const Pen& p, Rgb c) {
     return {0, -34, 36};
 }
 
-// A round dome of cream piped in a spiral, with a soft peak.
+// A rose swirl: a round dome piped from the middle outwards, the spiral
+// showing on its face, on a ruffled base.
 Top spiralDome(const Pen& p, Rgb c) {
     cairo_t* cr = p.cr;
+    const Rgb groove = shade(c, -0.24), ridge = shade(c, 0.6);
     auto dome = [&] {
         cairo_new_sub_path(cr);
-        cairo_move_to(cr, -48, 26);
-        cairo_curve_to(cr, -52, -10, -26, -30, 0, -30);
-        cairo_curve_to(cr, 26, -30, 52, -10, 48, 26);
-        cairo_curve_to(cr, 24, 34, -24, 34, -48, 26);
+        cairo_move_to(cr, -46, 22);
+        cairo_curve_to(cr, -52, -16, -26, -32, 0, -32);
+        cairo_curve_to(cr, 26, -32, 52, -16, 46, 22);
         cairo_close_path(cr);
+        for (int i = 0; i < 7; ++i) circle(cr, -40 + i * 13.3, 24 + (i % 2) * 2, 9);
     };
-    dome();
-    p.paint(c, 0.45);
-    // The piping spiral: grooves that wrap round the dome.
+    paintUnion(p, dome, c, 0.5);
+    auto spiral = [&](double dx, double dy, double from, double to) {
+        for (int i = 0; i <= 120; ++i) {
+            const double a = from + (to - from) * i / 120.0, r = 3 + a * 4.4;
+            const double x = dx + r * std::cos(a) * 1.05, y = -4 + dy + r * std::sin(a) * 0.72;
+            if (i == 0) cairo_move_to(cr, x, y);
+            else cairo_line_to(cr, x, y);
+        }
+    };
     cairo_save(cr);
     dome();
     cairo_clip(cr);
-    for (int i = 0; i < 3; ++i) {
-        const double y = 18 - i * 15, half = 50 - i * 12;
-        cairo_move_to(cr, -half, y + 4);
-        cairo_curve_to(cr, -half * 0.4, y + 10, half * 0.4, y - 2, half, y - 6);
-    }
-    p.line(shade(c, -0.22), 1.4, 0.6);
+    spiral(0, 0, 0, 3.1 * kPi);
+    p.line(groove, 2.6, 0.8);
+    spiral(-1.5, -2.8, 0.3, 3.0 * kPi);
+    p.line(ridge, 2.4, 0.7);
     cairo_restore(cr);
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, -14, -26);
-    cairo_curve_to(cr, -12, -40, 2, -46, 10, -42);
-    cairo_curve_to(cr, 6, -38, 12, -32, 14, -26);
-    cairo_close_path(cr);
-    p.paint(c, 0.3);
-    return {0, -34, 28};
+    return {0, -30, 28};
 }
 
 Top meltingDome(const Pen& p, Rgb c) {
