@@ -52,6 +52,13 @@ struct TouchDispatcher::Impl {
                         list->end());
     }
 
+    // The finger is gone: no handler keeps a claim on its id, or the next
+    // finger with that id would reach a handler that never claimed it.
+    void forget(int id) {
+        touches.erase(id);
+        for (auto& h : targeted) h->claimed.erase(id);
+    }
+
     void dispatch(Phase phase, int id, Vec2 location) {
         RefPtr<Touch> touch;
         if (phase == Phase::Began) {
@@ -103,10 +110,7 @@ struct TouchDispatcher::Impl {
                 }
             }
         }
-        if (phase == Phase::Ended || phase == Phase::Cancelled) {
-            touches.erase(id);
-            for (auto& h : targeted) h->claimed.erase(id);
-        }
+        if (phase == Phase::Ended || phase == Phase::Cancelled) forget(id);
         if (--depth == 0) {
             auto ops = std::move(pending);
             pending.clear();
@@ -211,12 +215,12 @@ void TouchDispatcher::touchMove(int id, Vec2 location) {
 
 void TouchDispatcher::touchUp(int id, Vec2 location) {
     if (enabled_) impl().dispatch(Phase::Ended, id, location);
-    else impl().touches.erase(id);
+    else impl().forget(id);
 }
 
 void TouchDispatcher::touchCancel(int id, Vec2 location) {
     if (enabled_) impl().dispatch(Phase::Cancelled, id, location);
-    else impl().touches.erase(id);
+    else impl().forget(id);
 }
 
 void TouchDispatcher::cancelAll() {

@@ -117,6 +117,21 @@ TEST_F(CoreTest, NoTouchWhileDispatchIsOff) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+TEST_F(CoreTest, FingerLiftedWhileDispatchIsOffLeavesNoClaimBehind) {
+    Log log;
+    Targeted t("t", &log, true);
+    auto& d = TouchDispatcher::instance();
+    d.addTargetedDelegate(&t, 0, true);
+    d.touchDown(0, Vec2(1, 1));
+    d.setDispatchEvents(false);  // a transition starts with the finger down
+    d.touchUp(0, Vec2(1, 1));
+    d.setDispatchEvents(true);
+    t.claims = false;
+    log.lines.clear();
+    tap();  // the same finger id again: declined, so nothing but the question
+    EXPECT_EQ(log.lines, (Lines{"t:began"}));
+}
+
 TEST_F(CoreTest, KeysGoToHandlersInRegistrationOrder) {
     struct Keys : KeypadDelegate {
         std::string name;

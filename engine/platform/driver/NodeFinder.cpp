@@ -33,9 +33,11 @@ bool isNodeVisibleOnScreen(const Node* node, Size window) {
     for (const Node* n = node; n; n = n->getParent())
         if (!n->isVisible()) return false;
     if (node->getDisplayedOpacity() == 0) return false;
+    // Strict overlap: a node parked just off screen, its edge on the
+    // window's edge, shows nothing.
     Rect box = worldBox(node);
-    Rect win(0, 0, window.width, window.height);
-    return box.intersectsRect(win) && box.size.width > 0 && box.size.height > 0;
+    return box.size.width > 0 && box.size.height > 0 && box.maxX() > 0 && box.minX() < window.width &&
+           box.maxY() > 0 && box.minY() < window.height;
 }
 
 Node* findTopmostVisibleImage(Node* root, const std::string& image, Size window) {
