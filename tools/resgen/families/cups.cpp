@@ -23,7 +23,8 @@ Canvas icon(int n) {
     const double size = 72;
     Canvas c(size, size);
     cairo_t* cr = c.cr();
-    const double spanTop = -22, spanBottom = art::kCupFootY + 2;
+    // From the cherry's top (its outline included) to the foot.
+    const double spanTop = vessels::cupInteriorTop() - 40, spanBottom = art::kCupFootY + 2;
     const double k = (size - 4) / (spanBottom - spanTop);
     cairo_translate(cr, (size - vessels::kCupW * k) / 2, 2 - spanTop * k);
     cairo_scale(cr, k, k);

@@ -110,8 +110,9 @@ Canvas addStream(bool milk, int frame) {
     return c;
 }
 
-// Hot cup at design (160, 120), 130 × 90: canvas y = 165 - design y.
-constexpr double kHW = 130, kHH = 90, kHTop = 165;
+// Hot cup at design (160, 120), 140 × 100 (saucer and rim whole inside):
+// canvas y = 170 - design y.
+constexpr double kHW = 140, kHH = 100, kHTop = 170;
 const CupGeom kHot{kHW / 2 - 6, kHTop - 156, 42, 9, kHTop - 88, 28, kHTop - 82, 58};
 
 Canvas hotCup(bool front) {

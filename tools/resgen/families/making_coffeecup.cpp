@@ -9,8 +9,9 @@ using namespace resgen::mk;
 
 namespace {
 
-// Hot cup at design (160, 105.6), 140 × 100: canvas y = 155.6 - design y.
-constexpr double kHotW = 140, kHotH = 100, kHotTop = 155.6;
+// Hot cup at design (160, 105.6), 150 × 110 (saucer and rim whole inside):
+// canvas y = 160.6 - design y.
+constexpr double kHotW = 150, kHotH = 110, kHotTop = 160.6;
 const CupGeom kHot{kHotW / 2 - 6, kHotTop - 146, 46, 10, kHotTop - 70, 30, kHotTop - 62, 62};
 Rgb hotCupColour() { return hex(0xfff3f6); }
 

@@ -146,10 +146,10 @@ Canvas cup() {
     cairo_t* cr = c.cr();
     double cx = kCupW / 2 - 6;
     cairo_new_sub_path(cr);
-    cairo_arc(cr, cx + 32, 36, 14, -kPi / 2, kPi / 2);
+    cairo_arc(cr, cx + 31, 36, 13, -kPi / 2, kPi / 2);
     line(cr, outlineColour(), 10);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, cx + 32, 36, 14, -kPi / 2, kPi / 2);
+    cairo_arc(cr, cx + 31, 36, 13, -kPi / 2, kPi / 2);
     line(cr, hex(0xe6f6ff), 6);
     tumbler(cr, cx, kIn0 - 4, kCupH - 2, 66, 54, 10);
     paint(cr, hex(0xe6f6ff), 2.4, 0.4, 0.2);

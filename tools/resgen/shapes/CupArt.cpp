@@ -72,11 +72,16 @@ Part knotShell(Rgb tint, double bottom, double corner, std::vector<std::array<do
     });
 }
 
-Part handle(Rgb tint, double side, double y0, double y1, double reach, double width = 10) {
+// A loop handle from y0 to y1 whose middle lies `out` from the centre. The
+// canvas leaves 75 points either side of the centre, and the outline adds
+// its width beyond the stroke, so out + width / 2 stays under about 72.
+Part handle(Rgb tint, double side, double y0, double y1, double out = 68.5, double width = 6) {
     return {[=](cairo_t* cr) {
-                const double x0 = kCx + side * (hw(y0) + 2), x1 = kCx + side * (hw(y1) + 2);
-                cairo_move_to(cr, x0, y0);
-                cairo_curve_to(cr, kCx + side * reach, y0 - 6, kCx + side * reach, y1 + 6, x1, y1);
+                const double a = hw(y0) + 2, b = hw(y1) + 2;
+                // A cubic with both controls at `reach` peaks near t = 1/2.
+                const double reach = (out - (a + b) / 8) / 0.75;
+                cairo_move_to(cr, kCx + side * a, y0);
+                cairo_curve_to(cr, kCx + side * reach, y0 - 6, kCx + side * reach, y1 + 6, kCx + side * b, y1);
             },
             tint, 0.6, width};
 }
@@ -94,7 +99,7 @@ std::vector<Part> partsFor(const CupLook& c) {
             parts.push_back(shell(t, 137, 9, [](double y) { return hw(y) + 4.5; }));
             break;
         case Body::Straight:  // a straight-sided mug
-            parts.push_back(handle(t, 1, 34, 104, 76));
+            parts.push_back(handle(t, 1, 34, 104));
             parts.push_back(shell(t, 137, 10, [](double) { return 57.0; }));
             break;
         case Body::Tub:  // a round-bellied tub
@@ -123,7 +128,7 @@ std::vector<Part> partsFor(const CupLook& c) {
             parts.push_back(shell(t, 136, 6, [](double y) { return hw(y) + 3.5; }));
             for (double s : {-1.0, 1.0})
                 parts.push_back(fill([s](cairo_t* cr) { circle(cr, kCx + s * 55, 30, 7); }, t, 0.7));
-            parts.push_back(fill([](cairo_t* cr) { roundedRect(cr, kCx - 61, 2, 122, 12, 6); }, t, 0.7));
+            parts.push_back(fill([](cairo_t* cr) { roundedRect(cr, kCx - 61, 3, 122, 12, 6); }, t, 0.7));
             break;
         case Body::Flower:  // stands on a flower-shaped foot
             parts.push_back(shell(t, 131, 10, [](double y) { return hw(y) + 4.5; }));
@@ -145,7 +150,7 @@ std::vector<Part> partsFor(const CupLook& c) {
             parts.push_back(shell(t, 139, 3, [](double y) { return y < 112 ? hw(y) + 5 : hw(y) + 5 + (y - 112) * 0.5; }));
             break;
         case Body::Trophy:  // a trophy cup with two handles
-            for (double s : {-1.0, 1.0}) parts.push_back(handle(t, s, 22, 84, 76, 9));
+            for (double s : {-1.0, 1.0}) parts.push_back(handle(t, s, 22, 84));
             parts.push_back(knotShell(t, 122, 18, {{{kTop, 57}}, {{70, 55}}, {{122, 44}}}));
             parts.push_back(fill([](cairo_t* cr) { roundedRect(cr, kCx - 14, 118, 28, 20, 6); }, t, 0.65));
             parts.push_back(footDisc(t, 134, 36, 10));
@@ -165,11 +170,11 @@ std::vector<Part> partsFor(const CupLook& c) {
             break;
         case Body::HeartMug: {  // a mug whose handle is a heart
             parts.push_back(shell(t, 137, 12, [](double y) { return hw(y) + 5; }));
-            parts.push_back(fill([](cairo_t* cr) { heart(cr, kCx + 60, 64, 36); }, t, 0.65));
+            parts.push_back(fill([](cairo_t* cr) { heart(cr, kCx + 54, 64, 32); }, t, 0.65));
             break;
         }
         case Body::Mason:  // a mason jar with a side handle
-            parts.push_back(handle(t, -1, 44, 110, 76));
+            parts.push_back(handle(t, -1, 44, 110));
             parts.push_back(shell(t, 138, 14, [](double y) { return y < 26 ? hw(y) + 3.5 : hw(y) + 7; }));
             break;
     }
@@ -202,7 +207,7 @@ void bodyDetails(cairo_t* cr, const CupLook& c, double line) {
             cairo_stroke(cr);
             break;
         case Body::HeartMug:
-            heart(cr, kCx + 61, 63, 15);
+            heart(cr, kCx + 55, 63, 13);
             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
             cairo_fill_preserve(cr);
             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
