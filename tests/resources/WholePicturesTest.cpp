@@ -19,6 +19,7 @@ std::vector<std::string> wholeObjects() {
     std::vector<std::string> names = {
         "bz_xbz_xbz_2.png", "bz_xbz_xbzq_2.png", "bz_dxz_drbz_2.png", "bz_dxz_drbzq_2.png", "kfmk_kfbz.png",
     };
+    for (int i = 1; i <= 12; ++i) names.push_back("zl_bz_bz_" + std::to_string(i) + ".png");
     for (int i = 1; i <= 16; ++i) {
         names.push_back("bz_bz_bl_" + std::to_string(i) + ".png");
         names.push_back("bz_xz_bl_" + std::to_string(i) + ".png");

@@ -14,7 +14,8 @@ using namespace resgen::style;
 using shapes::Part;
 
 constexpr double kCx = vessels::kGlassW / 2;
-constexpr double kBase = 187;  // outer bottom of the flat-bottomed glasses
+// Outer bottom of every glass: its outline then ends just inside the canvas.
+constexpr double kBase = 187;
 
 struct Glass {
     int group;
@@ -139,7 +140,7 @@ void mug(cairo_t* cr, double line) {
 
 void highball(cairo_t* cr, double line) {
     const Glass g{1, pal::mint, 4};
-    const Part foot = fillPart([](cairo_t* c) { roundedRect(c, kCx - 46, 177, 92, 11, 5.5); }, pal::mint, 0.6);
+    const Part foot = fillPart([](cairo_t* c) { roundedRect(c, kCx - 46, 177, 92, 10, 5); }, pal::mint, 0.6);
     finish(cr, g, {wallPart(g), basePart(g), foot}, line, 160);
     facets(cr, 1, line);
     cairo_move_to(cr, kCx - 42, 178);
@@ -193,7 +194,7 @@ void tulip(cairo_t* cr, double line) {
     const Glass g{2, pal::peach, 4};
     const Part flowerFoot = fillPart([](cairo_t* c) {
         cairo_save(c);
-        cairo_translate(c, kCx, 178);
+        cairo_translate(c, kCx, 177);
         cairo_scale(c, 1, 0.24);
         blob(c, 0, 0, 38, 0.07, 8);
         cairo_restore(c);
@@ -253,7 +254,7 @@ void barrel(cairo_t* cr, double line) {
 
 void bubbleGlass(cairo_t* cr, double line) {
     const Glass g{3, pal::mint, 4};
-    const Part foot = fillPart([](cairo_t* c) { roundedRect(c, kCx - 30, 176, 60, 12, 6); }, pal::mint, 0.6);
+    const Part foot = fillPart([](cairo_t* c) { roundedRect(c, kCx - 30, 176, 60, 11, 5.5); }, pal::mint, 0.6);
     finish(cr, g, {wallPart(g), basePart(g, -6), foot}, line, 160);
     dots(cr, 3, line);
 }
@@ -288,7 +289,7 @@ void candyGlass(cairo_t* cr, double line) {
     const Glass g{4, pal::sky, 4};
     const Part starFoot = fillPart([](cairo_t* c) {
         cairo_save(c);
-        cairo_translate(c, kCx, 180);
+        cairo_translate(c, kCx, 178);
         cairo_scale(c, 1, 0.22);
         star(c, 0, 0, 40, 30, 7, 0, 0.6);
         cairo_restore(c);
