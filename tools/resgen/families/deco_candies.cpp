@@ -1,5 +1,5 @@
 // Sweets for every drink: grid icons "sl_tgt_tgt_N" and placed pictures
-// "zl_tgt_tgt_N", N = 1..60. Neighbouring numbers are different kinds.
+// "zl_tgt_tgt_N", N = 1..60, both from the same drawing.
 #include "families/deco_candy_motifs.h"
 
 namespace {
@@ -8,8 +8,7 @@ using namespace resgen::deco;
 
 void emitRange(resgen::Output& out, int first, int last) {
     for (int n = first; n <= last; ++n) {
-        const int kind = (n - 1) % candy::kKinds, colouring = (n - 1) / candy::kKinds;
-        const Motif m = [=](const Pen& p) { candy::draw(p, kind, colouring); };
+        const Motif m = [=](const Pen& p) { candy::draw(p, n); };
         out.png(numbered("zl_tgt_tgt_", n), render(m, 50));
         out.png(numbered("sl_tgt_tgt_", n), renderFit(m, 58, 60));
     }

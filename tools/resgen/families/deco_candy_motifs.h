@@ -1,15 +1,14 @@
 #pragma once
-// Sweets dropped onto drinks and ice cream (the "tgt" items): twelve kinds,
-// each in five colourings.
+// Sweets dropped onto drinks and ice cream (the "tgt" items): sixty different
+// treats, numbered 1..60 as in the item grid.
 
 #include "families/deco_common.h"
 
 namespace resgen::deco::candy {
 
-constexpr int kKinds = 12;
-constexpr int kColourings = 5;
+constexpr int kCount = 60;
 
-// kind 0..kKinds-1, colouring 0..kColourings-1.
-void draw(const Pen& p, int kind, int colouring);
+// n = 1..kCount.
+void draw(const Pen& p, int n);
 
 }  // namespace resgen::deco::candy

@@ -100,7 +100,7 @@ RESGEN_FAMILY("deco_tool_icons") {
     out.png("slx_bg.png", icon(framedPicture));
     out.png("slx_ny.png", icon([](const Pen& p) { cream::draw(p, 9); }));
     out.png("slx_tz.png", icon([](const Pen& p) { sticker::draw(p, 2); }));
-    out.png("slx_tg.png", icon([](const Pen& p) { candy::draw(p, 1, 0); }));
+    out.png("slx_tg.png", icon([](const Pen& p) { candy::draw(p, 2); }));
     out.png("slx_sgt.png", icon([](const Pen& p) { fruit::draw(p, 1); }));
     out.png("slx_jl.png", icon([](const Pen& p) { jam::jar(p, jam::iceCream(2)); }));
     out.png("slx_zs.png", icon(starWand));
