@@ -100,27 +100,27 @@ void macaron(const Pen& p, const Flavour& f) {
 
 void meringue(const Pen& p, const Flavour& f) {
     cairo_t* cr = p.cr;
-    const int tiers = 4;
-    for (int i = 0; i < tiers; ++i) {
-        const double w = 44 - i * 10, y = 34 - i * 17;
+    // A piped kiss: a wide foot rising to a curled tip, with swirl ridges.
+    auto kiss = [&] {
         cairo_new_sub_path(cr);
-        const int ridges = 8 - i;
-        for (int k = 0; k <= ridges * 8; ++k) {
-            const double t = k / double(ridges * 8), x = -w + 2 * w * t;
-            const double top = y - 12 - 3 * std::cos(t * ridges * 2 * kPi);
-            if (k == 0) cairo_move_to(cr, x, y + 4); else cairo_line_to(cr, x, top);
-        }
-        cairo_curve_to(cr, w + 2, y + 8, -w - 2, y + 8, -w, y + 4);
+        cairo_move_to(cr, -44, 34);
+        cairo_curve_to(cr, -50, 8, -30, -4, -20, -14);
+        cairo_curve_to(cr, -10, -26, -4, -40, 4, -50);
+        cairo_curve_to(cr, 8, -44, 6, -36, 10, -28);
+        cairo_curve_to(cr, 24, -14, 50, 6, 44, 34);
+        cairo_curve_to(cr, 24, 44, -24, 44, -44, 34);
         cairo_close_path(cr);
-        p.paint(i % 2 ? f.b : f.a, 0.3);
-    }
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, -6, -36);
-    cairo_curve_to(cr, -4, -46, 2, -52, 6, -54);
-    cairo_curve_to(cr, 6, -46, 10, -40, 6, -36);
-    cairo_close_path(cr);
-    p.paint(f.b, 0.3);
-    if (f.v) dots(p, 0, 0, 32, 26, 10, 2.2, f.c, 61);
+    };
+    filled(p, kiss, f.a, [&] {
+        for (int i = 0; i < 4; ++i) {
+            const double y = 26 - i * 15, w = 42 - i * 9;
+            cairo_move_to(cr, -w, y + 2);
+            cairo_curve_to(cr, -w * 0.4, y - 10, w * 0.4, y + 8, w, y - 6);
+        }
+        p.line(f.b, 2.2, 0.85);
+        if (f.v) dots(p, 0, 6, 30, 22, 12, 2.4, f.c, 61);
+        shine(cr, -18, -4, 7, 11, 0.6);
+    }, 0.45);
 }
 
 void cakePop(const Pen& p, const Flavour& f) {

@@ -160,9 +160,9 @@ void rockCandy(const Pen& p, const Flavour& f) {
     cairo_t* cr = p.cr;
     stick(p, 0, -52, 50, 3.5, pal::wood);
     Rand r(300 + f.v);
-    for (int i = 0; i < 14; ++i) {
-        const double y = -36 + i * 4.8, x = (i % 2 ? 1 : -1) * r.range(4, 11);
-        const double s = 11 - std::abs(i - 6.5) * 0.5;
+    for (int i = 0; i < 11; ++i) {
+        const double y = -34 + i * 6.4, x = (i % 2 ? 1 : -1) * r.range(7, 14);
+        const double s = 15 - std::abs(i - 5.0) * 0.8;
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_rotate(cr, r.range(-0.6, 0.6));
@@ -170,7 +170,7 @@ void rockCandy(const Pen& p, const Flavour& f) {
         cairo_restore(cr);
         p.paint(i % 3 == 0 ? f.b : f.a, 0.6);
     }
-    dots(p, 0, -4, 14, 30, 12, 1.6, pal::white, 31 + f.v, 0.9);
+    dots(p, 0, -2, 22, 30, 14, 1.8, pal::white, 31 + f.v, 0.9);
 }
 
 }  // namespace resgen::deco::candy
