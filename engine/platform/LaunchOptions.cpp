@@ -1,5 +1,7 @@
 #include "engine/platform/LaunchOptions.h"
 
+#include "engine/storage/SettingsFormat.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -77,7 +79,8 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
             if (!value(v)) return std::nullopt;
             auto eq = v.find('=');
             int n = 0;
-            if (eq == std::string::npos || eq == 0 || !parseInt(v.substr(eq + 1), n)) {
+            // A key the store cannot hold would be dropped without a word.
+            if (eq == std::string::npos || !settings::isValidKey(v.substr(0, eq)) || !parseInt(v.substr(eq + 1), n)) {
                 error = "bad --setting " + v + " (expected KEY=INTEGER)";
                 return std::nullopt;
             }

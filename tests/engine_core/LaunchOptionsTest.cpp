@@ -1,0 +1,66 @@
+#include "engine/platform/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+using eng::LaunchOptions;
+using eng::parseLaunchOptions;
+
+namespace {
+std::optional<LaunchOptions> parse(std::vector<std::string> args, std::string* message = nullptr) {
+    std::string error;
+    auto o = parseLaunchOptions(args, error);
+    if (message) *message = error;
+    return o;
+}
+} // namespace
+
+TEST(LaunchOptions, ReadsEveryOption) {
+    auto o = parse({"--headless", "--size", "1080x1920", "--writable", "/tmp/w", "--resources", "/tmp/r", "--lang",
+                    "jp", "--scene", "CA_GlassSelectScene", "--setting", "CAKE_PICTURE=4", "--setting",
+                    "OTHER=-2", "--stats", "--no-ad-frame", "--script", "play.txt"});
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->width, 1080);
+    EXPECT_EQ(o->height, 1920);
+    EXPECT_EQ(o->writableDir, "/tmp/w");
+    EXPECT_EQ(o->resourceDir, "/tmp/r");
+    EXPECT_EQ(o->language, "jp");
+    EXPECT_EQ(o->scene, "CA_GlassSelectScene");
+    EXPECT_EQ(o->settings, (std::vector<std::pair<std::string, int>>{{"CAKE_PICTURE", 4}, {"OTHER", -2}}));
+    EXPECT_TRUE(o->stats);
+    EXPECT_TRUE(o->noAdFrame);
+    EXPECT_EQ(o->script, "play.txt");
+
+    auto plain = parse({});
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->headless);
+    EXPECT_EQ(plain->width, 640);
+    EXPECT_EQ(plain->height, 960);
+}
+
+TEST(LaunchOptions, RejectsBadArgumentsWithAMessage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},
+        {"--size"},
+        {"--size", "1080"},
+        {"--size", "1080x"},
+        {"--size", "x1920"},
+        {"--size", "0x0"},
+        {"--size", "1080x1920x3"},
+        {"--size", "99999x99999"},
+        {"--lang", "fr"},
+        {"--setting", "CAKE_PICTURE"},
+        {"--setting", "=4"},
+        {"--setting", "CAKE_PICTURE=four"},
+        {"--setting", "CAKE_PICTURE=99999999999"},
+        {"--setting", "TWO WORDS=1"},      // the store cannot hold such a key
+        {"--setting", "CAKE_PICTURE="},
+        {"--script", "play.txt"},          // scripts run headless only
+        {"--headless", "--script"},
+    };
+    for (const auto& args : bad) {
+        std::string message;
+        EXPECT_FALSE(parse(args, &message)) << args.back();
+        EXPECT_FALSE(message.empty()) << args.back();
+    }
+}
