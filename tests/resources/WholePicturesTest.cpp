@@ -1,5 +1,5 @@
 // Objects drawn on their own canvas must lie whole inside it: a handle,
-// saucer or cherry that reaches the edge is cut off in the game. Pictures
+// saucer, cherry or drop that reaches the edge is cut off in the game. Pictures
 // meant to bleed (backgrounds, streams, strips) are not listed here.
 #include "Decoders.h"
 #include "ResourceList.h"
@@ -20,6 +20,13 @@ std::vector<std::string> wholeObjects() {
         "bz_xbz_xbz_2.png", "bz_xbz_xbzq_2.png", "bz_dxz_drbz_2.png", "bz_dxz_drbzq_2.png", "kfmk_kfbz.png",
     };
     for (int i = 1; i <= 12; ++i) names.push_back("zl_bz_bz_" + std::to_string(i) + ".png");
+    for (int i = 1; i <= 6; ++i) {
+        names.push_back("sy_ic" + std::to_string(i) + ".png");
+        names.push_back("sy_ic" + std::to_string(i) + "_1.png");
+    }
+    for (int i = 1; i <= 8; ++i)
+        for (int frame = 1; frame <= 2; ++frame)
+            names.push_back("make_sg_dh_" + std::to_string(i) + "_" + std::to_string(frame) + ".png");
     for (int i = 1; i <= 16; ++i) {
         names.push_back("bz_bz_bl_" + std::to_string(i) + ".png");
         names.push_back("bz_xz_bl_" + std::to_string(i) + ".png");

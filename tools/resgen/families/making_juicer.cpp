@@ -5,6 +5,9 @@
 #include "making_liquids.h"
 #include "shapes/Buttons.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace resgen;
 using namespace resgen::mk;
 
@@ -153,7 +156,10 @@ Canvas spurt(int n, int frame) {
     Rand r(n * 7 + frame);
     for (int i = 0; i < 7; ++i) {
         double a = -kPi / 2 + (i - 3) * 0.38, d = 20 + r.range(0, 14) + (frame == 2 ? 5 : 0);
-        style::drop(cr, 36 + d * std::cos(a), 52 + d * std::sin(a), 3.2 + r.range(0, 1.6));
+        const double size = 3.2 + r.range(0, 1.6);
+        // The outer drops fly no further sideways than the canvas holds.
+        d = std::min(d, (36 - size - 1.5) / std::max(0.01, std::abs(std::cos(a))));
+        style::drop(cr, 36 + d * std::cos(a), 52 + d * std::sin(a), size);
         paint(cr, col, 1.6, 0.95, 0.4);
     }
     return c;

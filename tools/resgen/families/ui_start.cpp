@@ -91,7 +91,7 @@ Canvas drinkButton(Rgb base, Treat treat, bool selected) {
     cairo_t* cr = c.cr();
     cairo_translate(cr, -4, -4);
     if (selected) {
-        blob(cr, 62, 62, 55, 0.045, 10);
+        blob(cr, 62, 62, 54, 0.04, 10);  // its scallops stay inside the canvas
         setColor(cr, pal::lemon);
         cairo_fill_preserve(cr);
         stroke(cr, 1.8);
