@@ -24,6 +24,7 @@ std::vector<std::string> wholeObjects() {
         names.push_back("sy_ic" + std::to_string(i) + ".png");
         names.push_back("sy_ic" + std::to_string(i) + "_1.png");
     }
+    for (int i = 1; i <= 8; ++i) names.push_back("cm_sl_rq_rq_" + std::to_string(i) + ".png");
     for (int i = 1; i <= 8; ++i)
         for (int frame = 1; frame <= 2; ++frame)
             names.push_back("make_sg_dh_" + std::to_string(i) + "_" + std::to_string(frame) + ".png");

@@ -136,8 +136,11 @@ Canvas front(int n) {
 Canvas icon(int n) {
     Canvas c(64, 64);
     cairo_t* cr = c.cr();
-    cairo_translate(cr, 32 - kCx * 0.36, 14);
-    cairo_scale(cr, 0.36, 0.36);
+    // The scoop's top (about 11 over the canvas top) to the container's
+    // foot, whole and centred in the icon.
+    const double k = 0.33, spanTop = -11, spanBottom = kH;
+    cairo_translate(cr, 32 - kCx * k, 32 - (spanTop + spanBottom) / 2 * k);
+    cairo_scale(cr, k, k);
     {
         ContainerLook l = containerLook(n);
         bodyPath(cr, l, false);
