@@ -62,6 +62,20 @@ TEST_F(CoreTest, LowerPriorityFirstAndLastRegisteredFirstAmongEquals) {
     d.touchUp(0, Vec2(1, 1));
 }
 
+TEST_F(CoreTest, MultiTouchHandlersFollowTheSameOrderAfterTheTargetedOnes) {
+    Log log;
+    Standard early("early", &log), late("late", &log), first("first", &log);
+    Targeted menu("menu", &log, false);
+    auto& d = TouchDispatcher::instance();
+    d.addStandardDelegate(&early, 0);
+    d.addStandardDelegate(&late, 0);
+    d.addStandardDelegate(&first, -5);
+    d.addTargetedDelegate(&menu, 100, true);
+    d.touchDown(0, Vec2(1, 1));
+    EXPECT_EQ(log.lines, (Lines{"menu:began", "first:began", "late:began", "early:began"}));
+    d.touchUp(0, Vec2(1, 1));
+}
+
 TEST_F(CoreTest, ClaimsFollowTheTouchAndSwallowingStopsTheRest) {
     Log log;
     Targeted swallower("popup", &log, true), watcher("grid", &log, true), below("scene", &log, true);
