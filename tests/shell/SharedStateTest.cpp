@@ -33,6 +33,34 @@ TEST(SharedState, ResetForANewDrinkKeepsTheMenuFlags) {
     s->isFirstShow = s->isMusicOn = true;
 }
 
+TEST(SharedState, ResetForANewDrinkClearsEveryChoice) {
+    struct Field { const char* name; int GameSharedService::*field; int afterReset; };
+    const Field fields[] = {
+        {"creamContainerIndex", &GameSharedService::creamContainerIndex, 0},
+        {"creamFlavourIndex", &GameSharedService::creamFlavourIndex, 6},
+        {"coffeeKind", &GameSharedService::coffeeKind, 0},
+        {"coffeeTemperature", &GameSharedService::coffeeTemperature, 0},
+        {"smoothieFlavour", &GameSharedService::smoothieFlavour, 0},
+        {"smoothieCupIndex", &GameSharedService::smoothieCupIndex, 0},
+        {"colaGlassIndex", &GameSharedService::colaGlassIndex, 6},
+        {"juiceGlassIndex", &GameSharedService::juiceGlassIndex, 0},
+        {"iceMouldIndex", &GameSharedService::iceMouldIndex, 0},
+        {"iceStickIndex", &GameSharedService::iceStickIndex, 0},
+        {"drinkKind", &GameSharedService::drinkKind, 0},
+    };
+    GameSharedService* s = GameSharedService::getGameInstance();
+    for (const Field& f : fields) s->*f.field = 10004;
+    int dummy = 0;
+    for (eng::Node* GameSharedService::*node :
+         {&GameSharedService::drinkImage, &GameSharedService::juiceDrinkImage, &GameSharedService::smoothieDrinkImage})
+        s->*node = reinterpret_cast<eng::Node*>(&dummy);
+    s->resetForNewDrink();
+    for (const Field& f : fields) EXPECT_EQ(s->*f.field, f.afterReset) << f.name;
+    EXPECT_EQ(s->drinkImage, nullptr);
+    EXPECT_EQ(s->juiceDrinkImage, nullptr);
+    EXPECT_EQ(s->smoothieDrinkImage, nullptr);
+}
+
 TEST(SharedState, SavedPictureReportsCountOnlySuccessOnTheMainLoop) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("ls-shell-" + std::to_string(::getpid()));
