@@ -1,5 +1,5 @@
 // Objects drawn on their own canvas must lie whole inside it: a handle,
-// saucer, cherry or drop that reaches the edge is cut off in the game. Pictures
+// saucer, cherry, topper or drop that reaches the edge is cut off in the game. Pictures
 // meant to bleed (backgrounds, streams, strips) are not listed here.
 #include "Decoders.h"
 #include "ResourceList.h"
@@ -25,6 +25,10 @@ std::vector<std::string> wholeObjects() {
         names.push_back("sy_ic" + std::to_string(i) + "_1.png");
     }
     for (int i = 1; i <= 8; ++i) names.push_back("cm_sl_rq_rq_" + std::to_string(i) + ".png");
+    for (int i = 1; i <= 30; ++i) {
+        names.push_back("zl_xg_xg_" + std::to_string(i) + ".png");
+        names.push_back("sl_xg_xg_" + std::to_string(i) + ".png");
+    }
     for (int i = 1; i <= 8; ++i)
         for (int frame = 1; frame <= 2; ++frame)
             names.push_back("make_sg_dh_" + std::to_string(i) + "_" + std::to_string(frame) + ".png");

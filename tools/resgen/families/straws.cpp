@@ -142,7 +142,12 @@ void topper(cairo_t* cr, Topper t, double x, double y, double line) {
 void drawStraw(cairo_t* cr, int n, double line, double thicken = 1.0) {
     Straw s = strawOf(n);
     s.width *= thicken;
-    const auto pts = centreLine(s.shape);
+    auto pts = centreLine(s.shape);
+    if (s.topper != Topper::None && s.shape != Shape::Bendy) {
+        // A topper stands up to about 17 over the tip (drawn 4 higher): the
+        // tube ends low enough to keep it inside the canvas.
+        while (pts.size() > 2 && pts.back().second - 4 - 17 < -kH / 2) pts.pop_back();
+    }
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -233,7 +238,7 @@ Canvas picked(int n) {
 Canvas icon(int n) {
     Canvas c(72, 72);
     cairo_t* cr = c.cr();
-    cairo_translate(cr, 38, 42);
+    cairo_translate(cr, 38, 39);  // the lower tip stays clear of the bottom edge
     cairo_rotate(cr, 0.45);
     cairo_scale(cr, 0.31, 0.31);
     drawStraw(cr, n, 2.6, 1.6);
