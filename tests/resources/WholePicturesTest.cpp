@@ -1,6 +1,7 @@
 // Objects drawn on their own canvas must lie whole inside it: a handle,
-// saucer, cherry, topper or drop that reaches the edge is cut off in the game. Pictures
-// meant to bleed (backgrounds, streams, strips) are not listed here.
+// saucer, cherry, topper or drop that reaches the edge is cut off in the
+// game. Pictures meant to bleed (backgrounds, streams, strips) are not
+// listed here.
 #include "Decoders.h"
 #include "ResourceList.h"
 
@@ -17,7 +18,8 @@ constexpr uint8_t kVisible = 32;
 
 std::vector<std::string> wholeObjects() {
     std::vector<std::string> names = {
-        "bz_xbz_xbz_2.png", "bz_xbz_xbzq_2.png", "bz_dxz_drbz_2.png", "bz_dxz_drbzq_2.png", "kfmk_kfbz.png",
+        "bz_xbz_xbz_2.png", "bz_xbz_xbzq_2.png", "bz_dxz_drbz_2.png", "bz_dxz_drbzq_2.png",
+        "kfmk_kfbz.png",    "tool_gj_yzb.png",   "tool_gj_yzc.png",
     };
     for (int i = 1; i <= 12; ++i) names.push_back("zl_bz_bz_" + std::to_string(i) + ".png");
     for (int i = 1; i <= 6; ++i) {

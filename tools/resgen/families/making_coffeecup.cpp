@@ -68,10 +68,10 @@ Canvas jug(bool pouring) {
     cairo_t* cr = c.cr();
     // handle
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 74, 52, 18, -kPi / 2, kPi / 2);
+    cairo_arc(cr, 72, 52, 16, -kPi / 2, kPi / 2);
     line(cr, outlineColour(), 12);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 74, 52, 18, -kPi / 2, kPi / 2);
+    cairo_arc(cr, 72, 52, 16, -kPi / 2, kPi / 2);
     line(cr, hex(0x3a3a4a), 7.5);
     // carafe
     cairo_move_to(cr, 4, 10);
