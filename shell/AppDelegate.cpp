@@ -30,7 +30,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
         audio.preloadEffect(effect);
     audio.setBackgroundMusicVolume(0.2f);
 
-    eng::Scene* first = firstScene_ ? SceneRegistry::build(firstScene_) : nullptr;
+    eng::Scene* first = firstScene_ ? SceneRegistry::buildForLaunch(firstScene_) : nullptr;
     if (!first) first = SceneRegistry::build("StartScene");
     if (first) director.runWithScene(first);
     return true;

@@ -9,15 +9,20 @@ class Node;
 class Scene;
 } // namespace eng
 
-// Scenes by the class name of their main layer, so that the desktop build
-// can open any of them directly (--scene NAME). Each scene registers a
-// builder that prepares the shared state a player would have reached it
-// with, then calls its scene() factory.
+// Scenes by the class name of their main layer. The chains go from scene
+// to scene by name through build(), so a chain runs as far as its scenes
+// exist. The desktop build can also open any scene directly (--scene NAME):
+// a scene that needs what earlier scenes would have left in the shared
+// state registers a launch builder that prepares it first; the chains
+// never run those, so they cannot overwrite the player's choices.
 class SceneRegistry {
 public:
     using Builder = std::function<eng::Scene*()>;
     static void add(const std::string& name, Builder builder);
     static eng::Scene* build(const std::string& name);
+    static void addLaunch(const std::string& name, Builder builder);
+    // The launch builder when there is one, else the plain one.
+    static eng::Scene* buildForLaunch(const std::string& name);
     static bool has(const std::string& name);
     static std::vector<std::string> names();
 
@@ -33,6 +38,10 @@ public:
 // Registers a builder at start-up: REGISTER_SCENE(StartScene, [] { return StartScene::scene(); })
 #define REGISTER_SCENE(NAME, ...) \
     static const bool registered_##NAME = (SceneRegistry::add(#NAME, __VA_ARGS__), true)
+
+// REGISTER_SCENE_LAUNCH(CA_SelectSuctionTubesScene, [] { prepare the glass...; return scene(...); })
+#define REGISTER_SCENE_LAUNCH(NAME, ...) \
+    static const bool registeredLaunch_##NAME = (SceneRegistry::addLaunch(#NAME, __VA_ARGS__), true)
 
 // REGISTER_SCENE_WITH_LAYERS(UnionDisplayScene, [](Node* bg, Node* lower, Node* upper) { ... })
 #define REGISTER_SCENE_WITH_LAYERS(NAME, ...) \

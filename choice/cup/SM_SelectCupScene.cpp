@@ -20,7 +20,8 @@ namespace {
 const Size kBox(320, 480);
 }
 
-REGISTER_SCENE(SM_SelectCupScene, [] {
+REGISTER_SCENE(SM_SelectCupScene, [] { return SM_SelectCupScene::scene(); });
+REGISTER_SCENE_LAUNCH(SM_SelectCupScene, [] {
     GameSharedService::getGameInstance()->drinkKind = GameSharedService::kDrinkSmoothie;
     return SM_SelectCupScene::scene();
 });

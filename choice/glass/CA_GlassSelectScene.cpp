@@ -8,7 +8,9 @@ namespace {
 const GlassSceneMember kMember{"ui_bgh.jpg", "slx_bz.png", false, &GameSharedService::colaGlassIndex, "CA_BeverageSelectScene", 0.5f};
 }
 
-REGISTER_SCENE(CA_GlassSelectScene, [] {
+REGISTER_SCENE(CA_GlassSelectScene, [] { return CA_GlassSelectScene::scene(); });
+// Opened directly, it is as if the start menu had sent the player here.
+REGISTER_SCENE_LAUNCH(CA_GlassSelectScene, [] {
     GameSharedService::getGameInstance()->drinkKind = GameSharedService::kDrinkCola;
     return CA_GlassSelectScene::scene();
 });

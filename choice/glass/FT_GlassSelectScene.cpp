@@ -8,7 +8,9 @@ namespace {
 const GlassSceneMember kMember{"ui_bg_bg.png", "slx_bz.png", true, &GameSharedService::juiceGlassIndex, "FT_FruitSelectScene", 0.3f};
 }
 
-REGISTER_SCENE(FT_GlassSelectScene, [] {
+REGISTER_SCENE(FT_GlassSelectScene, [] { return FT_GlassSelectScene::scene(); });
+// Opened directly, it is as if the start menu had sent the player here.
+REGISTER_SCENE_LAUNCH(FT_GlassSelectScene, [] {
     GameSharedService::getGameInstance()->drinkKind = GameSharedService::kDrinkJuice;
     return FT_GlassSelectScene::scene();
 });

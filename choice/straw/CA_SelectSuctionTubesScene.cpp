@@ -18,7 +18,8 @@ const StrawSceneMember kMember{
 };
 }
 
-REGISTER_SCENE(CA_SelectSuctionTubesScene, [] {
+// Opened directly: a filled glass and the layers a decoration scene hands over.
+REGISTER_SCENE_LAUNCH(CA_SelectSuctionTubesScene, [] {
     GameSharedService* shared = GameSharedService::getGameInstance();
     shared->drinkKind = GameSharedService::kDrinkCola;
     if (shared->colaGlassIndex < 1) shared->colaGlassIndex = 1;

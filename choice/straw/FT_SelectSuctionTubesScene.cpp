@@ -18,7 +18,8 @@ const StrawSceneMember kMember{
 };
 }
 
-REGISTER_SCENE(FT_SelectSuctionTubesScene, [] {
+// Opened directly: a filled glass and the layers a decoration scene hands over.
+REGISTER_SCENE_LAUNCH(FT_SelectSuctionTubesScene, [] {
     GameSharedService* shared = GameSharedService::getGameInstance();
     shared->drinkKind = GameSharedService::kDrinkJuice;
     if (shared->juiceGlassIndex < 1) shared->juiceGlassIndex = 1;

@@ -18,7 +18,8 @@ const StrawSceneMember kMember{
 };
 }
 
-REGISTER_SCENE(SM_SelectSuctionTubesScene, [] {
+// Opened directly: a filled glass and the layers a decoration scene hands over.
+REGISTER_SCENE_LAUNCH(SM_SelectSuctionTubesScene, [] {
     GameSharedService* shared = GameSharedService::getGameInstance();
     shared->drinkKind = GameSharedService::kDrinkSmoothie;
     // A cup never picked stays 0: the scene shows cup 1 for it.

@@ -49,7 +49,7 @@ TEST_F(ChoiceTest, StrawsUpToTwentyTwoStandLeftTheOthersRight) {
     GameSharedService* shared = GameSharedService::getGameInstance();
     for (const StrawCase& c : cases) {
         SCOPED_TRACE(c.scene);
-        run(SceneRegistry::build(c.scene));
+        run(SceneRegistry::buildForLaunch(c.scene));
         StrawSelectSceneBase* layer = strawLayer();
         ASSERT_NE(layer, nullptr);
         auto* drink = dynamic_cast<BeverageContainerSprite*>(layer->getDrinkNode());
@@ -85,7 +85,7 @@ TEST_F(ChoiceTest, StrawsUpToTwentyTwoStandLeftTheOthersRight) {
 }
 
 TEST_F(ChoiceTest, StrawSceneDrawsTheReceivedLayersAroundTheGlass) {
-    run(SceneRegistry::build("SM_SelectSuctionTubesScene"));
+    run(SceneRegistry::buildForLaunch("SM_SelectSuctionTubesScene"));
     StrawSelectSceneBase* layer = strawLayer();
     ASSERT_NE(layer, nullptr);
     Node* content = layer->getDrinkNode()->getParent();
