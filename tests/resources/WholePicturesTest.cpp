@@ -19,7 +19,8 @@ constexpr uint8_t kVisible = 32;
 std::vector<std::string> wholeObjects() {
     std::vector<std::string> names = {
         "bz_xbz_xbz_2.png", "bz_xbz_xbzq_2.png", "bz_dxz_drbz_2.png", "bz_dxz_drbzq_2.png",
-        "kfmk_kfbz.png",    "tool_gj_yzb.png",   "tool_gj_yzc.png",
+        "kfmk_kfbz.png",    "tool_gj_yzb.png",   "tool_gj_yzc.png",   "jbj_jbj_1.png",
+        "jbj_jbj_2.png",
     };
     for (int i = 1; i <= 12; ++i) names.push_back("zl_bz_bz_" + std::to_string(i) + ".png");
     for (int i = 1; i <= 6; ++i) {

@@ -12,7 +12,8 @@ using namespace resgen::mk;
 namespace {
 
 // Jar centred at design (160, 153.6), 170 × 250: canvas y = 278.6 - design y.
-// Inside: straight walls from x 101 to 219, floor at design 100, rim at 280.
+// Inside: straight walls from x 101 to 219, floor at design 100, rim at
+// 276.5 so the rim's outline stays inside the canvas.
 constexpr double kJW = 170, kJH = 250, kJTop = 278.6;
 double jy(double designY) { return kJTop - designY; }
 
@@ -23,7 +24,7 @@ Canvas jar() {
     rrect(cr, 140, jy(250), 26, jy(130) - jy(250), 12);
     paint(cr, hex(0xe6f6ff), 2.4, 0.6, 0.2);
     // glass
-    rrect(cr, 14, jy(280), 142, jy(96) - jy(280), 12);
+    rrect(cr, 14, jy(276.5), 142, jy(96) - jy(276.5), 12);
     paint(cr, hex(0xe6f6ff), 2.6, 0.3, 0.2);
     glint(cr, 28, jy(260), jy(120), 6, 0.6);
     for (int i = 1; i <= 3; ++i) {
@@ -37,14 +38,15 @@ Canvas jar() {
     return c;
 }
 
-// Base centred at design (160, 144), 220 × 272: the motor block fills design 8..96.
+// Base centred at design (160, 144), 220 × 272: the motor block fills design
+// 10..96, its outline ending inside the canvas.
 Canvas base() {
     Canvas c(220, 272);
     cairo_t* cr = c.cr();
     double top = 280;
-    rrect(cr, 14, top - 96, 192, 88, 26);
+    rrect(cr, 14, top - 96, 192, 86, 26);
     paint(cr, hex(0xffb3cf), 2.6, 1.0, 0.35);
-    rrect(cr, 24, top - 20, 172, 12, 6);
+    rrect(cr, 24, top - 23, 172, 11, 5.5);
     flat(cr, hex(0xe88fb0), 0.8);
     return c;
 }
