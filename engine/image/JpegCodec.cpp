@@ -21,7 +21,10 @@ struct ErrorTrap {
 
 void ignoreJpegMessage(j_common_ptr) {}
 
+// The same budget as for PNG: a forged header must not make us allocate
+// gigabytes (libjpeg pads a missing scan, so the size is filled in full).
 constexpr JDIMENSION kMaxSide = 16384;
+constexpr std::size_t kMaxPixels = 64u * 1024u * 1024u;
 
 // Kept free of objects with destructors between setjmp and longjmp: the
 // output buffer belongs to the caller.
@@ -38,7 +41,8 @@ bool decodeInto(const std::uint8_t* data, std::size_t size, Image& out) {
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.image_width == 0 ||
-        cinfo.image_height == 0 || cinfo.image_width > kMaxSide || cinfo.image_height > kMaxSide) {
+        cinfo.image_height == 0 || cinfo.image_width > kMaxSide || cinfo.image_height > kMaxSide ||
+        static_cast<std::size_t>(cinfo.image_width) * cinfo.image_height > kMaxPixels) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }

@@ -1,9 +1,11 @@
 // Blend functions as the game uses them, checked on real pixels.
 #include "GLFixture.h"
 
+#include "engine/image/ImageCodec.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 
 namespace eng::test {
 namespace {
@@ -131,6 +133,30 @@ TEST(Blending, TargetIsUpright) {
         EXPECT_TRUE(near(pixelAt(out, 5, 8), {255, 0, 0, 255}, 0));
         EXPECT_TRUE(near(pixelAt(out, 5, 2), {0, 0, 255, 255}, 0));
     }
+}
+
+TEST(Blending, SavedTargetLoadsBackWithTheSameColour) {
+    // A picture saved from a target and shown again (a drawing kept in the
+    // album) must not darken at its soft edges on every round trip.
+    RenderTexture* a = RenderTexture::create(10, 10);
+    a->clear(0, 0, 0, 0);
+    a->drawNode(spriteOf(solidImage(20, 20, {200, 100, 40, 128}), Vec2(5, 5)));
+    const Color4B drawn = pixelAt(a->readPixels(), 5, 5);
+    ASSERT_TRUE(a->saveToFile(GLEnvironment::resourceDir() + "saved-target.png"));
+
+    const Image file = loadImage(GLEnvironment::resourceDir() + "saved-target.png");
+    ASSERT_EQ(file.channels, 4);
+    EXPECT_TRUE(near(Color4B{file.pixels[0], file.pixels[1], file.pixels[2], file.pixels[3]}, {200, 100, 40, 128}))
+        << "files hold straight alpha";
+
+    Sprite* shown = Sprite::create("saved-target.png");
+    ASSERT_TRUE(shown);
+    shown->setPosition(Vec2(5, 5));
+    RenderTexture* b = RenderTexture::create(10, 10);
+    b->clear(0, 0, 0, 0);
+    b->drawNode(shown);
+    EXPECT_TRUE(near(pixelAt(b->readPixels(), 5, 5), drawn));
+    TextureCache::instance().removeTextureForKey("saved-target.png");
 }
 
 } // namespace

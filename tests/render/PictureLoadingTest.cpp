@@ -113,6 +113,20 @@ TEST(ImageCodec, TruncatedJpegBodyStillDecodesWhatIsThere) {
     if (!img.empty()) EXPECT_EQ(img.width, 64);
 }
 
+TEST(ImageCodec, ForgedJpegSizeIsRefusedBeforeAllocating) {
+    // A few hundred bytes claiming 16000 x 16000 would otherwise become
+    // gigabytes of padded pixels.
+    std::string jpeg = encodeJpeg(toRGB(solidImage(16, 16, {5, 6, 7, 255})));
+    const std::size_t sof = jpeg.find("\xFF\xC0");
+    ASSERT_NE(sof, std::string::npos);
+    for (std::size_t at : {sof + 5, sof + 7}) { // height, then width, big-endian
+        jpeg[at] = '\x3E';
+        jpeg[at + 1] = '\x80';
+    }
+    const Image img = decodeImage(reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size());
+    EXPECT_TRUE(img.empty());
+}
+
 TEST(TextureCache, LoadsOnceAndPremultiplies) {
     writePng("cache/half.png", solidImage(4, 6, {255, 255, 255, 128}));
     TextureCache& cache = TextureCache::instance();
