@@ -11,7 +11,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 
+#include <GLES2/gl2.h>
+
 #include <cstdio>
+#include <string>
 
 namespace eng::test {
 namespace {
@@ -142,6 +145,14 @@ TEST(Batching, TextureFreedWhileQueuedStillDrawsItsOwnPixels) {
     const Image img = r.readTarget();
     r.endFrame();
     EXPECT_TRUE(near(pixelAt(img, 5, 5), {255, 0, 0, 255}, 0));
+}
+
+TEST(Context, IsOpenGlEs20) {
+    // Mesa hands out ES 3.2 unless told otherwise; only a 2.0 context makes
+    // a call or shader beyond ES 2.0 fail here as it would on old phones.
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(std::string(version).rfind("OpenGL ES 2.0", 0), 0u) << version;
 }
 
 TEST(Projection, DesignPointsMapToContentScalePixels) {
