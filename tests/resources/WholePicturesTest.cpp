@@ -20,7 +20,9 @@ std::vector<std::string> wholeObjects() {
     std::vector<std::string> names = {
         "bz_xbz_xbz_2.png", "bz_xbz_xbzq_2.png", "bz_dxz_drbz_2.png", "bz_dxz_drbzq_2.png",
         "kfmk_kfbz.png",    "tool_gj_yzb.png",   "tool_gj_yzc.png",   "jbj_jbj_1.png",
-        "jbj_jbj_2.png",
+        "jbj_jbj_2.png",    "bz_dbz_bz_2.png",   "bz_dbz_bzq_2.png",  "slx_bg.png",
+        "slx_ny.png",       "slx_tz.png",        "slx_tg.png",        "slx_sgt.png",
+        "slx_jl.png",       "slx_zs.png",
     };
     for (int i = 1; i <= 12; ++i) names.push_back("zl_bz_bz_" + std::to_string(i) + ".png");
     for (int i = 1; i <= 6; ++i) {
@@ -39,6 +41,9 @@ std::vector<std::string> wholeObjects() {
         names.push_back("bz_bz_bl_" + std::to_string(i) + ".png");
         names.push_back("bz_xz_bl_" + std::to_string(i) + ".png");
     }
+    for (int i = 1; i <= 60; ++i) names.push_back("zl_tgt_tgt_" + std::to_string(i) + ".png");
+    for (int i = 1; i <= 50; ++i) names.push_back("zl_zsp_zsp_" + std::to_string(i) + ".png");
+    for (int i = 1; i <= 40; ++i) names.push_back("zl_cream_cream_" + std::to_string(i) + ".png");
     return names;
 }
 

@@ -182,8 +182,8 @@ void cupBody(cairo_t* cr) {
 void drawCup(cairo_t* cr, bool cutOpening) {
     const double c = kCupW / 2;
     const Rgb cup = pal::cream, saucer = shade(pal::sky, 0.35);
-    // Saucer.
-    ellipse(cr, c, 89, 72, 10);
+    // Saucer: flat enough that its outline stays clear of the bottom edge.
+    ellipse(cr, c, 88.5, 72, 8.5);
     paint(cr, saucer, {kLine, 0.15, 0.3});
     ellipse(cr, c, 88, 44, 5);
     setColor(cr, shade(saucer, -0.12));

@@ -1,7 +1,9 @@
 #include "families/deco_common.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <stdexcept>
 
 namespace resgen::deco {
 
@@ -15,7 +17,7 @@ void Pen::line(Rgb c, double linePts, double alpha) const {
     cairo_restore(cr);
 }
 
-Canvas trimmed(const Canvas& src) {
+Canvas trimmed(const Canvas& src, double marginPts) {
     cairo_surface_t* s = src.surface();
     cairo_surface_flush(s);
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
@@ -34,17 +36,37 @@ Canvas trimmed(const Canvas& src) {
         }
     }
     if (x1 < 0) return Canvas(1, 1);
-    const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
+    const int pad = static_cast<int>(std::lround(marginPts * scale()));
+    const int bw = x1 - x0 + 1 + 2 * pad, bh = y1 - y0 + 1 + 2 * pad;
     Canvas out(bw / scale(), bh / scale());
     cairo_t* cr = out.cr();
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, s, -x0, -y0);
+    cairo_set_source_surface(cr, s, pad - x0, pad - y0);
     cairo_paint(cr);
     cairo_restore(cr);
     return out;
 }
+
+namespace {
+
+// A motif that reaches the edge of its working canvas has lost whatever lay
+// beyond: stop rather than ship a picture with a piece cut off.
+void assertInside(const Canvas& c) {
+    cairo_surface_t* s = c.surface();
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    auto alpha = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24; };
+    bool touches = false;
+    for (int y = 0; y < h; ++y) touches |= alpha(0, y) || alpha(w - 1, y);
+    for (int x = 0; x < w; ++x) touches |= alpha(x, 0) || alpha(x, h - 1);
+    if (touches) throw std::runtime_error("a decoration motif reaches past its working canvas");
+}
+
+}  // namespace
 
 Canvas renderBox(const Motif& motif, double boxW, double boxH, double ptsPerUnit) {
     // Generous margin: motifs may reach a little past their nominal box.
@@ -56,7 +78,8 @@ Canvas renderBox(const Motif& motif, double boxW, double boxH, double ptsPerUnit
     cairo_scale(cr, ptsPerUnit, ptsPerUnit);
     motif(Pen{cr, ptsPerUnit});
     cairo_restore(cr);
-    return trimmed(c);
+    assertInside(c);
+    return trimmed(c, kClearBorder);
 }
 
 Canvas render(const Motif& motif, double sizePts) { return renderBox(motif, 100, 100, sizePts / 100.0); }

@@ -1,8 +1,9 @@
 #pragma once
 // Helpers shared by the decoration families. A motif is drawn in "units" on a
 // nominal 100 × 100 box centred on the origin, y down; it is rendered at any
-// size in points and trimmed to its visible pixels, so the grid icon and the
-// placed picture come from the same drawing.
+// size in points and trimmed to its visible pixels plus a clear border, so the
+// grid icon and the placed picture come from the same drawing and neither
+// shows a hard edge where the outline's soft fringe meets the canvas.
 
 #include "core/Canvas.h"
 #include "core/Registry.h"
@@ -42,15 +43,19 @@ struct Pen {
 using Motif = std::function<void(const Pen&)>;
 
 // Renders the motif so that its nominal box becomes `sizePts` points wide and
-// tall, then trims away the transparent border.
+// tall, then trims the transparent surround down to kClearBorder.
 Canvas render(const Motif& motif, double sizePts);
 // Same, with a nominal box of `boxW` × `boxH` units (centred) scaled by `ptsPerUnit`.
 Canvas renderBox(const Motif& motif, double boxW, double boxH, double ptsPerUnit);
 // Renders at `sizePts`, then scales down to fit inside `maxPts` if needed.
 Canvas renderFit(const Motif& motif, double sizePts, double maxPts);
 
-// A copy of the canvas cut down to the bounding box of its visible pixels.
-Canvas trimmed(const Canvas& src);
+// The transparent border, in points, kept round every rendered motif.
+inline constexpr double kClearBorder = 1.0;
+
+// A copy of the canvas cut down to the bounding box of its visible pixels,
+// with `marginPts` of transparent border on every side.
+Canvas trimmed(const Canvas& src, double marginPts = 0);
 
 std::string numbered(const char* prefix, int n, const char* suffix = ".png");
 
