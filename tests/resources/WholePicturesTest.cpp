@@ -22,7 +22,8 @@ std::vector<std::string> wholeObjects() {
         "kfmk_kfbz.png",    "tool_gj_yzb.png",   "tool_gj_yzc.png",   "jbj_jbj_1.png",
         "jbj_jbj_2.png",    "bz_dbz_bz_2.png",   "bz_dbz_bzq_2.png",  "slx_bg.png",
         "slx_ny.png",       "slx_tz.png",        "slx_tg.png",        "slx_sgt.png",
-        "slx_jl.png",       "slx_zs.png",
+        "slx_jl.png",       "slx_zs.png",        "slx_bz.png",        "slx_xg.png",
+        "xzsl_bz_1.png",    "slx_qs.png",
     };
     for (int i = 1; i <= 12; ++i) names.push_back("zl_bz_bz_" + std::to_string(i) + ".png");
     for (int i = 1; i <= 6; ++i) {

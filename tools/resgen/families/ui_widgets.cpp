@@ -118,15 +118,15 @@ Canvas choiceButton(bool pressed) {
 
 // Labels: a big icon with a friendly "+" so the button reads "pick one".
 Canvas choiceLabel(void (*icon)(cairo_t*, double, double, double)) {
-    Canvas c(48, 40);
+    Canvas c(48, 44);
     cairo_t* cr = c.cr();
-    icon(cr, 21, 20, 32);
-    circle(cr, 39, 30, 7);
+    icon(cr, 21, 23, 28);
+    circle(cr, 39, 33, 7);
     paint(cr, pal::leaf, {1.6, 0.1, 0.5});
-    cairo_move_to(cr, 35, 30);
-    cairo_line_to(cr, 43, 30);
-    cairo_move_to(cr, 39, 26);
-    cairo_line_to(cr, 39, 34);
+    cairo_move_to(cr, 35, 33);
+    cairo_line_to(cr, 43, 33);
+    cairo_move_to(cr, 39, 29);
+    cairo_line_to(cr, 39, 37);
     setColor(cr, pal::cream);
     cairo_set_line_width(cr, 2.4);
     cairo_stroke(cr);
