@@ -48,12 +48,13 @@ Canvas colaBar() {
     bd::wall(cr, {1.0, 0.86, 0.78}, {1.0, 0.93, 0.86});
     bd::stripes(cr, pal::cherry, 0.16, 20, 400);
     bd::window(cr, 40, 60, 110, 120);
-    // A shelf with a row of round jars.
-    style::roundedRect(cr, 175, 150, 130, 10, 4);
+    // A shelf with a row of round jars, kept inside the middle 260 points
+    // that a 9:16 screen still shows of a background.
+    style::roundedRect(cr, 170, 150, 116, 10, 4);
     style::paint(cr, pal::wood, {2, 0.1, 0});
     const Rgb jars[] = {pal::cherry, pal::lemon, pal::mint, pal::grape};
     for (int i = 0; i < 4; ++i) {
-        style::roundedRect(cr, 182 + i * 31, 118, 24, 32, 8);
+        style::roundedRect(cr, 176 + i * 27, 118, 24, 32, 8);
         style::paint(cr, jars[i], {1.8, 0.15, 0.5});
     }
     bd::counter(cr, 395, pal::wood, style::shade(pal::cherry, -0.1));
