@@ -2,6 +2,7 @@
 
 #include "choice/grid/RVScrollViewDelegate.h"
 #include "choice/kit/ChoiceKit.h"
+#include "shell/scene/HeldLayer.h"
 #include "shell/scene/RVKeyPadScence.h"
 
 namespace eng {
@@ -39,5 +40,5 @@ private:
     int tagBase = kCupTagBase;
     eng::Sprite* pickedSprite = nullptr;
     eng::MenuItem* nextItem = nullptr;
-    ChoiceKit::HeldLayer topLayer_, navigationLayer_;
+    HeldLayer topLayer_, navigationLayer_;
 };

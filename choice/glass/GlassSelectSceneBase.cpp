@@ -23,10 +23,7 @@ Scene* GlassSelectSceneBase::assemble(Scene* scene, GlassSelectSceneBase* layer)
     if (!scene || !layer) return scene;
     if (RVBgLayer* bg = RVBgLayer::layerWithFile(layer->member_.background)) scene->addChild(bg, 0);
     scene->addChild(layer, 1);
-    layer->buttonLayer_.handTo(scene, 3);
-    layer->contentLayer_.handTo(scene, 2);
-    layer->topLayer_.handTo(scene, 4);
-    layer->navigationLayer_.handTo(scene, 3);
+    layer->layers_.handTo(scene);
     return scene;
 }
 
@@ -36,23 +33,19 @@ bool GlassSelectSceneBase::init() {
     pickedSprite = nullptr;
     referenceSize_ = kBox;
     RVUtilities::scaleLayerToLeftbottom(this, kBox);
-    if (!buttonLayer_.make() || !contentLayer_.make() || !topLayer_.make() || !navigationLayer_.make()) return false;
-    RVUtilities::scaleLayerToLeftbottom(buttonLayer_.get(), kBox);
-    RVUtilities::scaleLayerToLeftbottom(contentLayer_.get(), kBox);
-    RVUtilities::scaleLayerToMiddleTop(topLayer_.get(), kBox);
-    RVUtilities::scaleLayerToLeftbottom(navigationLayer_.get(), kBox);
+    if (!layers_.make()) return false;
 
     if (Menu* choice = ChoiceKit::makeChoiceButton(member_.label, at(0.5f, 0.8f),
                                                    [this](MenuItem* s) { selectCupMenuItemCallFunc(s); }))
-        buttonLayer_.get()->addChild(choice);
+        layers_.button.get()->addChild(choice);
     if (Menu* next = SceneKit::nextButton(at(0.82f, 0.06f), [this](MenuItem* s) { swapToNextScene(s); }, &nextItem)) {
         nextItem->setVisible(false);
-        navigationLayer_.get()->addChild(next);
+        layers_.navigation.get()->addChild(next);
     }
     if (Menu* back = SceneKit::backButton(at(0.18f, 0.06f), [this](MenuItem* s) { swapToBackScene(s); }))
-        navigationLayer_.get()->addChild(back);
+        layers_.navigation.get()->addChild(back);
 
-    RVUtilities::addAdvert(topLayer_.get());
+    RVUtilities::addAdvert(layers_.top.get());
     return true;
 }
 
@@ -81,7 +74,7 @@ void GlassSelectSceneBase::selectCellInScrollItemMenuCallFunc(MenuItem* sender) 
     pickedSprite = Sprite::create(picture);
     if (pickedSprite) {
         pickedSprite->setPosition(at(0.5f, 0.4f));
-        contentLayer_.get()->addChild(pickedSprite, 1);
+        layers_.content.get()->addChild(pickedSprite, 1);
     }
     // A missing picture must not keep the player here.
     if (nextItem) nextItem->setVisible(true);

@@ -3,6 +3,7 @@
 #include "choice/grid/RVScrollViewDelegate.h"
 #include "choice/kit/ChoiceKit.h"
 #include "shell/GameSharedService.h"
+#include "shell/scene/HeldLayer.h"
 #include "shell/scene/RVKeyPadScence.h"
 
 namespace eng {
@@ -55,5 +56,5 @@ protected:
 
 private:
     const GlassSceneMember& member_;
-    ChoiceKit::HeldLayer buttonLayer_, contentLayer_, topLayer_, navigationLayer_;
+    ChoiceKit::ChoiceSceneLayers layers_;
 };

@@ -1,5 +1,7 @@
 #include "choice/kit/ChoiceKit.h"
 
+#include "shell/layout/RVUtilities.h"
+
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
@@ -61,24 +63,21 @@ void adopt(Node* node, Node* parent, int zOrder) {
     parent->addChild(node, zOrder);
 }
 
-HeldLayer::~HeldLayer() {
-    if (held_) layer_->release();
-}
-
-bool HeldLayer::make() {
-    layer_ = Layer::create();
-    if (!layer_) return false;
-    layer_->retain();
-    held_ = true;
+bool ChoiceSceneLayers::make() {
+    if (!button.make() || !content.make() || !top.make() || !navigation.make()) return false;
+    const Size box(320, 480);
+    RVUtilities::scaleLayerToLeftbottom(button.get(), box);
+    RVUtilities::scaleLayerToLeftbottom(content.get(), box);
+    RVUtilities::scaleLayerToMiddleTop(top.get(), box);
+    RVUtilities::scaleLayerToLeftbottom(navigation.get(), box);
     return true;
 }
 
-void HeldLayer::handTo(Node* scene, int zOrder) {
-    if (!held_) return;
-    if (scene) scene->addChild(layer_, zOrder);
-    layer_->release();
-    held_ = false;
-    if (!scene) layer_ = nullptr;
+void ChoiceSceneLayers::handTo(Node* scene) {
+    button.handTo(scene, 3);
+    content.handTo(scene, 2);
+    top.handTo(scene, 4);
+    navigation.handTo(scene, 3);
 }
 
 } // namespace ChoiceKit

@@ -5,6 +5,7 @@
 // adds them to the scene.
 
 #include "engine/ui/MenuItem.h"
+#include "shell/scene/HeldLayer.h"
 
 #include <string>
 
@@ -38,21 +39,14 @@ void showPicture(eng::Sprite* sprite, const std::string& file);
 // keeping it alive over the move.
 void adopt(eng::Node* node, eng::Node* parent, int zOrder);
 
-// An extra layer of a scene layer: made and retained during init, handed
-// to the scene by the factory; released on destruction if never handed.
-class HeldLayer {
-public:
-    HeldLayer() = default;
-    HeldLayer(const HeldLayer&) = delete;
-    HeldLayer& operator=(const HeldLayer&) = delete;
-    ~HeldLayer();
+// The extra layers of the glass and straw scenes, each pinned for the
+// 320 × 480 box: buttons, content and navigation at the bottom left, the
+// advert bar at the top centre.
+struct ChoiceSceneLayers {
+    HeldLayer button, content, top, navigation;
     bool make();
-    eng::Layer* get() const { return layer_; }
-    void handTo(eng::Node* scene, int zOrder);
-
-private:
-    eng::Layer* layer_ = nullptr;
-    bool held_ = false;
+    // Content at z 2, buttons and then navigation at 3, the top bar at 4.
+    void handTo(eng::Node* scene);
 };
 
 } // namespace ChoiceKit

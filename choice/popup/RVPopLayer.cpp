@@ -1,7 +1,6 @@
 #include "choice/popup/RVPopLayer.h"
 
 #include "engine/director/Director.h"
-#include "engine/input/TouchDispatcher.h"
 
 namespace RVUI {
 
@@ -12,6 +11,11 @@ RVPopLayer* RVPopLayer::create() {
 bool RVPopLayer::init() {
     if (!initWithColor(eng::Color4B{0, 0, 0, 0}, 0, 0)) return false;
     setContentSize(eng::Director::instance().getWinSize());
+    // One touch at a time, ahead of the scene's menus registered before us,
+    // and swallowed once claimed.
+    setTouchMode(eng::TouchMode::OneByOne);
+    setTouchPriority(kTouchPriority);
+    setSwallowsTouches(true);
     setTouchEnabled(true);
     isSelfDismiss_ = true;
     backgroundSprite_ = nullptr;
@@ -30,15 +34,6 @@ void RVPopLayer::removeFromParent() {
 void RVPopLayer::closeView(eng::Node*) { removeFromParent(); }
 
 void RVPopLayer::goBackCallBack(eng::MenuItem*) { removeFromParent(); }
-
-void RVPopLayer::registerWithTouchDispatcher() {
-    eng::TouchDispatcher::instance().addTargetedDelegate(static_cast<eng::TargetedTouchDelegate*>(this),
-                                                         kTouchPriority, true);
-}
-
-void RVPopLayer::unregisterWithTouchDispatcher() {
-    eng::TouchDispatcher::instance().removeDelegate(static_cast<eng::TargetedTouchDelegate*>(this));
-}
 
 bool RVPopLayer::touchBegan(eng::Touch*) {
     for (eng::Node* n = this; n; n = n->getParent())

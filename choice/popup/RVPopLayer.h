@@ -30,8 +30,6 @@ public:
     void closeView(eng::Node* node) override;
     void goBackCallBack(eng::MenuItem* sender);
 
-    void registerWithTouchDispatcher() override;
-    void unregisterWithTouchDispatcher() override;
     bool touchBegan(eng::Touch* touch) override;
     void touchMoved(eng::Touch*) override {}
     void touchEnded(eng::Touch*) override {}

@@ -23,7 +23,7 @@ Scene* StrawSelectSceneBase::assemble(Scene* scene, StrawSelectSceneBase* layer,
                                       Node* upper) {
     if (!scene || !layer) return scene;
     scene->addChild(layer, 1);
-    Layer* content = layer->contentLayer_.get();
+    Layer* content = layer->layers_.content.get();
     layer->backgroundLayer = background;
     ChoiceKit::adopt(background, content, 0);
     if (layer->member_.extraBackground)
@@ -32,10 +32,7 @@ Scene* StrawSelectSceneBase::assemble(Scene* scene, StrawSelectSceneBase* layer,
     ChoiceKit::adopt(lower, content, 2);
     layer->upperLayer = upper;
     ChoiceKit::adopt(upper, content, 4);
-    layer->topLayer_.handTo(scene, 4);
-    layer->contentLayer_.handTo(scene, 2);
-    layer->buttonLayer_.handTo(scene, 3);
-    layer->navigationLayer_.handTo(scene, 3);
+    layer->layers_.handTo(scene);
     return scene;
 }
 
@@ -45,11 +42,7 @@ bool StrawSelectSceneBase::init() {
     pickedSprite = nullptr;
     referenceSize_ = kBox;
     RVUtilities::scaleLayerToLeftbottom(this, kBox);
-    if (!buttonLayer_.make() || !contentLayer_.make() || !topLayer_.make() || !navigationLayer_.make()) return false;
-    RVUtilities::scaleLayerToLeftbottom(buttonLayer_.get(), kBox);
-    RVUtilities::scaleLayerToLeftbottom(contentLayer_.get(), kBox);
-    RVUtilities::scaleLayerToMiddleTop(topLayer_.get(), kBox);
-    RVUtilities::scaleLayerToLeftbottom(navigationLayer_.get(), kBox);
+    if (!layers_.make()) return false;
 
     takeDrink();
     GameSharedService* shared = GameSharedService::getGameInstance();
@@ -57,17 +50,17 @@ bool StrawSelectSceneBase::init() {
     const int front = std::max(1, shared->*member_.frontIndex);
     if (Sprite* glassFront = Sprite::create(ChoiceKit::numbered(member_.frontFormat, front))) {
         glassFront->setPosition(at(member_.drinkAt.x, member_.drinkAt.y));
-        contentLayer_.get()->addChild(glassFront, 3);
+        layers_.content.get()->addChild(glassFront, 3);
     }
 
     if (Menu* choice = ChoiceKit::makeChoiceButton("slx_xg.png", at(0.5f, 0.8f),
                                                    [this](MenuItem* s) { selectCupMenuItemCallFunc(s); }))
-        buttonLayer_.get()->addChild(choice);
+        layers_.button.get()->addChild(choice);
     if (Menu* next = SceneKit::nextButton(at(0.82f, 0.06f), [this](MenuItem* s) { swapToNextScene(s); }, &nextItem)) {
         nextItem->setVisible(false);
-        navigationLayer_.get()->addChild(next);
+        layers_.navigation.get()->addChild(next);
     }
-    RVUtilities::addAdvert(topLayer_.get());
+    RVUtilities::addAdvert(layers_.top.get());
     return true;
 }
 
@@ -75,7 +68,7 @@ void StrawSelectSceneBase::takeDrink() {
     drinkNode = GameSharedService::getGameInstance()->*member_.drinkFrom;
     if (!drinkNode) return;
     drinkNode->setPosition(at(member_.drinkAt.x, member_.drinkAt.y));
-    ChoiceKit::adopt(drinkNode, contentLayer_.get(), 1);
+    ChoiceKit::adopt(drinkNode, layers_.content.get(), 1);
     if (member_.restartBubbles)
         if (auto* glass = dynamic_cast<BeverageContainerSprite*>(drinkNode)) glass->startBubbleFloatAction();
 }
@@ -103,7 +96,7 @@ void StrawSelectSceneBase::selectCellInScrollItemMenuCallFunc(MenuItem* sender) 
         pickedSprite = Sprite::create(picture);
         if (pickedSprite) {
             // Without a glass the straw stands where the glass would be.
-            Node* holder = drinkNode ? drinkNode : contentLayer_.get();
+            Node* holder = drinkNode ? drinkNode : layers_.content.get();
             if (!drinkNode) pickedSprite->setPosition(at(member_.drinkAt.x, member_.drinkAt.y));
             holder->addChild(pickedSprite);
         }

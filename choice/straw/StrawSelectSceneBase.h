@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "shell/GameSharedService.h"
+#include "shell/scene/HeldLayer.h"
 #include "shell/scene/RVKeyPadScence.h"
 
 namespace eng {
@@ -70,5 +71,5 @@ private:
     void takeDrink();
 
     const StrawSceneMember& member_;
-    ChoiceKit::HeldLayer buttonLayer_, contentLayer_, topLayer_, navigationLayer_;
+    ChoiceKit::ChoiceSceneLayers layers_;
 };

@@ -114,7 +114,9 @@ int runWindow(Application& app, GLContext& context, Renderer& renderer, const La
                 renderer.setFramebufferSize(px);
                 auto& d = Director::instance();
                 d.setFrameSize(px);
-                d.setDesignResolutionSize(320, 320 * px.height / px.width, ResolutionPolicy::NoBorder);
+                // Keep the game's design width; the height follows the new aspect.
+                const float width = d.getWinSize().width;
+                d.setDesignResolutionSize(width, width * px.height / px.width, ResolutionPolicy::NoBorder);
                 break;
             }
             case WindowInput::Result::None: break;

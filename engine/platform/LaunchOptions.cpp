@@ -2,21 +2,13 @@
 
 #include "engine/storage/SettingsFormat.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-
 namespace eng {
 namespace {
 
 bool parseInt(const std::string& text, int& out) {
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < INT_MIN || v > INT_MAX) return false;
-    out = static_cast<int>(v);
-    return true;
+    std::optional<int> v = settings::parseInt(text);
+    if (v) out = *v;
+    return v.has_value();
 }
 
 bool parseSize(const std::string& text, int& w, int& h) {

@@ -52,21 +52,13 @@ Scene* StartScene::scene() {
     layer->bgLayer_ = RVBgLayer::layerWithFile("sy_kjbg.png");
     if (layer->bgLayer_) scene->addChild(layer->bgLayer_);
     scene->addChild(layer, 0);
-    scene->addChild(layer->bottomLayer_, 0);
-    layer->bottomLayer_->release();
-    scene->addChild(layer->pictureLayer_, 0);
-    layer->pictureLayer_->release();
+    layer->bottomLayer_.handTo(scene, 0);
+    layer->pictureLayer_.handTo(scene, 0);
     return scene;
 }
 
 StartScene* StartScene::create() {
     return createWithInit(new StartScene(), [](StartScene* s) { return s->init(); });
-}
-
-StartScene::~StartScene() {
-    // Only when init failed before scene() took the layers over.
-    if (bottomLayer_ && !bottomLayer_->getParent()) bottomLayer_->release();
-    if (pictureLayer_ && !pictureLayer_->getParent()) pictureLayer_->release();
 }
 
 std::string StartScene::setPictureName(int n) {
@@ -79,19 +71,15 @@ bool StartScene::init() {
     PXAD::setADPostionDown();
     GameSharedService* shared = GameSharedService::getGameInstance();
 
-    bottomLayer_ = Layer::create();
-    pictureLayer_ = Layer::create();
-    if (!bottomLayer_ || !pictureLayer_) return false;
-    bottomLayer_->retain();
-    pictureLayer_->retain();
-    RVUtilities::scaleLayerToMiddleBottom(bottomLayer_, kBox);
+    if (!bottomLayer_.make() || !pictureLayer_.make()) return false;
+    RVUtilities::scaleLayerToMiddleBottom(bottomLayer_.get(), kBox);
     RVUtilities::scaleLayerToLeftTop(this, kBox);
 
     galleryBackdrop_ = Sprite::create("sd_blbg.png");
     if (galleryBackdrop_) {
         galleryBackdrop_->setPosition(at(0.5f, 0.23f));
         galleryBackdrop_->setVisible(false);
-        bottomLayer_->addChild(galleryBackdrop_, 2);
+        bottomLayer_.get()->addChild(galleryBackdrop_, 2);
     }
 
     logo_ = Sprite::create("sy_logo.png");
@@ -186,7 +174,7 @@ void StartScene::buildGallery() {
         galleryMenu_->alignItemsHorizontallyWithPadding(0.25f * 320 / 3);
     }
     galleryMenu_->setPosition(at(0.5f, 0.215f));
-    bottomLayer_->addChild(galleryMenu_, 6);
+    bottomLayer_.get()->addChild(galleryMenu_, 6);
 }
 
 void StartScene::showItem() {
@@ -248,7 +236,7 @@ void StartScene::touchPicture(MenuItem* sender) {
     menu->setPosition(win.width * 0.5f, win.height * 0.5f);
     item->setPosition(0, 0);
     item->runAction(FadeIn::create(0.3f));
-    pictureLayer_->addChild(pop, 300, kEnlargedPictureTag);
+    pictureLayer_.get()->addChild(pop, 300, kEnlargedPictureTag);
     pop->addChild(menu);
     if (Sprite* logo = Sprite::create("sy_logo.png")) {
         Size s = item->getContentSize();
@@ -260,5 +248,5 @@ void StartScene::touchPicture(MenuItem* sender) {
 
 void StartScene::closeImagePicture(MenuItem*) {
     SceneKit::playSubButton();
-    if (Node* pop = pictureLayer_->getChildByTag(kEnlargedPictureTag)) pop->removeFromParentAndCleanup(true);
+    if (Node* pop = pictureLayer_.get()->getChildByTag(kEnlargedPictureTag)) pop->removeFromParentAndCleanup(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/scene/HeldLayer.h"
 #include "shell/scene/RVKeyPadScence.h"
 
 #include <string>
@@ -20,7 +21,6 @@ public:
     static eng::Scene* scene();
     static StartScene* create();
     bool init() override;
-    ~StartScene() override;
 
     void showItem();
     void selectKindGame(eng::MenuItem* sender);
@@ -38,8 +38,8 @@ private:
     void buildGallery();
 
     RVBgLayer* bgLayer_ = nullptr;
-    eng::Layer* bottomLayer_ = nullptr;  // retained until scene() adds it
-    eng::Layer* pictureLayer_ = nullptr; // retained until scene() adds it
+    HeldLayer bottomLayer_;
+    HeldLayer pictureLayer_;
     eng::Sprite* galleryBackdrop_ = nullptr;
     eng::Sprite* logo_ = nullptr;
     eng::Sprite* splash_ = nullptr;
