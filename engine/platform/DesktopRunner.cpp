@@ -23,6 +23,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -68,18 +69,15 @@ void setUpFolders(const LaunchOptions& o) {
     if (!o.language.empty()) Device::setLanguageOverride(o.language);
 }
 
-int runHeadless(const LaunchOptions& o, const RunHooks& hooks, Renderer& renderer) {
+int runHeadless(const std::vector<script::Command>& commands, const RunHooks& hooks, Renderer& renderer) {
     DriverHost host;
     host.frame = [] { Director::instance().tick(kFrame); };
     host.screenshot = [&renderer](const std::string& path) { return renderer.saveTargetToPng(path, false); };
     host.state = hooks.state;
     host.sceneName = mainLayerName;
     host.searchRoot = [] { return static_cast<Node*>(visibleScene()); };
-    if (o.script.empty()) {
-        std::cerr << "headless runs need --script FILE" << std::endl;
-        return 2;
-    }
-    return runScriptFile(o.script, host, std::cout, std::cerr);
+    ScriptRunner runner(std::move(host), std::cout, std::cerr);
+    return runner.run(commands);
 }
 
 int runWindow(Application& app, GLContext& context, Renderer& renderer, const LaunchOptions& o) {
@@ -145,6 +143,19 @@ int runWindow(Application& app, GLContext& context, Renderer& renderer, const La
 } // namespace
 
 int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) {
+    // A headless run is its script: a bad one stops before the game starts.
+    std::vector<script::Command> commands;
+    if (o.headless) {
+        if (o.script.empty()) {
+            std::cerr << "headless runs need --script FILE" << std::endl;
+            return 2;
+        }
+        auto loaded = loadScriptFile(o.script, std::cerr);
+        if (!loaded) return 2;
+        commands = std::move(*loaded);
+        // No window, no speakers: mix into SDL's dummy device unless told otherwise.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
     setUpFolders(o);
     platform::setHeadless(o.headless);
     if (o.headless) {
@@ -185,7 +196,7 @@ int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) 
     app.applicationDidFinishLaunching();
     // Put the first scene on stage before any input arrives (no time passes).
     director.tick(0);
-    int code = o.headless ? runHeadless(o, hooks, *renderer) : runWindow(app, *context, *renderer, o);
+    int code = o.headless ? runHeadless(commands, hooks, *renderer) : runWindow(app, *context, *renderer, o);
 
     director.end();
     platform::setOverlay(nullptr);

@@ -147,20 +147,23 @@ int ScriptRunner::run(const std::vector<script::Command>& commands) {
     return 0;
 }
 
-int runScriptFile(const std::string& path, DriverHost host, std::ostream& out, std::ostream& err) {
+std::optional<std::vector<script::Command>> loadScriptFile(const std::string& path, std::ostream& err) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         err << "cannot read script " << path << std::endl;
-        return 2;
+        return std::nullopt;
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
     script::ParseError pe;
     auto commands = script::parse(buffer.str(), pe);
-    if (!commands) {
-        err << path << ":" << pe.line << ": " << pe.message << std::endl;
-        return 2;
-    }
+    if (!commands) err << path << ":" << pe.line << ": " << pe.message << std::endl;
+    return commands;
+}
+
+int runScriptFile(const std::string& path, DriverHost host, std::ostream& out, std::ostream& err) {
+    auto commands = loadScriptFile(path, err);
+    if (!commands) return 2;
     ScriptRunner runner(std::move(host), out, err);
     return runner.run(*commands);
 }

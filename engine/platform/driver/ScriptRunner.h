@@ -3,6 +3,7 @@
 #include "engine/platform/driver/Script.h"
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -40,6 +41,10 @@ private:
     std::ostream& out_;
     std::ostream& err_;
 };
+
+// Reads and parses a script file; on failure says why on err and returns
+// nothing (the caller exits 2 before anything starts).
+std::optional<std::vector<script::Command>> loadScriptFile(const std::string& path, std::ostream& err);
 
 // Loads, parses and runs a script file; parse errors give exit code 2.
 int runScriptFile(const std::string& path, DriverHost host, std::ostream& out, std::ostream& err);
