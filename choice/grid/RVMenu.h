@@ -13,4 +13,8 @@ public:
 
 protected:
     RVMenu() = default;
+    // Inside a scroll view only what the view shows can be touched: cells
+    // scrolled past its edge are clipped away but still lie on the screen
+    // wherever the window is taller than the view.
+    eng::MenuItem* itemForTouch(eng::Touch* touch) const override;
 };

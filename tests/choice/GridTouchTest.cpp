@@ -112,3 +112,45 @@ TEST_F(GridTouchTest, TheCloseButtonClosesAndTheSceneAnswersAgain) {
     tap(Vec2(160, 240));
     EXPECT_EQ(sceneTaps, 1);
 }
+
+// On a squat (3:4) window the pop-up is scaled down, so the view ends below
+// the window's top: rows scrolled up past its edge are clipped from sight
+// but still lie on the screen. A tap there must pick nothing.
+TEST_F(GridTouchTest, CellsScrolledOutOfTheViewCannotBePicked) {
+    struct SquatWindow {
+        SquatWindow() {
+            Director::instance().setFrameSize(Size(768, 1024));
+            Director::instance().setDesignResolutionSize(320, 320 * 1024 / 768.0f, ResolutionPolicy::NoBorder);
+        }
+        ~SquatWindow() {
+            Director::instance().end();
+            Director::instance().setFrameSize(Size(640, 960));
+            Director::instance().setDesignResolutionSize(320, 480, ResolutionPolicy::NoBorder);
+        }
+    } squat;
+    open(30);
+    view->setContentOffset(view->getContentOffset() + Vec2(0, 200), false);
+    frames(1);
+    const Rect shown = view->getViewRect();
+    const float windowTop = Director::instance().getWinSize().height;
+    ASSERT_LT(shown.maxY() + 10, windowTop) << "the view should end below the window's top";
+    // Midway up the strip between the view's top and the window's.
+    const Vec2 strip(centreOf(cell(0)).x, (shown.maxY() + windowTop) / 2);
+    bool cellThere = false;
+    for (MenuItem* c : cellsOf(view)) {
+        const Size s = c->getContentSize();
+        const Vec2 p = c->convertToNodeSpace(strip);
+        if (p.x >= 0 && p.y >= 0 && p.x <= s.width && p.y <= s.height) cellThere = true;
+    }
+    ASSERT_TRUE(cellThere) << "no clipped cell under the strip";
+    tap(strip);
+    EXPECT_TRUE(grid.picked.empty());
+
+    // A cell the view shows still answers.
+    MenuItem* seen = nullptr;
+    for (MenuItem* c : cellsOf(view))
+        if (shown.containsPoint(centreOf(c))) seen = c;
+    ASSERT_NE(seen, nullptr);
+    gesture({centreOf(seen), centreOf(seen)});
+    EXPECT_EQ(grid.picked.size(), 1u);
+}
