@@ -120,6 +120,8 @@ bool StartScene::init() {
         upperMenu_->setOpacity(0);
         lowerMenu_->setOpacity(0);
         galleryMenu_->setOpacity(0);
+        // Invisible thumbnails must not open pictures during the opening.
+        galleryMenu_->setEnabled(false);
         for (MenuItem* item : drinkItems_)
             if (item) item->setVisible(false);
     } else {
@@ -188,6 +190,7 @@ void StartScene::showItem() {
     }
     for (MenuItem* item : drinkItems_)
         if (item) item->setVisible(true);
+    galleryMenu_->setEnabled(true);
     galleryMenu_->runAction(FadeIn::create(0.2f));
 }
 
