@@ -142,9 +142,10 @@ TEST(ScriptParse, ReadsTargetsAndArguments) {
 
 TEST(ScriptParse, RejectsBadLinesNamingTheLine) {
     const char* bad[] = {
-        "wait", "wait soon", "wait -1", "wait 1 2", "wait nan", "wait inf",
-        "tap", "tap 10", "tap 10 20 30", "tap a.png b.png",
+        "wait", "wait soon", "wait -1", "wait 1 2", "wait nan", "wait inf", "wait 3601", "wait 1e300",
+        "tap", "tap 10", "tap 10 20 30", "tap a.png b.png", "tap 1e300 5", "down 5 -2e6",
         "drag 1 2 3 4", "drag a.png b.png", "drag a.png b.png -1", "drag a.png b.png 1 2",
+        "drag 0 0 10 10 1e9",
         "tilt 0 0", "tilt 0 0 x", "tilt 0 0 0 0",
         "key", "key home", "key back menu",
         "scene now", "state all", "shot", "shot a.png b.png",

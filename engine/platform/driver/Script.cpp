@@ -16,6 +16,16 @@ bool toNumber(const std::string& t, double& out) {
     return errno == 0 && *end == '\0' && std::isfinite(out);
 }
 
+// Waits and drags beyond an hour are typos; the bound also keeps the frame
+// count and float conversions well inside their ranges.
+constexpr double kMaxSeconds = 3600;
+// Window points: far off screen is allowed, past float range is not.
+constexpr double kMaxCoordinate = 1e6;
+
+bool toSeconds(const std::string& t, double& out) {
+    return toNumber(t, out) && out >= 0 && out <= kMaxSeconds;
+}
+
 bool isNumber(const std::string& t) {
     double d;
     return toNumber(t, d);
@@ -27,6 +37,7 @@ bool readTarget(const std::vector<std::string>& tok, std::size_t& i, Target& t) 
     if (isNumber(tok[i])) {
         double x, y;
         if (i + 1 >= tok.size() || !toNumber(tok[i], x) || !toNumber(tok[i + 1], y)) return false;
+        if (std::fabs(x) > kMaxCoordinate || std::fabs(y) > kMaxCoordinate) return false;
         t.byImage = false;
         t.point = Vec2(static_cast<float>(x), static_cast<float>(y));
         i += 2;
@@ -70,7 +81,7 @@ std::optional<std::vector<Command>> parse(const std::string& source, ParseError&
         double d = 0;
 
         if (name == "wait") {
-            if (argc != 1 || !toNumber(tok[1], d) || d < 0) return fail("wait needs one number of seconds >= 0");
+            if (argc != 1 || !toSeconds(tok[1], d)) return fail("wait needs one number of seconds from 0 to 3600");
             c.op = Op::Wait;
             c.seconds = static_cast<float>(d);
         } else if (name == "tap" || name == "down" || name == "move" || name == "up") {
@@ -81,8 +92,8 @@ std::optional<std::vector<Command>> parse(const std::string& source, ParseError&
             c.op = Op::Drag;
             std::size_t i = 1;
             if (!readTarget(tok, i, c.from) || !readTarget(tok, i, c.to) || i + 1 != tok.size() ||
-                !toNumber(tok[i], d) || d < 0)
-                return fail("drag needs A B SECONDS (A and B each X Y or IMAGE)");
+                !toSeconds(tok[i], d))
+                return fail("drag needs A B SECONDS (A and B each X Y or IMAGE, seconds from 0 to 3600)");
             c.seconds = static_cast<float>(d);
         } else if (name == "tilt") {
             if (argc != 3) return fail("tilt needs X Y Z");
