@@ -24,6 +24,11 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
     if (!scene) return;
+    if (holdDuringTransition([this, s = RefPtr<Scene>(scene)] { replaceScene(s.get()); })) return;
+    replaceTop(scene);
+}
+
+void Director::replaceTop(Scene* scene) {
     if (stack_.empty()) {
         pushScene(scene);
         return;
@@ -37,6 +42,7 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::pushScene(Scene* scene) {
     if (!scene) return;
+    if (holdDuringTransition([this, s = RefPtr<Scene>(scene)] { pushScene(s.get()); })) return;
     scene->retain();
     stack_.push_back(scene);
     next_ = scene;
@@ -45,6 +51,7 @@ void Director::pushScene(Scene* scene) {
 
 void Director::popScene() {
     // The last scene stays: leaving the app is the platform shell's call.
+    if (holdDuringTransition([this] { popScene(); })) return;
     if (stack_.size() <= 1) return;
     stack_.back()->release();
     stack_.pop_back();
@@ -91,9 +98,17 @@ Vec2 Director::convertToUI(Vec2 p) const {
     return Vec2(x, frameSize_.height - yUp);
 }
 
+bool Director::holdDuringTransition(std::function<void()> request) {
+    if (!dynamic_cast<TransitionScene*>(running_)) return false;
+    held_.push_back(std::move(request));
+    return true;
+}
+
 void Director::setNextScene() {
     Scene* next = next_;
     next_ = nullptr;
+    // Pushed and popped in one frame: the running scene simply stays.
+    if (next == running_) return;
     bool runningIsTransition = dynamic_cast<TransitionScene*>(running_) != nullptr;
     bool nextIsTransition = dynamic_cast<TransitionScene*>(next) != nullptr;
     // A transition takes the outgoing scene off stage itself.
@@ -110,6 +125,12 @@ void Director::setNextScene() {
         running_->onEnterTransitionDidFinish();
     }
     if (sceneChanged_) sceneChanged_(running_);
+    if (!runningIsTransition || held_.empty() || dynamic_cast<TransitionScene*>(running_)) return;
+    // The transition has handed over: play what was asked for meanwhile, in
+    // order; the resulting scene comes on the next frame.
+    auto held = std::move(held_);
+    held_.clear();
+    for (auto& request : held) request();
 }
 
 void Director::tick(float dt) {
@@ -126,6 +147,7 @@ void Director::tick(float dt) {
 
 void Director::end() {
     next_ = nullptr;
+    held_.clear();
     if (running_) {
         running_->onExitTransitionDidStart();
         running_->onExit();

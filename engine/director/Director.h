@@ -9,6 +9,7 @@ namespace eng {
 
 class Renderer;
 class Scene;
+class TransitionScene;
 
 enum class ResolutionPolicy { NoBorder, ShowAll, ExactFit };
 
@@ -16,6 +17,8 @@ enum class ResolutionPolicy { NoBorder, ShowAll, ExactFit };
 // tick(dt): posted main-loop work, the scheduler (and so every action),
 // the scene switch requested during the frame, drawing when a renderer is
 // attached, then the autorelease pool is drained.
+// While a transition runs, replace, push and pop wait until it has handed
+// over to its incoming scene, then apply in the order they were asked for.
 class Director {
 public:
     static Director& instance();
@@ -69,6 +72,10 @@ public:
     void end();
 
 private:
+    friend class TransitionScene;
+    // The hand-over at the end of a transition: never held.
+    void replaceTop(Scene* scene);
+    bool holdDuringTransition(std::function<void()> request);
     void setNextScene();
     void drawScene() { if (drawHook_) drawHook_(*renderer_, *running_); }
 
@@ -76,6 +83,7 @@ private:
     Scene* next_ = nullptr;
     bool sendCleanupToScene_ = false;
     std::vector<Scene*> stack_;
+    std::vector<std::function<void()>> held_;  // requests made during a transition
     Size frameSize_{640, 960};
     Size winSize_{320, 480};
     float scaleX_ = 2, scaleY_ = 2;

@@ -12,6 +12,9 @@ bool TransitionScene::initWithDuration(float t, Scene* incoming) {
     in_ = incoming;
     in_->retain();
     out_ = Director::instance().getRunningScene();
+    // Asked for during another transition, this one starts once that one
+    // has handed over, so it leaves from that one's incoming scene.
+    if (auto* running = dynamic_cast<TransitionScene*>(out_)) out_ = running->getInScene();
     if (!out_) {
         // Nothing to leave: show the new scene straight away.
         out_ = Scene::create();
@@ -37,15 +40,25 @@ void TransitionScene::onExit() {
     Scene::onExit();
     TouchDispatcher::instance().setDispatchEvents(true);
     out_->onExit();
-    in_->onEnterTransitionDidFinish();
+    if (finished_) {
+        in_->onEnterTransitionDidFinish();
+    } else {
+        // Taken off stage before handing over (the director shutting down):
+        // the incoming scene leaves with us.
+        in_->onExitTransitionDidStart();
+        in_->onExit();
+    }
 }
 
 void TransitionScene::cleanup() {
     Scene::cleanup();
     if (sendCleanupToOut_) out_->cleanup();
+    // Also stops the slide on the incoming scene, whose last step calls us.
+    if (!finished_) in_->cleanup();
 }
 
 void TransitionScene::finish() {
+    finished_ = true;
     in_->setVisible(true);
     in_->setPosition(Vec2(0, 0));
     in_->setScale(1.0f);
@@ -58,7 +71,7 @@ void TransitionScene::finish() {
     // transition was started (replace, not push); read it before our own
     // replace below changes it.
     sendCleanupToOut_ = Director::instance().isSendCleanupToScene();
-    Director::instance().replaceScene(in_);
+    Director::instance().replaceTop(in_);
 }
 
 void TransitionScene::visit(Renderer& renderer, const Affine& parentTransform) {

@@ -27,6 +27,7 @@ protected:
     Scene* out_ = nullptr;  // retained
     float duration_ = 0;
     bool sendCleanupToOut_ = true;
+    bool finished_ = false;  // handed over to the incoming scene
 };
 
 class TransitionSlideInR : public TransitionScene {

@@ -138,6 +138,9 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* d, int priority
     h->priority = priority;
     h->swallows = swallows;
     m.later([&m, h] {
+        // Re-registered mid-touch: the claimed touches still end here.
+        for (auto& old : m.targeted)
+            if (old->key == h->key && !old->removed) h->claimed.insert(old->claimed.begin(), old->claimed.end());
         m.erase(h->key);
         h->serial = ++m.serial;
         m.insert(m.targeted, h);
@@ -199,6 +202,11 @@ bool TouchDispatcher::isRegistered(const void* d) const {
         for (auto& h : *list)
             if (h->key == d && !h->removed) return true;
     return false;
+}
+
+void TouchDispatcher::setDispatchEvents(bool on) {
+    if (enabled_ && !on) cancelAll();
+    enabled_ = on;
 }
 
 void TouchDispatcher::touchDown(int id, Vec2 location) {

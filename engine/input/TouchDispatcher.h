@@ -11,6 +11,8 @@ namespace eng {
 // last is asked first. A claimed touch goes on to its claimer for moves and
 // end; a claimer that swallows keeps it from every later handler.
 // Handlers added or removed during a dispatch take effect after it.
+// Adding a targeted handler again (a new priority) keeps the touches it has
+// claimed.
 class TouchDispatcher {
 public:
     static TouchDispatcher& instance();
@@ -22,8 +24,9 @@ public:
     void setPriority(const void* d, int priority);
     bool isRegistered(const void* d) const;
 
-    // While disabled (scene transitions) touches are dropped.
-    void setDispatchEvents(bool on) { enabled_ = on; }
+    // While disabled (scene transitions) touches are dropped. Turning it off
+    // cancels the touches that are down, so each one still ends exactly once.
+    void setDispatchEvents(bool on);
     bool isDispatchEvents() const { return enabled_; }
 
     // Entry points for the platform and the script driver. ids identify fingers.

@@ -40,19 +40,15 @@ void Layer::setTouchMode(TouchMode m) {
 void Layer::setTouchPriority(int p) {
     if (touchPriority_ == p) return;
     touchPriority_ = p;
-    if (touchEnabled_ && isRunning()) {
-        unregisterWithTouchDispatcher();
-        registerWithTouchDispatcher();
-    }
+    // Registering again replaces the handler and keeps its claimed touches;
+    // removing it first would drop them.
+    if (touchEnabled_ && isRunning()) registerWithTouchDispatcher();
 }
 
 void Layer::setSwallowsTouches(bool s) {
     if (swallows_ == s) return;
     swallows_ = s;
-    if (touchEnabled_ && isRunning() && touchMode_ == TouchMode::OneByOne) {
-        unregisterWithTouchDispatcher();
-        registerWithTouchDispatcher();
-    }
+    if (touchEnabled_ && isRunning() && touchMode_ == TouchMode::OneByOne) registerWithTouchDispatcher();
 }
 
 void Layer::registerWithTouchDispatcher() {

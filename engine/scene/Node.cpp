@@ -202,7 +202,8 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 void Node::detachChild(Node* child, bool cleanup) {
     // Keep the child alive until it has left the stage and let go of us.
     RefPtr<Node> keep(child);
-    if (running_) {
+    // A child of a running node is not running yet while we are entering.
+    if (running_ && child->running_) {
         child->onExitTransitionDidStart();
         child->onExit();
     }
@@ -218,12 +219,14 @@ void Node::detachChild(Node* child, bool cleanup) {
 // --- life cycle
 
 void Node::onEnter() {
-    // Children may be added or removed by an enter hook: walk a copy.
-    std::vector<RefPtr<Node>> kids(children_.begin(), children_.end());
-    for (auto& child : kids)
-        if (child->parent_ == this) child->onEnter();
+    // Running before the children enter: a node their enter hooks add to us
+    // enters through addChild. Children may be added or removed meanwhile,
+    // so walk a copy and skip those that have entered already.
     resumeSchedulerAndActions();
     running_ = true;
+    std::vector<RefPtr<Node>> kids(children_.begin(), children_.end());
+    for (auto& child : kids)
+        if (child->parent_ == this && !child->running_) child->onEnter();
 }
 
 void Node::onEnterTransitionDidFinish() {

@@ -1,8 +1,11 @@
 #include "CoreFixture.h"
 
 #include "engine/director/Transition.h"
+#include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Layer.h"
+
+#include <functional>
 
 using namespace eng;
 
@@ -20,6 +23,11 @@ struct Probe : Layer {
     void onEnterTransitionDidFinish() override { Layer::onEnterTransitionDidFinish(); log->push_back(name + ":ready"); }
     void onExit() override { log->push_back(name + ":exit"); Layer::onExit(); }
     void cleanup() override { log->push_back(name + ":cleanup"); Layer::cleanup(); }
+    std::function<void()> onBack;
+    void keyBackClicked() override {
+        log->push_back(name + ":back");
+        if (onBack) onBack();
+    }
 };
 
 Scene* sceneWith(Probe* p) {
@@ -92,4 +100,88 @@ TEST_F(CoreTest, StoppedAnimationFreezesTheScene) {
     d.startAnimation();
     frames(5);
     EXPECT_EQ(runs, 5);
+}
+
+TEST_F(CoreTest, PushAndPopInOneFrameLeaveTheSceneAsItWas) {
+    Lines log;
+    auto& d = Director::instance();
+    Scene* a = sceneWith(Probe::make(&log, "a"));
+    d.replaceScene(a);
+    frames(1);
+    int ticks = 0;
+    a->schedule([&](float) { ++ticks; }, "tick", 0);
+    d.pushScene(Scene::create());
+    d.popScene();
+    frames(3);
+    EXPECT_EQ(d.getRunningScene(), a);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(log, (Lines{"a:enter", "a:ready"}));
+    d.end();
+}
+
+TEST_F(CoreTest, SceneAskedForDuringASlideFollowsOnceTheSlideHasHandedOver) {
+    // b's back key asks for the change a third of the way into the slide; b
+    // is also held elsewhere, so it outlives the transition that showed it.
+    struct Case {
+        const char* what;
+        std::function<void(Scene* c)> ask;
+        std::size_t stack;
+        Lines log;
+    };
+    auto& d = Director::instance();
+    const Lines start{"a:enter", "a:ready", "b:enter", "b:back", "a:exit", "b:ready", "a:cleanup"};
+    const Case cases[] = {
+        {"replace", [&](Scene* c) { d.replaceScene(c); }, 1, {"b:exit", "b:cleanup", "c:enter", "c:ready"}},
+        {"slide", [&](Scene* c) { d.replaceScene(TransitionSlideInL::create(0.5f, c)); }, 1,
+         {"c:enter", "b:exit", "c:ready", "b:cleanup"}},
+        {"push", [&](Scene* c) { d.pushScene(c); }, 2, {"b:exit", "c:enter", "c:ready"}},
+        {"the last of two", [&](Scene* c) {
+             d.replaceScene(Scene::create());
+             d.replaceScene(c);
+         }, 1, {"b:exit", "b:cleanup", "c:enter", "c:ready"}},
+    };
+    for (const Case& k : cases) {
+        Lines log;
+        d.replaceScene(sceneWith(Probe::make(&log, "a")));
+        frames(1);
+        Probe* bLayer = Probe::make(&log, "b");
+        bLayer->setKeypadEnabled(true);
+        RefPtr<Scene> b(sceneWith(bLayer));
+        RefPtr<Scene> c(sceneWith(Probe::make(&log, "c")));
+        bLayer->onBack = [&] { k.ask(c.get()); };
+        d.replaceScene(TransitionSlideInR::create(0.5f, b.get()));
+        frames(10);
+        KeypadDispatcher::instance().dispatchBack();
+        frames(70);
+        KeypadDispatcher::instance().dispatchBack();  // b is off stage: not asked again
+        EXPECT_EQ(d.getRunningScene(), c.get()) << k.what;
+        EXPECT_EQ(c->getPosition(), Vec2(0, 0)) << k.what;
+        EXPECT_EQ(d.sceneStackSize(), k.stack) << k.what;
+        EXPECT_FALSE(b->isRunning()) << k.what;
+        EXPECT_EQ(b->numberOfRunningActions(), 0u) << k.what;
+        EXPECT_TRUE(TouchDispatcher::instance().isDispatchEvents()) << k.what;
+        Lines expected = start;
+        expected.insert(expected.end(), k.log.begin(), k.log.end());
+        EXPECT_EQ(log, expected) << k.what;
+        d.end();
+        bLayer->onBack = nullptr;
+    }
+}
+
+TEST_F(CoreTest, EndingMidSlideTakesTheIncomingSceneOffStage) {
+    Lines log;
+    auto& d = Director::instance();
+    d.replaceScene(sceneWith(Probe::make(&log, "a")));
+    frames(1);
+    Probe* bLayer = Probe::make(&log, "b");
+    bLayer->setKeypadEnabled(true);
+    RefPtr<Scene> b(sceneWith(bLayer));  // outlives the director's scenes
+    d.replaceScene(TransitionSlideInR::create(0.5f, b.get()));
+    frames(10);
+    d.end();
+    KeypadDispatcher::instance().dispatchBack();
+    frames(40);
+    EXPECT_FALSE(b->isRunning());
+    EXPECT_EQ(b->numberOfRunningActions(), 0u);
+    EXPECT_EQ(log, (Lines{"a:enter", "a:ready", "b:enter", "a:exit", "b:exit", "a:cleanup", "b:cleanup"}));
 }

@@ -4,6 +4,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 
+#include <functional>
+#include <utility>
+
 using namespace eng;
 
 namespace {
@@ -123,4 +126,60 @@ TEST_F(CoreTest, EnterAndExitReachTheWholeSubtree) {
     EXPECT_TRUE(b->isRunning());
     a->removeFromParentAndCleanup(true);
     // a was only held by its parent: it is gone, and b with it.
+}
+
+namespace {
+// Counts its enters and exits; its enter hook may change the tree.
+struct Watched : Node {
+    int enters = 0, exits = 0;
+    std::function<void(Watched*)> onEntered;
+    static Watched* make() { return createWithInit(new Watched(), [](Watched* n) { return n->init(); }); }
+    void onEnter() override {
+        Node::onEnter();
+        ++enters;
+        if (onEntered) std::exchange(onEntered, nullptr)(this);
+    }
+    void onExit() override {
+        ++exits;
+        Node::onExit();
+    }
+};
+} // namespace
+
+TEST_F(CoreTest, NodeAddedByAnEnterHookEntersExactlyOnce) {
+    // Tree: top > {first > {deep}, second}. first's or deep's enter hook
+    // changes the tree while top is still entering.
+    struct Case { const char* what; bool fromDeep; bool addToTop; bool moveSecond; };
+    for (const Case c : {Case{"child adds a sibling", false, true, false},
+                         Case{"grandchild adds to its grandparent", true, true, false},
+                         Case{"child adds to itself", false, false, false},
+                         Case{"child takes a sibling out and puts it back", false, true, true}}) {
+        Node* top = Node::create();
+        Watched* first = Watched::make();
+        Watched* deep = Watched::make();
+        Watched* second = Watched::make();
+        Watched* added = Watched::make();
+        first->addChild(deep);
+        top->addChild(first);
+        top->addChild(second);
+        int ticks = 0;
+        added->schedule([&](float) { ++ticks; }, "tick", 0);
+        (c.fromDeep ? deep : first)->onEntered = [&](Watched*) {
+            if (c.moveSecond) {
+                RefPtr<Node> keep(second);
+                top->removeChild(second, false);
+                top->addChild(second);
+            }
+            (c.addToTop ? top : static_cast<Node*>(first))->addChild(added);
+        };
+        stage()->addChild(top);
+        frames(3);
+        for (Watched* n : {first, deep, second, added}) {
+            EXPECT_TRUE(n->isRunning()) << c.what;
+            EXPECT_EQ(n->enters, 1) << c.what;
+            EXPECT_EQ(n->exits, 0) << c.what;
+        }
+        EXPECT_EQ(ticks, 3) << c.what;
+        top->removeFromParent();
+    }
 }

@@ -2,8 +2,11 @@
 
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Layer.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 using namespace eng;
 
@@ -26,6 +29,7 @@ struct Targeted : TargetedTouchDelegate {
     }
     void touchMoved(Touch*) override { log->add(name + ":moved"); }
     void touchEnded(Touch*) override { log->add(name + ":ended"); }
+    void touchCancelled(Touch*) override { log->add(name + ":cancelled"); }
 };
 
 struct Standard : StandardTouchDelegate {
@@ -34,6 +38,7 @@ struct Standard : StandardTouchDelegate {
     Standard(std::string n, Log* l) : name(std::move(n)), log(l) {}
     void touchesBegan(const TouchSet&) override { log->add(name + ":began"); }
     void touchesEnded(const TouchSet&) override { log->add(name + ":ended"); }
+    void touchesCancelled(const TouchSet&) override { log->add(name + ":cancelled"); }
 };
 
 using Lines = std::vector<std::string>;
@@ -144,6 +149,75 @@ TEST_F(CoreTest, FingerLiftedWhileDispatchIsOffLeavesNoClaimBehind) {
     log.lines.clear();
     tap();  // the same finger id again: declined, so nothing but the question
     EXPECT_EQ(log.lines, (Lines{"t:began"}));
+}
+
+TEST_F(CoreTest, TouchesDownWhenDispatchTurnsOffEndAsCancelledOnce) {
+    // The claimer and the multi-touch handler each hear the end of what they got.
+    struct Case { bool claims, swallows; Lines log; };
+    for (const Case& c : {Case{true, true, {"menu:began", "menu:cancelled"}},
+                          Case{true, false, {"menu:began", "canvas:began", "menu:cancelled", "canvas:cancelled"}},
+                          Case{false, true, {"menu:began", "canvas:began", "canvas:cancelled"}}}) {
+        Log log;
+        Targeted menu("menu", &log, c.claims);
+        Standard canvas("canvas", &log);
+        auto& d = TouchDispatcher::instance();
+        d.addTargetedDelegate(&menu, 0, c.swallows);
+        d.addStandardDelegate(&canvas, 0);
+        d.touchDown(0, Vec2(1, 1));
+        d.setDispatchEvents(false);  // a transition starts with the finger down
+        d.setDispatchEvents(false);
+        d.touchMove(0, Vec2(2, 1));
+        d.touchUp(0, Vec2(2, 1));
+        d.setDispatchEvents(true);
+        EXPECT_EQ(log.lines, c.log) << "claims=" << c.claims << " swallows=" << c.swallows;
+        d.removeDelegate(&menu);
+        d.removeDelegate(&canvas);
+    }
+}
+
+namespace {
+// A one-by-one layer that claims every touch and may change its
+// registration while moving.
+struct Slider : Layer {
+    Log* log = nullptr;
+    std::function<void()> onMoved;
+    static Slider* make(Log* log) {
+        auto* s = createWithInit(new Slider(), [](Slider* l) { return l->init(); });
+        s->log = log;
+        s->setTouchMode(TouchMode::OneByOne);
+        s->setTouchEnabled(true);
+        return s;
+    }
+    bool touchBegan(Touch*) override { log->add("began"); return true; }
+    void touchMoved(Touch*) override {
+        log->add("moved");
+        if (onMoved) std::exchange(onMoved, nullptr)();
+    }
+    void touchEnded(Touch*) override { log->add("ended"); }
+};
+} // namespace
+
+TEST_F(CoreTest, LayerReRegisteredMidTouchKeepsItsClaim) {
+    struct Case { const char* what; std::function<void(Slider*)> change; bool duringMove; };
+    const Case cases[] = {
+        {"new priority", [](Slider* s) { s->setTouchPriority(-10); }, false},
+        {"new priority from its own move", [](Slider* s) { s->setTouchPriority(-10); }, true},
+        {"stops swallowing", [](Slider* s) { s->setSwallowsTouches(false); }, false},
+    };
+    for (const Case& c : cases) {
+        Log log;
+        Slider* s = Slider::make(&log);
+        stage()->addChild(s);
+        auto& d = TouchDispatcher::instance();
+        d.touchDown(0, Vec2(1, 1));
+        if (c.duringMove) s->onMoved = [&] { c.change(s); };
+        else c.change(s);
+        d.touchMove(0, Vec2(2, 1));
+        d.touchUp(0, Vec2(2, 1));
+        tap();  // and the next touch is its own again
+        EXPECT_EQ(log.lines, (Lines{"began", "moved", "ended", "began", "moved", "ended"})) << c.what;
+        s->removeFromParent();
+    }
 }
 
 TEST_F(CoreTest, KeysGoToHandlersInRegistrationOrder) {
