@@ -1,10 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace eng {
+
+// The largest picture the decoders accept. The game's own pictures and its
+// saved screenshots are 640 x 960; anything far beyond that is a forged or
+// foreign file, and on a phone a few hundred megabytes of pixels (plus the
+// premultiplied copy made for the texture) end the process.
+constexpr int kMaxImageSide = 4096;
+constexpr std::size_t kMaxImagePixels = 16u * 1024u * 1024u;
+
+inline bool withinImageLimits(std::size_t width, std::size_t height) {
+    return width > 0 && height > 0 && width <= static_cast<std::size_t>(kMaxImageSide) &&
+           height <= static_cast<std::size_t>(kMaxImageSide) && width * height <= kMaxImagePixels;
+}
 
 // A decoded picture in memory: rows top to bottom, 8 bits a channel,
 // 3 (RGB) or 4 (RGBA, straight alpha) channels. Empty when decoding failed.

@@ -21,10 +21,10 @@ struct ErrorTrap {
 
 void ignoreJpegMessage(j_common_ptr) {}
 
-// The same budget as for PNG: a forged header must not make us allocate
-// gigabytes (libjpeg pads a missing scan, so the size is filled in full).
-constexpr JDIMENSION kMaxSide = 16384;
-constexpr std::size_t kMaxPixels = 64u * 1024u * 1024u;
+// libjpeg's own working memory (a progressive file keeps every coefficient
+// of the picture, 2 bytes a sample) gets the budget of the largest RGBA
+// picture; beyond it libjpeg fails rather than allocate.
+constexpr long kMaxDecoderMemory = static_cast<long>(kMaxImagePixels) * 4;
 
 // Kept free of objects with destructors between setjmp and longjmp: the
 // output buffer belongs to the caller.
@@ -39,10 +39,10 @@ bool decodeInto(const std::uint8_t* data, std::size_t size, Image& out) {
         return false;
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.image_width == 0 ||
-        cinfo.image_height == 0 || cinfo.image_width > kMaxSide || cinfo.image_height > kMaxSide ||
-        static_cast<std::size_t>(cinfo.image_width) * cinfo.image_height > kMaxPixels) {
+    // libjpeg pads a missing scan, so a picture that passes is filled in full.
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !withinImageLimits(cinfo.image_width, cinfo.image_height)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }

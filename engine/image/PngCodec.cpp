@@ -7,11 +7,29 @@
 namespace eng {
 
 namespace {
-// Refuse pictures whose pixels alone would not fit in a sane budget; a
-// forged header must not make us allocate gigabytes.
-constexpr png_uint_32 kMaxSide = 16384;
-constexpr std::size_t kMaxPixels = 64u * 1024u * 1024u;
+
+// Deflate cannot expand data by more than this factor.
+constexpr std::size_t kMaxDeflateRatio = 1032;
+
+// Whether the file is large enough to hold the rows its header promises.
+// A forged header with a token of data must not get its full size of
+// pixels allocated before decoding fails. IHDR is the first chunk (libpng
+// has checked that): bit depth at byte 24, colour type at 25.
+bool canHoldRows(const std::uint8_t* data, std::size_t size, png_uint_32 width, png_uint_32 height) {
+    if (size < 26) return false;
+    const unsigned depth = data[24];
+    unsigned samples = 1;
+    switch (data[25]) {
+    case 2: samples = 3; break;
+    case 4: samples = 2; break;
+    case 6: samples = 4; break;
+    default: break; // grey or palette
+    }
+    const std::size_t rowBytes = 1 + (static_cast<std::size_t>(width) * depth * samples + 7) / 8;
+    return rowBytes * height <= size * kMaxDeflateRatio;
 }
+
+} // namespace
 
 Image decodePng(const std::uint8_t* data, std::size_t size) {
     Image img;
@@ -20,8 +38,7 @@ Image decodePng(const std::uint8_t* data, std::size_t size) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, data, size)) return img;
-    if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide ||
-        static_cast<std::size_t>(png.width) * png.height > kMaxPixels) {
+    if (!withinImageLimits(png.width, png.height) || !canHoldRows(data, size, png.width, png.height)) {
         png_image_free(&png);
         return img;
     }

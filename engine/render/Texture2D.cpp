@@ -38,12 +38,22 @@ std::vector<std::uint8_t> premultipliedRGBA(const Image& image) {
     return out;
 }
 
+// Without a context only the size is kept, so any size fits.
+bool fitsGL(int w, int h) {
+    if (!gl::isContextCurrent()) return true;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    return w <= maxSize && h <= maxSize;
+}
+
 } // namespace
 
 Texture2D* Texture2D::createWithImage(const Image& image) {
     if (image.empty() || (image.channels != 3 && image.channels != 4) ||
         image.pixels.size() < image.rowBytes() * image.height)
         return nullptr;
+    // Checked before the premultiplied copy, which is as large as the picture.
+    if (!fitsGL(image.width, image.height)) return nullptr;
     const std::vector<std::uint8_t> rgba = premultipliedRGBA(image);
     return createWithPremultipliedRGBA(rgba.data(), image.width, image.height);
 }
@@ -59,9 +69,7 @@ bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
     width_ = w;
     height_ = h;
     if (!gl::isContextCurrent()) return true;
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    if (w > maxSize || h > maxSize) return false;
+    if (!fitsGL(w, h)) return false;
     GLuint tex = 0;
     glGenTextures(1, &tex);
     if (!tex) return false;
@@ -74,10 +82,15 @@ bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // An error left by earlier calls must be neither blamed on the upload
+    // nor hide its failure. GL keeps at most one flag per kind of error.
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const bool uploaded = glGetError() == GL_NO_ERROR;
     // The renderer caches the bound texture; it rebinds on its next draw.
     glBindTexture(GL_TEXTURE_2D, 0);
-    return glGetError() != GL_OUT_OF_MEMORY;
+    return uploaded;
 }
 
 Texture2D::~Texture2D() {

@@ -8,9 +8,13 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
 
+#include <GLES2/gl2.h>
 #include <jpeglib.h>
+#include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 namespace eng::test {
 namespace {
@@ -39,6 +43,81 @@ std::string encodeJpeg(const Image& rgb) {
     jpeg_destroy_compress(&c);
     std::free(buffer);
     return out;
+}
+
+void put32(std::string& s, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((v >> shift) & 0xff);
+}
+
+std::uint32_t crc32(const std::string& bytes) {
+    std::uint32_t c = 0xffffffffu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+// A PNG whose header claims w x h RGBA but whose only IDAT holds 16 bytes.
+std::string pngWithTokenData(std::uint32_t w, std::uint32_t h) {
+    auto chunk = [](std::string& out, const char* type, const std::string& body) {
+        put32(out, static_cast<std::uint32_t>(body.size()));
+        const std::string typed = type + body;
+        out += typed;
+        put32(out, crc32(typed));
+    };
+    std::string ihdr;
+    put32(ihdr, w);
+    put32(ihdr, h);
+    ihdr += std::string("\x08\x06\0\0\0", 5);
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    chunk(png, "IHDR", ihdr);
+    chunk(png, "IDAT", std::string("\x78\x9c\x63\x60\x40\x05\x00\x00\x10\x00\x01", 11));
+    chunk(png, "IEND", "");
+    return png;
+}
+
+// A progressive JPEG claiming w x h, three full-resolution components, with
+// one empty DC scan: libjpeg would keep the coefficients of the whole
+// picture and pad the missing scans.
+std::string progressiveJpeg(std::uint16_t w, std::uint16_t h) {
+    std::string j("\xFF\xD8\xFF\xDB\x00\x43\x00", 7);
+    j += std::string(64, '\x01');
+    j += std::string("\xFF\xC2\x00\x11\x08", 5);
+    for (std::uint16_t v : {h, w}) {
+        j += static_cast<char>(v >> 8);
+        j += static_cast<char>(v & 0xff);
+    }
+    j += std::string("\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00", 10);
+    j += std::string("\xFF\xC4\x00\x14\x00\x01", 6) + std::string(16, '\0');
+    j += std::string("\xFF\xDA\x00\x0C\x03\x01\x00\x02\x00\x03\x00\x00\x00\x00", 14);
+    j += std::string(8, '\0') + "\xFF\xD9";
+    return j;
+}
+
+Image decodeBytes(const std::string& bytes) {
+    return decodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSpaceLimitWorks = false; // the sanitizer reserves terabytes
+#else
+constexpr bool kAddressSpaceLimitWorks = true;
+#endif
+
+// Decodes with only `headroom` bytes of address space left and exits 0 when
+// the picture was refused; running out of memory aborts instead.
+[[noreturn]] void decodeWithHeadroom(const std::string& bytes, std::size_t headroom) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    std::size_t used = 0;
+    while (std::getline(status, line))
+        if (line.rfind("VmSize:", 0) == 0) used = std::strtoull(line.c_str() + 7, nullptr, 10) * 1024;
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = used + headroom;
+    setrlimit(RLIMIT_AS, &limit);
+    std::_Exit(decodeBytes(bytes).empty() ? 0 : 1);
 }
 
 TEST(ImageCodec, PngRoundTripKeepsChannels) {
@@ -125,6 +204,50 @@ TEST(ImageCodec, ForgedJpegSizeIsRefusedBeforeAllocating) {
     }
     const Image img = decodeImage(reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size());
     EXPECT_TRUE(img.empty());
+}
+
+TEST(ImageCodec, SidesUpToTheLimitDecode) {
+    struct Case {
+        int w, h;
+        bool accepted;
+    } cases[] = {{kMaxImageSide, 8, true}, {8, kMaxImageSide, true}, {kMaxImageSide + 1, 8, false},
+                 {8, kMaxImageSide + 1, false}};
+    for (const Case& c : cases) {
+        const Image picture = solidImage(c.w, c.h, {1, 2, 3, 255});
+        const std::vector<std::uint8_t> png = encodePng(picture);
+        const std::string jpeg = encodeJpeg(toRGB(picture));
+        EXPECT_EQ(!decodePng(png.data(), png.size()).empty(), c.accepted) << "png " << c.w << " x " << c.h;
+        EXPECT_EQ(!decodeBytes(jpeg).empty(), c.accepted) << "jpeg " << c.w << " x " << c.h;
+    }
+}
+
+TEST(ImageCodec, ForgedProgressiveJpegIsRefused) {
+    // At the side limit, the coefficients alone would take 96 MB.
+    for (std::uint16_t side : {8192, 4096}) {
+        EXPECT_TRUE(decodeBytes(progressiveJpeg(side, side)).empty()) << side;
+    }
+    const Image small = decodeBytes(progressiveJpeg(64, 48));
+    EXPECT_EQ(small.width, 64) << "a short progressive file is still padded";
+    EXPECT_EQ(small.height, 48);
+}
+
+TEST(ImageCodec, PngWithTooLittleDataIsRefusedWithoutAllocatingItsPixels) {
+    if (!kAddressSpaceLimitWorks) {
+        GTEST_SKIP() << "needs a limited address space";
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (std::uint32_t side : {8192u, 4096u}) {
+        const std::string png = pngWithTokenData(side, side);
+        EXPECT_EXIT(decodeWithHeadroom(png, 32u << 20), ::testing::ExitedWithCode(0), "") << side;
+    }
+}
+
+TEST(Texture2D, ErrorLeftByEarlierCallsIsNotBlamedOnTheUpload) {
+    glEnable(0x7fff); // GL_INVALID_ENUM, left pending
+    Texture2D* t = Texture2D::createWithImage(solidImage(4, 4, {1, 2, 3, 255}));
+    ASSERT_NE(t, nullptr);
+    EXPECT_NE(t->name(), 0u);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST(TextureCache, LoadsOnceAndPremultiplies) {
