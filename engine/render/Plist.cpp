@@ -13,6 +13,11 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 
+// Geometry strings hold pixel coordinates; far beyond any picture means a
+// broken file, and the bound keeps every value finite as a float and once
+// transformed.
+constexpr double kMaxGeometryValue = 1e6;
+
 PlistValue readValue(const pugi::xml_node& node, int depth) {
     PlistValue v;
     if (depth > kMaxDepth) return v;
@@ -60,7 +65,7 @@ bool readNumbers(const std::string& text, float* out, int count) {
             char* end = nullptr;
             const double d = std::strtod(p, &end);
             if (end == p) return false;
-            if (!std::isfinite(d) || found >= count) return false;
+            if (!(std::fabs(d) <= kMaxGeometryValue) || found >= count) return false;
             out[found++] = static_cast<float>(d);
             p = end;
         } else if (*p == '{' || *p == '}' || *p == ',' || *p == ' ' || *p == '\t') {

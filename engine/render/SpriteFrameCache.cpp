@@ -1,6 +1,7 @@
 #include "engine/render/SpriteFrameCache.h"
 
 #include "engine/base/ContentScale.h"
+#include "engine/image/Image.h"
 #include "engine/render/Plist.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
@@ -14,6 +15,13 @@ std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
+
+// The untrimmed size and the offset of a frame are in the atlas's pixels;
+// an atlas is at most kMaxImageSide square, and this leaves room for
+// generous trimming while keeping vertices sane.
+constexpr float kMaxFrameExtent = 4.0f * kMaxImageSide;
+
+bool withinFrameExtent(float v) { return v >= -kMaxFrameExtent && v <= kMaxFrameExtent; }
 
 struct FrameGeometry {
     Rect rect;
@@ -30,11 +38,16 @@ bool readFrame(const PlistValue& entry, FrameGeometry& g) {
     if (g.rect.size.width <= 0 || g.rect.size.height <= 0 || g.rect.origin.x < 0 || g.rect.origin.y < 0)
         return false;
     const PlistValue& offset = entry["offset"].type != PlistValue::Type::None ? entry["offset"] : entry["spriteOffset"];
-    if (offset.type != PlistValue::Type::None && !parsePlistVec2(offset.asString(), g.offset)) return false;
+    if (offset.type != PlistValue::Type::None &&
+        (!parsePlistVec2(offset.asString(), g.offset) || !withinFrameExtent(g.offset.x) ||
+         !withinFrameExtent(g.offset.y)))
+        return false;
     const PlistValue& source =
         entry["sourceSize"].type != PlistValue::Type::None ? entry["sourceSize"] : entry["spriteSourceSize"];
     if (source.type == PlistValue::Type::None) g.source = g.rect.size;
-    else if (!parsePlistSize(source.asString(), g.source) || g.source.width <= 0 || g.source.height <= 0) return false;
+    else if (!parsePlistSize(source.asString(), g.source) || g.source.width <= 0 || g.source.height <= 0 ||
+             !withinFrameExtent(g.source.width) || !withinFrameExtent(g.source.height))
+        return false;
     g.rotated = entry["rotated"].type != PlistValue::Type::None ? entry["rotated"].asBool()
                                                                  : entry["textureRotated"].asBool();
     return true;
@@ -89,7 +102,8 @@ bool SpriteFrameCache::load(const std::string& plist, const std::string* texture
         SpriteFrame* frame = SpriteFrame::create(texture, rect, g.rotated, Vec2(g.offset.x / s, g.offset.y / s),
                                                  Size(g.source.width / s, g.source.height / s));
         if (!frame) continue;
-        addSpriteFrame(frame, name);
+        store(frame, name);
+        listByName_[name] = plist;
         names.push_back(name);
     }
     return true;
@@ -97,6 +111,11 @@ bool SpriteFrameCache::load(const std::string& plist, const std::string* texture
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame || name.empty()) return;
+    store(frame, name);
+    listByName_.erase(name);
+}
+
+void SpriteFrameCache::store(SpriteFrame* frame, const std::string& name) {
     frame->retain();
     frame->setName(name);
     auto [it, inserted] = frames_.emplace(name, frame);
@@ -116,13 +135,17 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     if (it == frames_.end()) return;
     SpriteFrame* frame = it->second;
     frames_.erase(it);
+    listByName_.erase(name);
     frame->release();
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     const auto it = namesByList_.find(plist);
     if (it == namesByList_.end()) return;
-    for (const std::string& name : it->second) removeSpriteFrameByName(name);
+    for (const std::string& name : it->second) {
+        const auto owner = listByName_.find(name);
+        if (owner != listByName_.end() && owner->second == plist) removeSpriteFrameByName(name);
+    }
     namesByList_.erase(it);
 }
 
@@ -130,6 +153,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
     for (auto it = frames_.begin(); it != frames_.end();) {
         if (it->second->referenceCount() == 1) {
             it->second->release();
+            listByName_.erase(it->first);
             it = frames_.erase(it);
         } else {
             ++it;
@@ -147,6 +171,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     auto all = std::move(frames_);
     frames_.clear();
     namesByList_.clear();
+    listByName_.clear();
     for (auto& [name, frame] : all) frame->release();
 }
 

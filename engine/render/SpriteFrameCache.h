@@ -24,6 +24,8 @@ public:
 
     SpriteFrame* spriteFrameByName(const std::string& name) const;
 
+    // Removes the list's frames, except names another list or
+    // addSpriteFrame has since replaced.
     void removeSpriteFramesFromFile(const std::string& plist);
     void removeSpriteFrameByName(const std::string& name);
     // Drops frames that nothing but the cache holds.
@@ -35,9 +37,13 @@ private:
     SpriteFrameCache() = default;
     ~SpriteFrameCache();
     bool load(const std::string& plist, const std::string* textureFile);
+    void store(SpriteFrame* frame, const std::string& name);
 
     std::unordered_map<std::string, SpriteFrame*> frames_;
     std::unordered_map<std::string, std::vector<std::string>> namesByList_;
+    // The list whose frame a name holds now; a later list or addSpriteFrame
+    // taking the name over takes it from the earlier list.
+    std::unordered_map<std::string, std::string> listByName_;
 };
 
 } // namespace eng

@@ -141,6 +141,33 @@ TEST_F(FrameLists, RemoveListAndPurgeUnused) {
     ASSERT_TRUE(cache().addSpriteFramesWithFile("frames/atlas.plist"));
 }
 
+TEST(FrameListInput, RemovingAListLeavesNamesOthersHaveTakenOver) {
+    writePng("owners/atlas.png", atlasImage());
+    writeBytes("owners/a.plist", frameList(frameEntry("shared.png", "{{0,0},{16,16}}", "{0,0}", false, "{16,16}") +
+                                               frameEntry("only-a.png", "{{0,0},{8,8}}", "{0,0}", false, "{8,8}") +
+                                               frameEntry("taken.png", "{{0,0},{8,8}}", "{0,0}", false, "{8,8}"),
+                                           "atlas.png"));
+    writeBytes("owners/b.plist", frameList(frameEntry("shared.png", "{{16,0},{8,16}}", "{0,0}", true, "{8,16}"),
+                                           "atlas.png"));
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("owners/a.plist"));
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("owners/b.plist"));
+    SpriteFrame* fromB = cache.spriteFrameByName("shared.png");
+    ASSERT_NE(fromB, nullptr);
+    SpriteFrame* own = SpriteFrame::create(fromB->getTexture(), Rect(0, 0, 2, 2), false, Vec2(), Size(2, 2));
+    cache.addSpriteFrame(own, "taken.png");
+
+    cache.removeSpriteFramesFromFile("owners/a.plist");
+    EXPECT_EQ(cache.spriteFrameByName("only-a.png"), nullptr);
+    EXPECT_EQ(cache.spriteFrameByName("shared.png"), fromB);
+    EXPECT_EQ(cache.spriteFrameByName("taken.png"), own);
+
+    cache.removeSpriteFramesFromFile("owners/b.plist");
+    EXPECT_EQ(cache.spriteFrameByName("shared.png"), nullptr);
+    EXPECT_EQ(cache.spriteFrameByName("taken.png"), own);
+    cache.removeSpriteFrameByName("taken.png");
+}
+
 TEST(FrameListInput, BadListsAddNothing) {
     writePng("bad/atlas.png", atlasImage());
     const std::string good = frameEntry("good.png", "{{0,0},{16,16}}", "{0,0}", false, "{16,16}");
@@ -177,13 +204,19 @@ TEST(FrameListInput, MalformedEntriesAreSkipped) {
                              frameEntry("outside.png", "{{24,0},{16,16}}", "{0,0}", false, "{16,16}") +
                              frameEntry("turned-outside.png", "{{20,0},{8,16}}", "{0,0}", true, "{8,16}") +
                              frameEntry("nan.png", "{{0,0},{nan,16}}", "{0,0}", false, "{16,16}") +
+                             frameEntry("huge-rect.png", "{{0,0},{1e300,16}}", "{0,0}", false, "{16,16}") +
+                             frameEntry("huge-offset.png", "{{0,0},{16,16}}", "{1e300,0}", false, "{16,16}") +
+                             frameEntry("far-offset.png", "{{0,0},{16,16}}", "{0,-20000}", false, "{16,16}") +
+                             frameEntry("huge-source.png", "{{0,0},{16,16}}", "{0,0}", false, "{1e39,1e39}") +
+                             frameEntry("float-max-source.png", "{{0,0},{16,16}}", "{0,0}", false, "{3e38,16}") +
                              "<key>not-a-dict.png</key><string>x</string>",
                          "atlas.png"));
     SpriteFrameCache& cache = SpriteFrameCache::instance();
     ASSERT_TRUE(cache.addSpriteFramesWithFile("skip/atlas.plist"));
     EXPECT_NE(cache.spriteFrameByName("ok.png"), nullptr);
     for (const char* name : {"words.png", "short.png", "empty.png", "outside.png", "turned-outside.png", "nan.png",
-                             "not-a-dict.png"})
+                             "huge-rect.png", "huge-offset.png", "far-offset.png", "huge-source.png",
+                             "float-max-source.png", "not-a-dict.png"})
         EXPECT_EQ(cache.spriteFrameByName(name), nullptr) << name;
     cache.removeSpriteFramesFromFile("skip/atlas.plist");
 }
