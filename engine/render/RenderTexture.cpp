@@ -93,12 +93,22 @@ Renderer* RenderTexture::renderer() const {
     return framebuffer_ ? Director::instance().getRenderer() : nullptr;
 }
 
+bool RenderTexture::isDrawing() const { return beginDepth_ > 0 && beganOn_->isTargetOpen(ticket_); }
+
+void RenderTexture::dropClosedBegin() {
+    if (beginDepth_ == 0 || beganOn_->isTargetOpen(ticket_)) return;
+    beginDepth_ = 0;
+    beganOn_ = nullptr;
+    ticket_ = 0;
+}
+
 void RenderTexture::begin() {
+    dropClosedBegin();
     Renderer* r = beginDepth_ > 0 ? beganOn_ : renderer();
     if (!r) return;
     if (beginDepth_++ > 0) return; // already open: nested begin is a no-op
     beganOn_ = r;
-    r->pushTarget(framebuffer_, pixelsWide_, pixelsHigh_,
+    ticket_ = r->pushTarget(framebuffer_, pixelsWide_, pixelsHigh_,
                   Size(static_cast<float>(pixelsWide_) / kContentScale, static_cast<float>(pixelsHigh_) / kContentScale),
                   stencil_ != 0);
 }
@@ -109,10 +119,12 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
 }
 
 void RenderTexture::end() {
+    dropClosedBegin();
     if (beginDepth_ == 0) return;
     if (--beginDepth_ > 0) return;
     beganOn_->popTarget();
     beganOn_ = nullptr;
+    ticket_ = 0;
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
@@ -145,7 +157,7 @@ bool RenderTexture::saveToFile(const std::string& path, bool withAlpha) {
 
 void RenderTexture::draw(Renderer& renderer, const Affine& worldTransform) {
     // Drawing a target into itself would read and write the same pixels.
-    if (beginDepth_ > 0) return;
+    if (isDrawing()) return;
     sprite_->visit(renderer, worldTransform);
 }
 

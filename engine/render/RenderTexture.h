@@ -42,7 +42,7 @@ public:
     int getPixelsWide() const { return pixelsWide_; }
     int getPixelsHigh() const { return pixelsHigh_; }
     bool hasStencil() const { return stencil_ != 0; }
-    bool isDrawing() const { return beginDepth_ > 0; }
+    bool isDrawing() const;
 
     // RGBA rows top to bottom, premultiplied; empty without GL.
     Image readPixels();
@@ -64,6 +64,9 @@ private:
     bool init(float width, float height, bool withStencil);
     bool createFramebuffer(bool withStencil);
     Renderer* renderer() const;
+    // Forgets a begin whose target the renderer has closed (a frame ended
+    // with it still open).
+    void dropClosedBegin();
 
     Texture2D* texture_ = nullptr; // retained
     Sprite* sprite_ = nullptr;     // retained; not a child
@@ -72,6 +75,7 @@ private:
     int pixelsWide_ = 0, pixelsHigh_ = 0;
     int beginDepth_ = 0;
     Renderer* beganOn_ = nullptr;
+    std::uint64_t ticket_ = 0;
 };
 
 // The inverse of premultiplication, for writing pictures out.

@@ -260,10 +260,12 @@ void Renderer::applyTarget(const TargetState& t) {
     applyClipContentTest();
 }
 
-void Renderer::pushTarget(std::uint32_t framebuffer, int pixelsWide, int pixelsHigh, Size points, bool hasStencil) {
+std::uint64_t Renderer::pushTarget(std::uint32_t framebuffer, int pixelsWide, int pixelsHigh, Size points,
+                                   bool hasStencil) {
     flush();
     targets_.push_back(current_);
     TargetState t;
+    t.ticket = ++lastTicket_;
     t.framebuffer = framebuffer;
     t.viewportW = t.pixelsWide = pixelsWide;
     t.viewportH = t.pixelsHigh = pixelsHigh;
@@ -271,6 +273,15 @@ void Renderer::pushTarget(std::uint32_t framebuffer, int pixelsWide, int pixelsH
     t.hasStencil = hasStencil;
     current_ = t;
     applyTarget(current_);
+    return t.ticket;
+}
+
+bool Renderer::isTargetOpen(std::uint64_t ticket) const {
+    if (ticket == 0 || targets_.empty()) return false; // the frame target is never pushed
+    if (current_.ticket == ticket) return true;
+    for (const TargetState& t : targets_)
+        if (t.ticket == ticket) return true;
+    return false;
 }
 
 void Renderer::popTarget() {

@@ -78,9 +78,12 @@ public:
     const Texture2D* whiteTexture() const { return white_; }
 
     // --- offscreen targets; push/pop nest and restore the previous target
-    // with its projection and clipping state.
-    void pushTarget(std::uint32_t framebuffer, int pixelsWide, int pixelsHigh, Size points, bool hasStencil);
+    // with its projection and clipping state. pushTarget returns a ticket
+    // that stays open until that target is popped, or closed by the frame
+    // ending or beginning around it.
+    std::uint64_t pushTarget(std::uint32_t framebuffer, int pixelsWide, int pixelsHigh, Size points, bool hasStencil);
     void popTarget();
+    bool isTargetOpen(std::uint64_t ticket) const;
     std::size_t targetDepth() const { return targets_.size(); }
     // Clears the whole current target (colour, and stencil when it has one).
     void clear(Color4F colour);
@@ -115,6 +118,7 @@ private:
         Size points;
         bool hasStencil = false;
         int clipDepth = 0;
+        std::uint64_t ticket = 0; // 0: the frame itself
     };
     struct ShaderOverride {
         const ShaderProgram* shader = nullptr;
@@ -153,6 +157,7 @@ private:
 
     TargetState current_;
     std::vector<TargetState> targets_;
+    std::uint64_t lastTicket_ = 0;
     std::uint64_t projectionVersion_ = 1;
     float projection_[4] = {1, 1, 0, 0};
 

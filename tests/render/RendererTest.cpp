@@ -6,6 +6,7 @@
 #include "engine/director/Director.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/render/LayerColor.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -145,6 +146,39 @@ TEST(Batching, TextureFreedWhileQueuedStillDrawsItsOwnPixels) {
     const Image img = r.readTarget();
     r.endFrame();
     EXPECT_TRUE(near(pixelAt(img, 5, 5), {255, 0, 0, 255}, 0));
+}
+
+TEST(Targets, TargetLeftOpenAtFrameEndIsClosedAndShowsAgain) {
+    Renderer& r = GLEnvironment::renderer();
+    RenderTexture* forgotten = RenderTexture::create(10, 10);
+    RenderTexture* other = RenderTexture::create(10, 10);
+    RenderTexture* canvas = RenderTexture::create(10, 10);
+    forgotten->clear(1, 0, 0, 1);
+
+    r.beginFrame();
+    forgotten->begin(); // no end() in this frame
+    r.endFrame();
+    EXPECT_FALSE(forgotten->isDrawing());
+    EXPECT_EQ(r.targetDepth(), 0u);
+
+    other->begin();
+    forgotten->end(); // late: must not close the target opened since
+    EXPECT_TRUE(other->isDrawing());
+    EXPECT_EQ(r.targetDepth(), 1u);
+    other->end();
+    EXPECT_EQ(r.targetDepth(), 0u);
+
+    canvas->clear(0, 0, 0, 0);
+    forgotten->setPosition(Vec2(5, 5));
+    canvas->drawNode(forgotten);
+    EXPECT_TRUE(near(pixelAt(canvas->readPixels(), 5, 5), {255, 0, 0, 255}));
+
+    // Opened again, it nests and closes as usual.
+    forgotten->begin();
+    EXPECT_TRUE(forgotten->isDrawing());
+    forgotten->end();
+    EXPECT_FALSE(forgotten->isDrawing());
+    EXPECT_EQ(r.targetDepth(), 0u);
 }
 
 TEST(Context, IsOpenGlEs20) {
