@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -39,8 +40,11 @@ void syncFolderOf(const std::string& path)
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes)
 {
-    const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A fresh, exclusively created name beside the path: two writers never
+    // share a temporary file, and a link planted under a fixed name is
+    // never followed.
+    std::string temp = path + ".XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;

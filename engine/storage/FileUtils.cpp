@@ -2,10 +2,13 @@
 
 #include "engine/storage/PathRules.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -64,22 +67,45 @@ bool isRegularFile(const std::string& path)
 }
 
 template <class Bytes>
+FileUtils::ReadResult readWhole(const std::string& path, Bytes& out)
+{
+    using Result = FileUtils::ReadResult;
+    out.clear();
+    if (path.empty())
+        return Result::Missing;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Result::Missing : Result::Unreadable;
+    if (!S_ISREG(info.st_mode))
+        return Result::Missing;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? Result::Missing : Result::Unreadable;
+    out.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    while (got < out.size()) {
+        const ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + got, out.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            out.clear();
+            return Result::Unreadable;
+        }
+        if (n == 0)
+            break; // shrank meanwhile
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    out.resize(got);
+    return Result::Read;
+}
+
+template <class Bytes>
 Bytes readWhole(const std::string& path)
 {
     Bytes out;
-    if (!isRegularFile(path))
-        return out;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return out;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size <= 0)
-        return out;
-    in.seekg(0, std::ios::beg);
-    out.resize(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(out.data()), size);
-    out.resize(static_cast<std::size_t>(in.gcount()));
+    readWhole(path, out);
     return out;
 }
 
@@ -142,6 +168,11 @@ std::vector<unsigned char> FileUtils::getFileData(const std::string& name) const
 std::string FileUtils::getStringFromFile(const std::string& name) const
 {
     return readWhole<std::string>(fullPathForFilename(name));
+}
+
+FileUtils::ReadResult FileUtils::readString(const std::string& name, std::string& out) const
+{
+    return readWhole(fullPathForFilename(name), out);
 }
 
 std::string FileUtils::getWritablePath() const

@@ -34,6 +34,11 @@ public:
     // The whole file; empty when it is missing, unreadable or refused.
     std::vector<unsigned char> getFileData(const std::string& name) const;
     std::string getStringFromFile(const std::string& name) const;
+    // Like getStringFromFile, telling a file that is not there (or not a
+    // regular file, or refused) from one that is there but could not be read
+    // (permissions, I/O error, link loop).
+    enum class ReadResult { Read, Missing, Unreadable };
+    ReadResult readString(const std::string& name, std::string& out) const;
 
     // Writable folder, created on first use; always ends with '/'.
     // Desktop default: $XDG_DATA_HOME/littlesips/, else ~/.local/share/littlesips/;

@@ -23,12 +23,21 @@ SettingsStore& SettingsStore::instance()
 
 void SettingsStore::loadIfNeeded()
 {
-    if (loaded_)
+    if (loaded_ && !unreadable_)
         return;
-    loaded_ = true;
-    dirty_ = false;
-    std::string text = FileUtils::instance().getStringFromFile(settingsPath());
-    values_ = settings::parse(text).value_or(settings::Values{});
+    if (!loaded_) {
+        loaded_ = true;
+        dirty_ = false;
+    }
+    std::string text;
+    if (FileUtils::instance().readString(settingsPath(), text) == FileUtils::ReadResult::Unreadable) {
+        unreadable_ = true; // tried again on the next access
+        return;
+    }
+    unreadable_ = false;
+    // Values set while the file could not be read win over the file's.
+    for (const auto& [key, value] : settings::parse(text).value_or(settings::Values{}))
+        values_.try_emplace(key, value);
 }
 
 int SettingsStore::getIntegerForKey(const std::string& key, int defaultValue)
@@ -56,6 +65,9 @@ bool SettingsStore::flush()
 {
     std::lock_guard lock(mutex_);
     loadIfNeeded();
+    // Writing now would replace values that are there but unread.
+    if (unreadable_)
+        return false;
     if (!dirty_)
         return true;
     if (!writeFileAtomically(settingsPath(), settings::format(values_)))
@@ -88,6 +100,7 @@ void SettingsStore::reset()
     std::lock_guard lock(mutex_);
     values_.clear();
     loaded_ = false;
+    unreadable_ = false;
     dirty_ = false;
 }
 

@@ -10,7 +10,10 @@ namespace eng {
 // (format in SettingsFormat.h). The file is read on first use; changes stay
 // in memory until flush(), which replaces the file atomically, so a crash
 // during a flush leaves the previous file intact. A missing, truncated or
-// corrupt file reads as empty.
+// corrupt file reads as empty. A file that is there but cannot be read
+// (permissions, I/O error) is never overwritten: it is read again on each
+// access, flush() fails meanwhile, and values set meanwhile stay in memory
+// and win over the file's once it reads.
 class SettingsStore {
 public:
     static SettingsStore& instance();
@@ -42,6 +45,7 @@ private:
     std::mutex mutex_;
     std::map<std::string, int> values_;
     bool loaded_ = false;
+    bool unreadable_ = false;
     bool dirty_ = false;
 };
 

@@ -88,6 +88,36 @@ TEST_F(FileUtilsTest, ReadsWholeFilesAndTreatsAnythingElseAsMissing)
     std::filesystem::remove(outside);
 }
 
+TEST_F(FileUtilsTest, ReadTellsMissingFromUnreadable)
+{
+    using Result = FileUtils::ReadResult;
+    writeFile(writable / "ok.txt", "content");
+    writeFile(writable / "empty.txt", "");
+    std::filesystem::create_symlink("loop.txt", writable / "loop.txt");
+    std::filesystem::create_symlink("nowhere.txt", writable / "dangling.txt");
+    const std::string root = files().getWritablePath();
+    struct Case {
+        std::string name;
+        Result result;
+        std::string text;
+    } cases[] = {
+        {root + "ok.txt", Result::Read, "content"},
+        {root + "empty.txt", Result::Read, ""},
+        {root + "missing.txt", Result::Missing, ""},
+        {root + "missing/deeper.txt", Result::Missing, ""},
+        {root + "ok.txt/below", Result::Missing, ""},
+        {root + "dangling.txt", Result::Missing, ""},
+        {root, Result::Missing, ""},
+        {"/etc/passwd", Result::Missing, ""},
+        {root + "loop.txt", Result::Unreadable, ""},
+    };
+    for (const Case& c : cases) {
+        std::string text = "stale";
+        EXPECT_EQ(files().readString(c.name, text), c.result) << c.name;
+        EXPECT_EQ(text, c.text) << c.name;
+    }
+}
+
 TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndIsCreatedOnFirstUse)
 {
     const std::string nested = writable / "deeper/still";

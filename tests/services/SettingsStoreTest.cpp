@@ -1,13 +1,21 @@
 #include "engine/storage/SettingsStore.h"
 
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsFormat.h"
 #include "tests/services/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
+#include <csignal>
 #include <filesystem>
+#include <set>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 using eng::SettingsStore;
 using testing_support::readFile;
@@ -32,6 +40,15 @@ protected:
     }
     std::string file() const { return folder / SettingsStore::kFileName; }
     std::string temp() const { return file() + ".tmp"; }
+    // Names in the folder other than the settings file.
+    std::set<std::string> others() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            if (entry.path().filename() != SettingsStore::kFileName)
+                names.insert(entry.path().filename().string());
+        return names;
+    }
     // What a fresh process would read.
     int reread(const std::string& key, int fallback = -1)
     {
@@ -112,8 +129,30 @@ TEST_F(SettingsStoreTest, LeftoverTempFileFromACrashDoesNotClobberTheSavedValue)
     store().setIntegerForKey("CAKE_PICTURE", 5);
     ASSERT_TRUE(store().flush());
     EXPECT_EQ(reread("CAKE_PICTURE"), 5);
-    EXPECT_FALSE(std::filesystem::exists(temp()));
+    EXPECT_EQ(others(), std::set<std::string>{"settings.txt.tmp"}) << "the flush leaves nothing of its own";
 }
+
+// Makes writes beyond the first byte of any file fail (EFBIG) while alive.
+class FileSizeLimit {
+public:
+    FileSizeLimit()
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tight = saved_;
+        tight.rlim_cur = 1;
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
 
 TEST_F(SettingsStoreTest, FailedFlushKeepsTheOldFileAndThePendingValue)
 {
@@ -121,15 +160,104 @@ TEST_F(SettingsStoreTest, FailedFlushKeepsTheOldFileAndThePendingValue)
     ASSERT_TRUE(store().flush());
     const std::string before = readFile(file());
 
-    std::filesystem::create_directory(temp());  // the temp file cannot be opened
     store().setIntegerForKey("CAKE_PICTURE", 2);
-    EXPECT_FALSE(store().flush());
+    {
+        FileSizeLimit full;  // the temp file cannot be written
+        EXPECT_FALSE(store().flush());
+    }
     EXPECT_EQ(readFile(file()), before);
     EXPECT_EQ(store().getIntegerForKey("CAKE_PICTURE"), 2);
+    EXPECT_TRUE(others().empty()) << "the failed temp file is removed";
 
-    std::filesystem::remove(temp());
     EXPECT_TRUE(store().flush());
     EXPECT_EQ(reread("CAKE_PICTURE"), 2);
+}
+
+TEST_F(SettingsStoreTest, LinkAtTheTempNameIsNotWrittenThrough)
+{
+    const std::string victim = folder / "victim.png";
+    writeFile(victim, "picture");
+    std::filesystem::create_symlink(victim, temp());
+    store().setIntegerForKey("CAKE_PICTURE", 3);
+    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(readFile(victim), "picture");
+    EXPECT_FALSE(std::filesystem::is_symlink(file()));
+    EXPECT_EQ(reread("CAKE_PICTURE"), 3);
+}
+
+TEST_F(SettingsStoreTest, WritersRacingOnOnePathNeverInstallAMixedFile)
+{
+    // Two processes flushing at once: each must install its own bytes whole.
+    const std::string path = file();
+    const std::string contents[] = {std::string(200000, 'a'), std::string(70000, 'b')};
+    std::atomic<bool> stop{false};
+    std::atomic<int> failures{0};
+    std::vector<std::thread> writers;
+    for (const std::string& bytes : contents)
+        writers.emplace_back([&, bytes] {
+            for (int i = 0; i < 100; ++i)
+                if (!eng::writeFileAtomically(path, bytes))
+                    ++failures;
+        });
+    std::thread reader([&] {
+        while (!stop) {
+            const std::string seen = readFile(path);
+            if (!seen.empty() && seen != contents[0] && seen != contents[1])
+                ++failures;
+        }
+    });
+    for (std::thread& w : writers)
+        w.join();
+    stop = true;
+    reader.join();
+    EXPECT_EQ(failures, 0);
+    const std::string last = readFile(path);
+    EXPECT_TRUE(last == contents[0] || last == contents[1]);
+    EXPECT_TRUE(others().empty());
+}
+
+TEST_F(SettingsStoreTest, FileThatCannotBeReadIsNotOverwritten)
+{
+    static const std::string saved = "littlesips-settings 1\nCAKE_PICTURE=5\nKEEP=3\nend 2\n";
+    struct Case {
+        const char* name;
+        bool (*breakFile)(const std::string& path);  // false: cannot be done here
+        void (*repair)(const std::string& path);
+    } cases[] = {
+        {"link loop",
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_symlink(std::filesystem::path(path).filename(), path);
+             return true;
+         },
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             writeFile(path, saved);
+         }},
+        {"no permission",
+         [](const std::string& path) {
+             ::chmod(path.c_str(), 0);
+             return geteuid() != 0;  // root reads it anyway
+         },
+         [](const std::string& path) { ::chmod(path.c_str(), 0600); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file(), saved);
+        store().reset();
+        if (!c.breakFile(file()))
+            continue;
+
+        EXPECT_EQ(store().getIntegerForKey("KEEP", -1), -1);
+        store().setIntegerForKey("CAKE_PICTURE", 7);
+        EXPECT_FALSE(store().flush());
+        EXPECT_EQ(store().getIntegerForKey("CAKE_PICTURE"), 7);
+
+        c.repair(file());
+        EXPECT_TRUE(store().flush());
+        EXPECT_EQ(reread("CAKE_PICTURE"), 7) << "set while unreadable, so newer";
+        EXPECT_EQ(store().getIntegerForKey("KEEP"), 3) << "kept from the file";
+    }
 }
 
 TEST_F(SettingsStoreTest, KeysThatCannotBeStoredAreIgnored)
