@@ -1,14 +1,6 @@
 #include "engine/actions/Action.h"
 
-#include <algorithm>
-
 namespace eng {
-
-namespace {
-// Accumulated frame times carry rounding error; a step this close to the
-// end counts as reaching it, so 60 frames of 1/60 s finish a 1 s action.
-constexpr double kEndTolerance = 1e-6;
-} // namespace
 
 void Action::startWithTarget(Node* target) {
     originalTarget_ = target_ = target;
@@ -29,12 +21,13 @@ void ActionInstant::step(float) {
 }
 
 bool ActionInterval::initWithDuration(float d) {
-    duration_ = std::max(d, 0.0f);
+    // NaN and negative durations finish at once, as zero does.
+    duration_ = d > 0 ? d : 0.0f;
     elapsed_ = 0;
     return true;
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kEndTolerance >= duration_; }
+bool ActionInterval::isDone() const { return reachesEnd(elapsed_); }
 
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -43,9 +36,7 @@ void ActionInterval::startWithTarget(Node* target) {
 
 void ActionInterval::step(float dt) {
     elapsed_ += dt;
-    float t = duration_ <= 0 ? 1.0f : static_cast<float>(std::min(1.0, elapsed_ / duration_));
-    if (elapsed_ + kEndTolerance >= duration_) t = 1.0f;
-    update(std::max(0.0f, t));
+    advanceTo(elapsed_);
 }
 
 } // namespace eng

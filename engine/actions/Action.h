@@ -40,8 +40,21 @@ class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return duration_; }
     void setDuration(float d) { duration_ = d; }
+    // Brings the action to `seconds` into its run; at or past the end it
+    // finishes. Composites hand this exact time on to their parts: a float
+    // fraction of a long composite is off by more than the end tolerance.
+    virtual void advanceTo(double seconds) { update(fractionAt(seconds)); }
 
 protected:
+    // Accumulated frame times carry rounding error; a time this close to the
+    // end counts as reaching it, so 60 frames of 1/60 s finish a 1 s action.
+    static constexpr double kEndTolerance = 1e-6;
+    bool reachesEnd(double seconds) const { return seconds + kEndTolerance >= duration_; }
+    float fractionAt(double seconds) const {
+        if (duration_ <= 0 || reachesEnd(seconds)) return 1.0f;
+        return static_cast<float>(seconds < 0 ? 0.0 : seconds / duration_);
+    }
+
     float duration_ = 0;
 };
 
@@ -55,9 +68,8 @@ protected:
     bool done_ = false;
 };
 
-// Steps advance the elapsed time and call update(elapsed / duration),
-// so composites that map their own fraction onto their parts (sequences,
-// repeats, eases) keep exact timing over long chains.
+// Steps advance the elapsed time (a double, so long runs do not drift) and
+// bring the action to it with advanceTo.
 class ActionInterval : public FiniteTimeAction {
 public:
     bool initWithDuration(float d);

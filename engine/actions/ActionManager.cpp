@@ -22,6 +22,9 @@ struct ActionManager::Impl {
     std::vector<std::unique_ptr<Entry>> order;
     std::unordered_map<const Node*, Entry*> byTarget;
     bool updating = false;
+    // Actions started during the walk; like new targets they wait for the
+    // next frame, or they would lose a frame of their duration.
+    std::vector<const Action*> startedDuringUpdate;
 
     Entry* find(const Node* target) const {
         auto it = byTarget.find(target);
@@ -60,6 +63,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         m.byTarget[target] = e;
     }
     e->actions.emplace_back(action);
+    if (m.updating) m.startedDuringUpdate.push_back(action);
     action->startWithTarget(target);
 }
 
@@ -128,6 +132,14 @@ void ActionManager::resumeTarget(Node* target) {
 void ActionManager::update(float dt) {
     auto& m = impl();
     m.updating = true;
+    auto startedNow = [&m](const Action* a) {
+        return std::find(m.startedDuringUpdate.begin(), m.startedDuringUpdate.end(), a) != m.startedDuringUpdate.end();
+    };
+    // Call-backs may stop or start any action, this entry's included, so each
+    // entry is walked over a copy and each action looked up again before it
+    // is touched. A copied pointer to an action freed meanwhile can only match
+    // one started since, and those are skipped.
+    std::vector<Action*> walk;
     // Entries added during the walk are stepped from the next frame on.
     const std::size_t count = m.order.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -135,24 +147,29 @@ void ActionManager::update(float dt) {
         if (e->dead || e->paused) continue;
         // The target may lose its last reference in a call-back.
         RefPtr<Node> keepTarget(e->target);
-        for (std::size_t k = 0; k < e->actions.size() && !e->dead; ++k) {
-            RefPtr<Action> action = e->actions[k];
+        walk.clear();
+        for (auto& a : e->actions) walk.push_back(a.get());
+        for (Action* next : walk) {
+            auto find = [&] {
+                return std::find_if(e->actions.begin(), e->actions.end(),
+                                    [&](const RefPtr<Action>& a) { return a.get() == next; });
+            };
+            if (find() == e->actions.end() || startedNow(next)) continue;  // stopped, or restarted
+            RefPtr<Action> action(next);
             action->step(dt);
             if (e->dead) break;
             if (action->isDone() && action->getTarget()) {
                 // Still in the list? A call-back may have stopped it already.
-                auto it = std::find_if(e->actions.begin(), e->actions.end(),
-                                       [&](const RefPtr<Action>& a) { return a.get() == action.get(); });
+                auto it = find();
                 if (it != e->actions.end()) {
-                    k = static_cast<std::size_t>(it - e->actions.begin());
                     e->actions.erase(it);
-                    --k;
                     action->stop();
                 }
             }
         }
         if (!e->dead && e->actions.empty()) m.drop(e);
     }
+    m.startedDuringUpdate.clear();
     m.updating = false;
     m.compact();
 }

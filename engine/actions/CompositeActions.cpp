@@ -7,6 +7,17 @@
 
 namespace eng {
 
+namespace {
+// The time into a composite that an ease's fraction stands for.
+double secondsAt(float t, float duration) { return t >= 1.0f ? duration : t * static_cast<double>(duration); }
+
+// What a part is brought to: its own end once reached, so that it finishes
+// even where its end and the composite's differ by rounding.
+double partTime(double local, bool reached, double duration) {
+    return reached ? std::max(local, duration) : std::max(local, 0.0);
+}
+} // namespace
+
 // --- Sequence
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
@@ -43,20 +54,21 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
-void Sequence::update(float t) {
+void Sequence::update(float t) { advanceTo(secondsAt(t, duration_)); }
+
+void Sequence::advanceTo(double seconds) {
     Node* target = target_;
     if (!target) return;
-    const double now = duration_ > 0 ? t * static_cast<double>(duration_) : (t >= 1 ? 0.0 : -1.0);
+    const bool atEnd = reachesEnd(seconds);
     const int n = static_cast<int>(steps_.size());
-    // Finish every step whose end is reached, then bring the current one up to date.
+    // Finish every step whose end is reached, starting the next at once,
+    // then bring the current one up to date.
     while (current_ < n) {
         if (current_ >= 0) {
             FiniteTimeAction* step = steps_[current_].get();
-            double begin = current_ == 0 ? 0.0 : ends_[current_ - 1];
-            double d = step->getDuration();
-            bool reached = t >= 1.0f || now >= ends_[current_] - 1e-9;
-            float local = d > 0 ? static_cast<float>(std::clamp((now - begin) / d, 0.0, 1.0)) : 1.0f;
-            step->update(reached ? 1.0f : local);
+            const double begin = current_ == 0 ? 0.0 : ends_[current_ - 1];
+            const bool reached = atEnd || seconds + kEndTolerance >= ends_[current_];
+            step->advanceTo(partTime(seconds - begin, reached, step->getDuration()));
             if (!target_) return;  // a call-back stopped us
             if (!reached) return;
             step->stop();
@@ -65,8 +77,6 @@ void Sequence::update(float t) {
             current_ = n;
             return;
         }
-        double nextBegin = current_ < 0 ? 0.0 : ends_[current_];
-        if (now < nextBegin - 1e-9 && t < 1.0f) return;
         ++current_;
         steps_[current_]->startWithTarget(target);
     }
@@ -107,14 +117,16 @@ void Spawn::stop() {
     ActionInterval::stop();
 }
 
-void Spawn::update(float t) {
+void Spawn::update(float t) { advanceTo(secondsAt(t, duration_)); }
+
+void Spawn::advanceTo(double seconds) {
+    const bool atEnd = reachesEnd(seconds);
     for (std::size_t i = 0; i < parts_.size() && target_; ++i) {
         if (finished_[i]) continue;
-        float d = parts_[i]->getDuration();
-        float local = d > 0 ? std::min(1.0f, t * duration_ / d) : 1.0f;
-        if (t >= 1.0f) local = 1.0f;
-        parts_[i]->update(local);
-        if (local >= 1.0f && target_) {
+        const double d = parts_[i]->getDuration();
+        const bool reached = atEnd || seconds + kEndTolerance >= d;
+        parts_[i]->advanceTo(partTime(seconds, reached, d));
+        if (reached && target_) {
             finished_[i] = true;
             parts_[i]->stop();
         }
@@ -149,30 +161,29 @@ void Repeat::stop() {
 
 bool Repeat::isDone() const { return completed_ >= times_; }
 
-void Repeat::update(float t) {
+void Repeat::update(float t) { advanceTo(secondsAt(t, duration_)); }
+
+void Repeat::advanceTo(double seconds) {
     Node* target = target_;
     if (!target || times_ == 0) {
         completed_ = times_;
         return;
     }
     const double d = inner_->getDuration();
-    const double now = t * static_cast<double>(duration_);
+    const bool atEnd = reachesEnd(seconds);
     while (completed_ < times_) {
-        bool lastPass = completed_ + 1 == times_;
-        double passEnd = (completed_ + 1) * d;
-        if (t >= 1.0f || now >= passEnd - 1e-9 || d <= 0) {
-            inner_->update(1.0f);
-            if (!target_) return;
-            inner_->stop();
-            innerRunning_ = false;
-            ++completed_;
-            if (lastPass) return;
-            inner_->startWithTarget(target);
-            innerRunning_ = true;
-            continue;
-        }
-        inner_->update(static_cast<float>((now - completed_ * d) / d));
-        return;
+        const bool lastPass = completed_ + 1 == times_;
+        const double begin = completed_ * d;
+        const bool reached = atEnd || d <= 0 || seconds + kEndTolerance >= begin + d;
+        inner_->advanceTo(partTime(seconds - begin, reached, d));
+        if (!target_) return;
+        if (!reached) return;
+        inner_->stop();
+        innerRunning_ = false;
+        ++completed_;
+        if (lastPass) return;
+        inner_->startWithTarget(target);
+        innerRunning_ = true;
     }
 }
 

@@ -10,6 +10,9 @@ namespace eng {
 // Runs its steps one after the other. The sequence maps its own elapsed
 // time onto the steps, so the time a step overshoots goes to the next one
 // and a long chain ends exactly at the sum of its durations.
+//
+// Sequences, spawns and repeats run on seconds (advanceTo) rather than on a
+// fraction, nested ones too; update(t) is only for eases wrapping them.
 class Sequence : public ActionInterval {
 public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
@@ -17,6 +20,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void advanceTo(double seconds) override;
     Action* clone() const override;
 
 private:
@@ -32,6 +36,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void advanceTo(double seconds) override;
     Action* clone() const override;
 
 private:
@@ -46,6 +51,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void advanceTo(double seconds) override;
     bool isDone() const override;
     Action* clone() const override;
 
