@@ -14,5 +14,11 @@ bool RVKeyPadScence::init() {
 
 void RVKeyPadScence::keyBackClicked() {
     eng::log("~~~~~~~~~~~~~~~2");
+    // During a transition both scenes are on stage and both hear the key:
+    // one press asks for one dialog.
+    static unsigned long long askedOnFrame = ~0ull;
+    const unsigned long long frame = eng::Director::instance().frameCount();
+    if (frame == askedOnFrame) return;
+    askedOnFrame = frame;
     PXJni::showExitConfirmDlg();
 }
