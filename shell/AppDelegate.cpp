@@ -25,8 +25,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
                                "cut.mp3", "roll_flour.mp3", "drag_down.mp3"})
         audio.preloadEffect(effect);
     audio.playBackgroundMusic("game.mp3", true);
-    for (const char* effect : {"pour_water.mp3", "water_drop.mp3", "drink.mp3", "drink_empty.mp3", "icemaker.mp3",
-                               "pouring.mp3"})
+    for (const char* effect :
+         {"pour_water.mp3", "water_drop.mp3", "drink.mp3", "drink_empty.mp3", "icemaker.mp3", "pouring.mp3"})
         audio.preloadEffect(effect);
     audio.setBackgroundMusicVolume(0.2f);
 

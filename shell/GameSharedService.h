@@ -2,7 +2,9 @@
 
 #include "engine/base/Ref.h"
 
-namespace eng { class Node; }
+namespace eng {
+class Node;
+}
 
 // The player's choices as they travel down a drink's chain of scenes, and
 // the drink node while it is handed from one scene to the next. Lives for
@@ -24,9 +26,9 @@ public:
     int smoothieCupIndex = 0;
     eng::Node* smoothieDrinkImage = nullptr; // not owned
     int colaGlassIndex = 0;
-    eng::Node* drinkImage = nullptr;         // not owned
+    eng::Node* drinkImage = nullptr; // not owned
     int juiceGlassIndex = 0;
-    eng::Node* juiceDrinkImage = nullptr;    // not owned
+    eng::Node* juiceDrinkImage = nullptr; // not owned
     int iceMouldIndex = 0;
     int iceStickIndex = 0;
     bool isFirstShow = true;

@@ -24,9 +24,7 @@ eng::Scene* SceneRegistry::build(const std::string& name) {
     return it == builders().end() ? nullptr : it->second();
 }
 
-void SceneRegistry::addLaunch(const std::string& name, Builder builder) {
-    launchBuilders()[name] = std::move(builder);
-}
+void SceneRegistry::addLaunch(const std::string& name, Builder builder) { launchBuilders()[name] = std::move(builder); }
 
 eng::Scene* SceneRegistry::buildForLaunch(const std::string& name) {
     auto it = launchBuilders().find(name);

@@ -36,13 +36,12 @@ public:
 };
 
 // Registers a builder at start-up: REGISTER_SCENE(StartScene, [] { return StartScene::scene(); })
-#define REGISTER_SCENE(NAME, ...) \
-    static const bool registered_##NAME = (SceneRegistry::add(#NAME, __VA_ARGS__), true)
+#define REGISTER_SCENE(NAME, ...) static const bool registered_##NAME = (SceneRegistry::add(#NAME, __VA_ARGS__), true)
 
 // REGISTER_SCENE_LAUNCH(CA_SelectSuctionTubesScene, [] { prepare the glass...; return scene(...); })
-#define REGISTER_SCENE_LAUNCH(NAME, ...) \
+#define REGISTER_SCENE_LAUNCH(NAME, ...)                                                                               \
     static const bool registeredLaunch_##NAME = (SceneRegistry::addLaunch(#NAME, __VA_ARGS__), true)
 
 // REGISTER_SCENE_WITH_LAYERS(UnionDisplayScene, [](Node* bg, Node* lower, Node* upper) { ... })
-#define REGISTER_SCENE_WITH_LAYERS(NAME, ...) \
+#define REGISTER_SCENE_WITH_LAYERS(NAME, ...)                                                                          \
     static const bool registeredWithLayers_##NAME = (SceneRegistry::addWithLayers(#NAME, __VA_ARGS__), true)

@@ -13,7 +13,7 @@ class AdBanner {
 public:
     explicit AdBanner(bool draw) : draw_(draw) {}
 
-    void load();            // the banner exists from here on, shown, at the top
+    void load(); // the banner exists from here on, shown, at the top
     void show(bool shown);
     void moveToTop();
     void moveToBottom();

@@ -16,8 +16,8 @@ namespace desktop {
 class DesktopShellBridge : public bridge::ShellBridge {
 public:
     struct Config {
-        bool headless = true;     // no dialogs, no mail composer: logged only
-        bool drawAdFrame = true;  // false with --no-ad-frame
+        bool headless = true;    // no dialogs, no mail composer: logged only
+        bool drawAdFrame = true; // false with --no-ad-frame
         std::string mailProgram = "xdg-email";
         std::function<void(const std::string&)> print; // default: a line on stdout
     };

@@ -44,8 +44,7 @@ void MailLauncher::reapFinished() {
 void MailLauncher::waitForChildren() {
     for (pid_t pid : children_) {
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     }
     children_.clear();
 }

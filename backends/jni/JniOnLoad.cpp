@@ -35,7 +35,7 @@ JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void* /*reserved*/) {
 // PubShareService.pictureDidSave(int): the shell's report on an album save,
 // from whichever thread the shell uses; the game handles it on its main loop.
 JNIEXPORT void JNICALL Java_com_littlesips_game_PubShareService_pictureDidSave(JNIEnv* /*env*/, jobject /*self*/,
-                                                                                jint ok) {
+                                                                               jint ok) {
     PXSharers::postPictureDidSave(static_cast<int>(ok));
 }
 

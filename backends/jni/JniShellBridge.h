@@ -40,9 +40,9 @@ private:
 
     std::string className_;
     std::mutex mutex_;
-    jclass class_ = nullptr;                       // global reference
+    jclass class_ = nullptr; // global reference
     bool classMissReported_ = false;
-    std::map<std::string, jmethodID> methods_;    // "name signature"; null = missing
+    std::map<std::string, jmethodID> methods_; // "name signature"; null = missing
 };
 
 // Clears a pending exception, printing its trace when asked; true when

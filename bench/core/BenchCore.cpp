@@ -30,8 +30,7 @@ static void BM_CoreFrame(benchmark::State& state) {
                 Sequence::create({MoveBy::create(0.5f, Vec2(10, 0)), MoveBy::create(0.5f, Vec2(-10, 0))})));
             break;
         case 1: n->runAction(RepeatForever::create(RotateBy::create(1.0f, 360))); break;
-        default:
-            n->runAction(RepeatForever::create(Sequence::create({FadeOut::create(0.3f), FadeIn::create(0.3f)})));
+        default: n->runAction(RepeatForever::create(Sequence::create({FadeOut::create(0.3f), FadeIn::create(0.3f)})));
         }
         if (i < callbacks) n->schedule([&fired](float) { ++fired; }, "step", 0.02f);
     }
@@ -40,4 +39,4 @@ static void BM_CoreFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(fired);
     director.end();
 }
-BENCHMARK(BM_CoreFrame)->Args({2000, 500})->Unit(benchmark::kNanosecond);  // time per iteration = per frame
+BENCHMARK(BM_CoreFrame)->Args({2000, 500})->Unit(benchmark::kNanosecond); // time per iteration = per frame

@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
     SDL_RenderSetLogicalSize(r, static_cast<int>(bench::kDesignW), static_cast<int>(bench::kDesignH));
 
     std::vector<std::uint8_t> pixels = bench::atlasPixels();
-    SDL_Texture* atlas = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, bench::kAtlasSide,
-                                           bench::kAtlasSide);
+    SDL_Texture* atlas =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, bench::kAtlasSide, bench::kAtlasSide);
     SDL_UpdateTexture(atlas, nullptr, pixels.data(), bench::kAtlasSide * 4);
     SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(atlas, SDL_ScaleModeLinear);

@@ -54,8 +54,7 @@ int main(int argc, char** argv) {
         if (s > 0) micros.push_back(us); // the first stroke is the warm-up
     }
     std::sort(micros.begin(), micros.end());
-    std::printf("dabs=200 brush=32 target=320x480 strokes=%d us_per_stroke=%.1f\n", strokes,
-                micros[micros.size() / 2]);
+    std::printf("dabs=200 brush=32 target=320x480 strokes=%d us_per_stroke=%.1f\n", strokes, micros[micros.size() / 2]);
     brush.reset();
     target.reset();
     attachRendererToDirector(nullptr);

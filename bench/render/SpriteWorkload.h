@@ -36,7 +36,8 @@ inline std::vector<std::uint8_t> atlasPixels() {
     std::vector<std::uint8_t> px(kAtlasSide * kAtlasSide * 4, 0);
     for (int cell = 0; cell < 16; ++cell) {
         const int cx = (cell % 4) * kCell, cy = (cell / 4) * kCell;
-        const std::uint8_t r = static_cast<std::uint8_t>(64 + 12 * cell), g = static_cast<std::uint8_t>(255 - 14 * cell),
+        const std::uint8_t r = static_cast<std::uint8_t>(64 + 12 * cell),
+                           g = static_cast<std::uint8_t>(255 - 14 * cell),
                            b = static_cast<std::uint8_t>((cell * 97) & 255);
         for (int y = 0; y < kCell; ++y)
             for (int x = 0; x < kCell; ++x) {

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
                            "ジュースを グラスに そそいでね"};
     const auto coldStart = std::chrono::steady_clock::now();
     RefPtr<Label> label(Label::create(texts[0], "Aria", 20, Size(220, 60), TextHAlign::Center, TextVAlign::Center));
-    const double coldUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - coldStart).count();
+    const double coldUs =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - coldStart).count();
     if (label->getLayout().glyphs.empty()) {
         std::fprintf(stderr, "bench_label: no fonts in the resource folder\n");
         return 1;
@@ -28,8 +29,8 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < relayouts; ++i) label->setString(texts[i % 3]);
     const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-    std::printf("label_relayouts=%d us_per_relayout=%.2f first_layout_us=%.0f atlas=%dx%d\n", relayouts,
-                us / relayouts, coldUs, FontAtlas::shared()->pixels().width(), FontAtlas::shared()->pixels().height());
+    std::printf("label_relayouts=%d us_per_relayout=%.2f first_layout_us=%.0f atlas=%dx%d\n", relayouts, us / relayouts,
+                coldUs, FontAtlas::shared()->pixels().width(), FontAtlas::shared()->pixels().height());
     label.reset();
     AutoreleasePool::instance().drain();
     return 0;

@@ -51,11 +51,12 @@ bool SM_SelectCupScene::init() {
     RVUtilities::scaleLayerToLeftTop(topLayer_.get(), kBox);
     RVUtilities::scaleLayerToRightbottom(navigationLayer_.get(), kBox);
 
-    if (Menu* choice = ChoiceKit::makeChoiceButton("xzsl_bz_1.png", at(0.5f, 0.78f),
-                                                   [this](MenuItem* s) { CupClick(s); }))
+    if (Menu* choice =
+            ChoiceKit::makeChoiceButton("xzsl_bz_1.png", at(0.5f, 0.78f), [this](MenuItem* s) { CupClick(s); }))
         topLayer_.get()->addChild(choice, 1);
     RVUtilities::addAdvert(topLayer_.get());
-    if (Menu* next = SceneKit::nextButton(at(0.82f, 0.04f), [this](MenuItem* s) { nextItemClick(s); }, &nextItem)) {
+    if (Menu* next = SceneKit::nextButton(
+            at(0.82f, 0.04f), [this](MenuItem* s) { nextItemClick(s); }, &nextItem)) {
         nextItem->setVisible(false);
         navigationLayer_.get()->addChild(next, 1);
     }
@@ -63,8 +64,8 @@ bool SM_SelectCupScene::init() {
 }
 
 MenuItem* SM_SelectCupScene::itemInScrollViewAtIndex(RVScrollView*, int index) {
-    return ChoiceKit::makeCell("bz_xz_bl_" + RVUtilities::convertIntToString(index + 1) + ".png",
-                               tagBase + index + 1, [this](MenuItem* s) { menuCallBack(s); });
+    return ChoiceKit::makeCell("bz_xz_bl_" + RVUtilities::convertIntToString(index + 1) + ".png", tagBase + index + 1,
+                               [this](MenuItem* s) { menuCallBack(s); });
 }
 
 void SM_SelectCupScene::CupClick(MenuItem*) {

@@ -5,7 +5,8 @@
 #include "shell/SceneRegistry.h"
 
 namespace {
-const GlassSceneMember kMember{"ui_bgh.jpg", "slx_bz.png", false, &GameSharedService::colaGlassIndex, "CA_BeverageSelectScene", 0.5f};
+const GlassSceneMember kMember{
+    "ui_bgh.jpg", "slx_bz.png", false, &GameSharedService::colaGlassIndex, "CA_BeverageSelectScene", 0.5f};
 }
 
 REGISTER_SCENE(CA_GlassSelectScene, [] { return CA_GlassSelectScene::scene(); });

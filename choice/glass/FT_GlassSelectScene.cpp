@@ -5,7 +5,8 @@
 #include "shell/SceneRegistry.h"
 
 namespace {
-const GlassSceneMember kMember{"ui_bg_bg.png", "slx_bz.png", true, &GameSharedService::juiceGlassIndex, "FT_FruitSelectScene", 0.3f};
+const GlassSceneMember kMember{"ui_bg_bg.png",        "slx_bz.png", true, &GameSharedService::juiceGlassIndex,
+                               "FT_FruitSelectScene", 0.3f};
 }
 
 REGISTER_SCENE(FT_GlassSelectScene, [] { return FT_GlassSelectScene::scene(); });

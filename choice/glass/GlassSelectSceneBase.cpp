@@ -38,7 +38,8 @@ bool GlassSelectSceneBase::init() {
     if (Menu* choice = ChoiceKit::makeChoiceButton(member_.label, at(0.5f, 0.8f),
                                                    [this](MenuItem* s) { selectCupMenuItemCallFunc(s); }))
         layers_.button.get()->addChild(choice);
-    if (Menu* next = SceneKit::nextButton(at(0.82f, 0.06f), [this](MenuItem* s) { swapToNextScene(s); }, &nextItem)) {
+    if (Menu* next = SceneKit::nextButton(
+            at(0.82f, 0.06f), [this](MenuItem* s) { swapToNextScene(s); }, &nextItem)) {
         nextItem->setVisible(false);
         layers_.navigation.get()->addChild(next);
     }

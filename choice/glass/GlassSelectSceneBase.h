@@ -16,7 +16,7 @@ class Sprite;
 struct GlassSceneMember {
     const char* background;
     const char* label;
-    bool mainSoundOnOpen;      // main_button.wav instead of sub_button.wav, after opening
+    bool mainSoundOnOpen; // main_button.wav instead of sub_button.wav, after opening
     int GameSharedService::*field;
     const char* nextScene;
     float nextSeconds;

@@ -3,9 +3,13 @@
 #include "engine/ui/ScrollView.h"
 
 class RVMenu;
-namespace eng { class MenuItem; }
+namespace eng {
+class MenuItem;
+}
 class RVScrollViewDelegate;
-namespace RVUI { class RVPopLayer; }
+namespace RVUI {
+class RVPopLayer;
+}
 
 // The pop-up choice grid: a vertical list of square cells asked from a
 // delegate, laid out row by row under a close button. A finger that drags
@@ -51,7 +55,7 @@ private:
     RVScrollViewDelegate* delegate = nullptr; // not owned
     int cellCount = 0;
     eng::Size cellSize;
-    bool touchEnabled = true;  // false when every row fits: the grid ignores touches
+    bool touchEnabled = true; // false when every row fits: the grid ignores touches
     float lastOffsetY = 0;
     RVMenu* itemsMenu = nullptr; // owned by the container
     bool closing = false;

@@ -2,7 +2,9 @@
 
 #include "engine/base/Geometry.h"
 
-namespace eng { class MenuItem; }
+namespace eng {
+class MenuItem;
+}
 class RVScrollView;
 
 // The data source of a pop-up grid; the scene that opens the grid.

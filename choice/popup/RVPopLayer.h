@@ -2,7 +2,9 @@
 
 #include "engine/render/LayerColor.h"
 
-namespace eng { class MenuItem; }
+namespace eng {
+class MenuItem;
+}
 
 namespace RVUI {
 

@@ -13,8 +13,17 @@ using eng::Vec2;
 
 namespace {
 const StrawSceneMember kMember{
-    &GameSharedService::drinkImage, Vec2(0.5f, 0.21f), "zl_bz_bz_%d.png", &GameSharedService::colaGlassIndex,
-    true, true, false, Vec2(0.3f, 0.9f), Vec2(0.66f, 0.9f), &GameSharedService::drinkImage, nullptr,
+    &GameSharedService::drinkImage,
+    Vec2(0.5f, 0.21f),
+    "zl_bz_bz_%d.png",
+    &GameSharedService::colaGlassIndex,
+    true,
+    true,
+    false,
+    Vec2(0.3f, 0.9f),
+    Vec2(0.66f, 0.9f),
+    &GameSharedService::drinkImage,
+    nullptr,
 };
 }
 
@@ -40,5 +49,6 @@ eng::Scene* CA_SelectSuctionTubesScene::scene(Node* background, Node* lower, Nod
 }
 
 CA_SelectSuctionTubesScene* CA_SelectSuctionTubesScene::create() {
-    return eng::createWithInit(new CA_SelectSuctionTubesScene(), [](CA_SelectSuctionTubesScene* s) { return s->init(); });
+    return eng::createWithInit(new CA_SelectSuctionTubesScene(),
+                               [](CA_SelectSuctionTubesScene* s) { return s->init(); });
 }

@@ -13,8 +13,17 @@ using eng::Vec2;
 
 namespace {
 const StrawSceneMember kMember{
-    &GameSharedService::juiceDrinkImage, Vec2(0.5f, 0.3f), "zl_bz_bz_%d.png", &GameSharedService::juiceGlassIndex,
-    false, false, false, Vec2(0.3f, 0.9f), Vec2(0.66f, 0.9f), &GameSharedService::juiceDrinkImage, nullptr,
+    &GameSharedService::juiceDrinkImage,
+    Vec2(0.5f, 0.3f),
+    "zl_bz_bz_%d.png",
+    &GameSharedService::juiceGlassIndex,
+    false,
+    false,
+    false,
+    Vec2(0.3f, 0.9f),
+    Vec2(0.66f, 0.9f),
+    &GameSharedService::juiceDrinkImage,
+    nullptr,
 };
 }
 
@@ -40,5 +49,6 @@ eng::Scene* FT_SelectSuctionTubesScene::scene(Node* background, Node* lower, Nod
 }
 
 FT_SelectSuctionTubesScene* FT_SelectSuctionTubesScene::create() {
-    return eng::createWithInit(new FT_SelectSuctionTubesScene(), [](FT_SelectSuctionTubesScene* s) { return s->init(); });
+    return eng::createWithInit(new FT_SelectSuctionTubesScene(),
+                               [](FT_SelectSuctionTubesScene* s) { return s->init(); });
 }

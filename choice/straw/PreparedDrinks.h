@@ -4,7 +4,9 @@
 // (--scene): a filled glass of the chosen kind and the decoration scene's
 // three layers (its background, empty lower and upper decorations).
 
-namespace eng { class Node; }
+namespace eng {
+class Node;
+}
 class BeverageContainerSprite;
 
 namespace PreparedDrinks {

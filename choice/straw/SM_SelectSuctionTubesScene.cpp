@@ -13,8 +13,17 @@ using eng::Vec2;
 
 namespace {
 const StrawSceneMember kMember{
-    &GameSharedService::smoothieDrinkImage, Vec2(0.5f, 0.19f), "bz_bz_bl_%d.png", &GameSharedService::smoothieCupIndex,
-    false, true, true, Vec2(0.3f, 1.3f), Vec2(0.7f, 1.3f), &GameSharedService::drinkImage, "ui_bg_3.png",
+    &GameSharedService::smoothieDrinkImage,
+    Vec2(0.5f, 0.19f),
+    "bz_bz_bl_%d.png",
+    &GameSharedService::smoothieCupIndex,
+    false,
+    true,
+    true,
+    Vec2(0.3f, 1.3f),
+    Vec2(0.7f, 1.3f),
+    &GameSharedService::drinkImage,
+    "ui_bg_3.png",
 };
 }
 
@@ -23,7 +32,8 @@ REGISTER_SCENE_LAUNCH(SM_SelectSuctionTubesScene, [] {
     GameSharedService* shared = GameSharedService::getGameInstance();
     shared->drinkKind = GameSharedService::kDrinkSmoothie;
     // A cup never picked stays 0: the scene shows cup 1 for it.
-    shared->smoothieDrinkImage = PreparedDrinks::smoothieCup(std::max(1, shared->smoothieCupIndex), shared->smoothieFlavour + 1);
+    shared->smoothieDrinkImage =
+        PreparedDrinks::smoothieCup(std::max(1, shared->smoothieCupIndex), shared->smoothieFlavour + 1);
     PreparedDrinks::Layers layers = PreparedDrinks::decorationLayers("zl_bgt_bgt_1.png");
     return SM_SelectSuctionTubesScene::scene(layers.background, layers.lower, layers.upper);
 });
@@ -40,5 +50,6 @@ eng::Scene* SM_SelectSuctionTubesScene::scene(Node* background, Node* lower, Nod
 }
 
 SM_SelectSuctionTubesScene* SM_SelectSuctionTubesScene::create() {
-    return eng::createWithInit(new SM_SelectSuctionTubesScene(), [](SM_SelectSuctionTubesScene* s) { return s->init(); });
+    return eng::createWithInit(new SM_SelectSuctionTubesScene(),
+                               [](SM_SelectSuctionTubesScene* s) { return s->init(); });
 }

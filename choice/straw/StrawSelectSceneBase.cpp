@@ -56,7 +56,8 @@ bool StrawSelectSceneBase::init() {
     if (Menu* choice = ChoiceKit::makeChoiceButton("slx_xg.png", at(0.5f, 0.8f),
                                                    [this](MenuItem* s) { selectCupMenuItemCallFunc(s); }))
         layers_.button.get()->addChild(choice);
-    if (Menu* next = SceneKit::nextButton(at(0.82f, 0.06f), [this](MenuItem* s) { swapToNextScene(s); }, &nextItem)) {
+    if (Menu* next = SceneKit::nextButton(
+            at(0.82f, 0.06f), [this](MenuItem* s) { swapToNextScene(s); }, &nextItem)) {
         nextItem->setVisible(false);
         layers_.navigation.get()->addChild(next);
     }

@@ -17,15 +17,15 @@ class Sprite;
 // What a straw choice scene of one drink chain changes.
 struct StrawSceneMember {
     eng::Node* GameSharedService::*drinkFrom;
-    eng::Vec2 drinkAt;              // fractions of the box
-    const char* frontFormat;        // the glass front, numbered by frontIndex
+    eng::Vec2 drinkAt;       // fractions of the box
+    const char* frontFormat; // the glass front, numbered by frontIndex
     int GameSharedService::*frontIndex;
-    bool restartBubbles;            // on entry
-    bool stopBubbles;               // on leaving
-    bool mainSoundBeforeOpen;       // main_button.wav before opening, else sub_button.wav after
+    bool restartBubbles;             // on entry
+    bool stopBubbles;                // on leaving
+    bool mainSoundBeforeOpen;        // main_button.wav before opening, else sub_button.wav after
     eng::Vec2 leftStraw, rightStraw; // fractions of the drink's own size
     eng::Node* GameSharedService::*drinkTo;
-    const char* extraBackground;    // laid between the received background and the drink's layers, or null
+    const char* extraBackground; // laid between the received background and the drink's layers, or null
 };
 
 // The last choice of a drink: the decorated glass stands in the middle, a
@@ -57,8 +57,8 @@ public:
 protected:
     explicit StrawSelectSceneBase(const StrawSceneMember& member) : member_(member) {}
     // The factory's body once the layer exists: takes the three layers over.
-    static eng::Scene* assemble(eng::Scene* scene, StrawSelectSceneBase* layer, eng::Node* background,
-                                eng::Node* lower, eng::Node* upper);
+    static eng::Scene* assemble(eng::Scene* scene, StrawSelectSceneBase* layer, eng::Node* background, eng::Node* lower,
+                                eng::Node* upper);
 
     int tagBase = kStrawTagBase;
     eng::Sprite* pickedSprite = nullptr;

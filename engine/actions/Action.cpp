@@ -2,9 +2,7 @@
 
 namespace eng {
 
-void Action::startWithTarget(Node* target) {
-    originalTarget_ = target_ = target;
-}
+void Action::startWithTarget(Node* target) { originalTarget_ = target_ = target; }
 
 void Action::stop() { target_ = nullptr; }
 

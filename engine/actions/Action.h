@@ -28,7 +28,7 @@ public:
 
 protected:
     Action() = default;
-    Node* target_ = nullptr;         // not retained: the node owns its actions' slot
+    Node* target_ = nullptr; // not retained: the node owns its actions' slot
     Node* originalTarget_ = nullptr;
     int tag_ = kActionTagInvalid;
 };

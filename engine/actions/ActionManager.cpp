@@ -14,7 +14,7 @@ struct Entry {
     Node* target;
     std::vector<RefPtr<Action>> actions;
     bool paused = false;
-    bool dead = false;   // removed while the manager was stepping
+    bool dead = false; // removed while the manager was stepping
 };
 } // namespace
 
@@ -154,7 +154,7 @@ void ActionManager::update(float dt) {
                 return std::find_if(e->actions.begin(), e->actions.end(),
                                     [&](const RefPtr<Action>& a) { return a.get() == next; });
             };
-            if (find() == e->actions.end() || startedNow(next)) continue;  // stopped, or restarted
+            if (find() == e->actions.end() || startedNow(next)) continue; // stopped, or restarted
             RefPtr<Action> action(next);
             action->step(dt);
             if (e->dead) break;

@@ -69,7 +69,7 @@ void Sequence::advanceTo(double seconds) {
             const double begin = current_ == 0 ? 0.0 : ends_[current_ - 1];
             const bool reached = atEnd || seconds + kEndTolerance >= ends_[current_];
             step->advanceTo(partTime(seconds - begin, reached, step->getDuration()));
-            if (!target_) return;  // a call-back stopped us
+            if (!target_) return; // a call-back stopped us
             if (!reached) return;
             step->stop();
         }

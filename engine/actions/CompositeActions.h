@@ -25,8 +25,8 @@ public:
 
 private:
     std::vector<RefPtr<FiniteTimeAction>> steps_;
-    std::vector<double> ends_;   // cumulative end time of each step
-    int current_ = -1;           // the step started last
+    std::vector<double> ends_; // cumulative end time of each step
+    int current_ = -1;         // the step started last
 };
 
 // Runs its actions together; lasts as long as the longest.

@@ -36,7 +36,7 @@ public:
     void resumeBackgroundMusic();
     // Started, not paused and not yet finished.
     bool isBackgroundMusicPlaying() const;
-    void setBackgroundMusicVolume(float volume);  // clamped to 0..1
+    void setBackgroundMusicVolume(float volume); // clamped to 0..1
     float getBackgroundMusicVolume() const;
 
     void preloadEffect(const std::string& file);
@@ -49,7 +49,7 @@ public:
     void stopAllEffects();
     // Stops the file's sounds and drops its decoded data.
     void unloadEffect(const std::string& file);
-    void setEffectsVolume(float volume);  // clamped to 0..1
+    void setEffectsVolume(float volume); // clamped to 0..1
     float getEffectsVolume() const;
 
     // State of the sound started under id (false for stale or silent ids).

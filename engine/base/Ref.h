@@ -34,14 +34,25 @@ template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }
+    RefPtr(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }
     RefPtr(const RefPtr& o) : RefPtr(o.p_) {}
     RefPtr(RefPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
-    RefPtr& operator=(RefPtr o) noexcept { std::swap(p_, o.p_); return *this; }
-    ~RefPtr() { if (p_) p_->release(); }
+    RefPtr& operator=(RefPtr o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
+    ~RefPtr() {
+        if (p_) p_->release();
+    }
 
     // Takes over a reference the caller already owns (no retain).
-    static RefPtr adopt(T* p) { RefPtr r; r.p_ = p; return r; }
+    static RefPtr adopt(T* p) {
+        RefPtr r;
+        r.p_ = p;
+        return r;
+    }
 
     T* get() const { return p_; }
     T* operator->() const { return p_; }

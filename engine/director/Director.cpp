@@ -79,7 +79,8 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
 }
 
 Size Director::getVisibleSize() const {
-    return Size(std::min(winSize_.width, frameSize_.width / scaleX_), std::min(winSize_.height, frameSize_.height / scaleY_));
+    return Size(std::min(winSize_.width, frameSize_.width / scaleX_),
+                std::min(winSize_.height, frameSize_.height / scaleY_));
 }
 
 Vec2 Director::getVisibleOrigin() const {

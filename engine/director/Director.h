@@ -41,7 +41,7 @@ public:
     Vec2 getVisibleOrigin() const;
     float getScaleX() const { return scaleX_; } // pixels per design point
     float getScaleY() const { return scaleY_; }
-    Vec2 convertToGL(Vec2 viewPixels) const;    // window pixels (y down) to design points (y up)
+    Vec2 convertToGL(Vec2 viewPixels) const; // window pixels (y down) to design points (y up)
     Vec2 convertToUI(Vec2 designPoint) const;
 
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
@@ -63,7 +63,9 @@ public:
     void setDrawHook(std::function<void(Renderer&, Scene&)> fn) { drawHook_ = std::move(fn); }
     Renderer* getRenderer() const { return renderer_; }
     void setPurgeUnusedTextures(std::function<void()> fn) { purge_ = std::move(fn); }
-    void purgeUnusedTextures() { if (purge_) purge_(); }
+    void purgeUnusedTextures() {
+        if (purge_) purge_();
+    }
 
     // Called when the scene changes (the driver and tests watch it).
     void setSceneChangedHook(std::function<void(Scene*)> fn) { sceneChanged_ = std::move(fn); }
@@ -77,13 +79,15 @@ private:
     void replaceTop(Scene* scene);
     bool holdDuringTransition(std::function<void()> request);
     void setNextScene();
-    void drawScene() { if (drawHook_) drawHook_(*renderer_, *running_); }
+    void drawScene() {
+        if (drawHook_) drawHook_(*renderer_, *running_);
+    }
 
     Scene* running_ = nullptr;
     Scene* next_ = nullptr;
     bool sendCleanupToScene_ = false;
     std::vector<Scene*> stack_;
-    std::vector<std::function<void()>> held_;  // requests made during a transition
+    std::vector<std::function<void()>> held_; // requests made during a transition
     Size frameSize_{640, 960};
     Size winSize_{320, 480};
     float scaleX_ = 2, scaleY_ = 2;

@@ -21,13 +21,13 @@ public:
     ~TransitionScene() override;
 
 protected:
-    void finish();          // the director then replaces us by the incoming scene
+    void finish(); // the director then replaces us by the incoming scene
     virtual bool isInSceneOnTop() const { return true; }
-    Scene* in_ = nullptr;   // retained
-    Scene* out_ = nullptr;  // retained
+    Scene* in_ = nullptr;  // retained
+    Scene* out_ = nullptr; // retained
     float duration_ = 0;
     bool sendCleanupToOut_ = true;
-    bool finished_ = false;  // handed over to the incoming scene
+    bool finished_ = false; // handed over to the incoming scene
 };
 
 class TransitionSlideInR : public TransitionScene {

@@ -19,7 +19,9 @@ public:
     static Accelerometer& instance();
     void setDelegate(AccelerometerDelegate* d) { delegate_ = d; }
     AccelerometerDelegate* getDelegate() const { return delegate_; }
-    void deliver(const Acceleration& a) { if (delegate_) delegate_->didAccelerate(a); }
+    void deliver(const Acceleration& a) {
+        if (delegate_) delegate_->didAccelerate(a);
+    }
 
 private:
     AccelerometerDelegate* delegate_ = nullptr;

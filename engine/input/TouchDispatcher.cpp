@@ -17,7 +17,7 @@ struct Handler {
     bool swallows = false;
     unsigned long long serial = 0;
     bool removed = false;
-    std::set<int> claimed;  // touch ids this handler took on touchBegan
+    std::set<int> claimed; // touch ids this handler took on touchBegan
 };
 using HandlerPtr = std::shared_ptr<Handler>;
 
@@ -66,7 +66,7 @@ struct TouchDispatcher::Impl {
             touches[id] = touch;
         } else {
             auto it = touches.find(id);
-            if (it == touches.end()) return;  // never went down (or went down during a transition)
+            if (it == touches.end()) return; // never went down (or went down during a transition)
             touch = it->second;
             touch->moveTo(location);
         }

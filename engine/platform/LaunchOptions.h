@@ -10,15 +10,15 @@ namespace eng {
 // What the desktop build is asked to do on its command line.
 struct LaunchOptions {
     bool headless = false;
-    int width = 640, height = 960;          // window pixels
-    std::string script;                     // --script FILE (headless)
-    std::string writableDir;                // --writable DIR
-    std::string resourceDir;                // --resources DIR
-    std::string language;                   // --lang en|jp
-    std::string scene;                      // --scene NAME
+    int width = 640, height = 960;                     // window pixels
+    std::string script;                                // --script FILE (headless)
+    std::string writableDir;                           // --writable DIR
+    std::string resourceDir;                           // --resources DIR
+    std::string language;                              // --lang en|jp
+    std::string scene;                                 // --scene NAME
     std::vector<std::pair<std::string, int>> settings; // --setting KEY=VALUE
-    bool stats = false;                     // --stats
-    bool noAdFrame = false;                 // --no-ad-frame
+    bool stats = false;                                // --stats
+    bool noAdFrame = false;                            // --no-ad-frame
     bool help = false;
 };
 

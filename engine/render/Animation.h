@@ -61,9 +61,9 @@ private:
     Animate() = default;
     bool initWithAnimation(Animation* animation);
 
-    Animation* animation_ = nullptr;     // retained
+    Animation* animation_ = nullptr;       // retained
     SpriteFrame* originalFrame_ = nullptr; // retained while running
-    Sprite* sprite_ = nullptr;           // the target when it is a sprite
+    Sprite* sprite_ = nullptr;             // the target when it is a sprite
     int shownIndex_ = -1;
 };
 

@@ -2,8 +2,6 @@
 
 namespace eng::blend {
 
-bool isValidFactor(std::uint32_t f) {
-    return f == kZero || f == kOne || (f >= kSrcColor && f <= kSrcAlphaSaturate);
-}
+bool isValidFactor(std::uint32_t f) { return f == kZero || f == kOne || (f >= kSrcColor && f <= kSrcAlphaSaturate); }
 
 } // namespace eng::blend

@@ -14,8 +14,8 @@ namespace eng {
 struct PlistValue {
     enum class Type { None, String, Real, Integer, Bool, Dict, Array };
     Type type = Type::None;
-    std::string text;   // String (and the raw text of Real/Integer)
-    double number = 0;  // Real, Integer, Bool (0/1)
+    std::string text;  // String (and the raw text of Real/Integer)
+    double number = 0; // Real, Integer, Bool (0/1)
     std::map<std::string, PlistValue> dict;
     std::vector<PlistValue> array;
 

@@ -89,9 +89,7 @@ RenderTexture::~RenderTexture() {
     if (texture_) texture_->release();
 }
 
-Renderer* RenderTexture::renderer() const {
-    return framebuffer_ ? Director::instance().getRenderer() : nullptr;
-}
+Renderer* RenderTexture::renderer() const { return framebuffer_ ? Director::instance().getRenderer() : nullptr; }
 
 bool RenderTexture::isDrawing() const { return beginDepth_ > 0 && beganOn_->isTargetOpen(ticket_); }
 
@@ -108,9 +106,10 @@ void RenderTexture::begin() {
     if (!r) return;
     if (beginDepth_++ > 0) return; // already open: nested begin is a no-op
     beganOn_ = r;
-    ticket_ = r->pushTarget(framebuffer_, pixelsWide_, pixelsHigh_,
-                  Size(static_cast<float>(pixelsWide_) / kContentScale, static_cast<float>(pixelsHigh_) / kContentScale),
-                  stencil_ != 0);
+    ticket_ = r->pushTarget(
+        framebuffer_, pixelsWide_, pixelsHigh_,
+        Size(static_cast<float>(pixelsWide_) / kContentScale, static_cast<float>(pixelsHigh_) / kContentScale),
+        stencil_ != 0);
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {

@@ -54,8 +54,12 @@ bool Renderer::init() {
     for (std::size_t q = 0; q < kMaxQuadsPerBatch; ++q) {
         const auto base = static_cast<std::uint16_t>(q * 4);
         std::uint16_t* i = &indices[q * 6];
-        i[0] = base; i[1] = base + 1; i[2] = base + 2;
-        i[3] = base + 2; i[4] = base + 1; i[5] = base + 3;
+        i[0] = base;
+        i[1] = base + 1;
+        i[2] = base + 2;
+        i[3] = base + 2;
+        i[4] = base + 1;
+        i[5] = base + 3;
     }
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
@@ -214,7 +218,8 @@ void Renderer::flush() {
         glUniform4f(sh->projectionLocation(), projection_[0], projection_[1], projection_[2], projection_[3]);
         mutableShader->uploadedProjection = projectionVersion_;
     }
-    if (sh == override_.shader && sh->alphaThresholdLocation() >= 0 && overrideThresholdSent_ != override_.alphaThreshold) {
+    if (sh == override_.shader && sh->alphaThresholdLocation() >= 0 &&
+        overrideThresholdSent_ != override_.alphaThreshold) {
         glUniform1f(sh->alphaThresholdLocation(), override_.alphaThreshold);
         overrideThresholdSent_ = override_.alphaThreshold;
     }

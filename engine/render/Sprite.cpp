@@ -163,8 +163,8 @@ void Sprite::updateOffsetPosition() {
     Vec2 rel = unflippedOffset_;
     if (flipX_) rel.x = -rel.x;
     if (flipY_) rel.y = -rel.y;
-    offsetPosition_ = Vec2(rel.x + (content.width - rect_.size.width) / 2,
-                           rel.y + (content.height - rect_.size.height) / 2);
+    offsetPosition_ =
+        Vec2(rel.x + (content.width - rect_.size.width) / 2, rel.y + (content.height - rect_.size.height) / 2);
 }
 
 void Sprite::updateLocalQuad() {
@@ -192,10 +192,14 @@ void Sprite::updateLocalQuad() {
         br.x = tr.x = x2;
         bl.y = br.y = y1;
         tl.y = tr.y = y2;
-        bl.u = left;  bl.v = top;
-        br.u = left;  br.v = bottom;
-        tl.u = right; tl.v = top;
-        tr.u = right; tr.v = bottom;
+        bl.u = left;
+        bl.v = top;
+        br.u = left;
+        br.v = bottom;
+        tl.u = right;
+        tl.v = top;
+        tr.u = right;
+        tr.v = bottom;
         hasQuad_ = true;
         return;
     }
@@ -226,10 +230,14 @@ void Sprite::updateLocalQuad() {
     br.x = tr.x = lx1;
     bl.y = br.y = lyBottom;
     tl.y = tr.y = lyTop;
-    bl.u = left;  bl.v = bottom;
-    br.u = right; br.v = bottom;
-    tl.u = left;  tl.v = top;
-    tr.u = right; tr.v = top;
+    bl.u = left;
+    bl.v = bottom;
+    br.u = right;
+    br.v = bottom;
+    tl.u = left;
+    tl.v = top;
+    tr.u = right;
+    tr.v = top;
     hasQuad_ = true;
 }
 

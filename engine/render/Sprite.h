@@ -74,11 +74,11 @@ private:
     void updateOffsetPosition();
     void updateLocalQuad();
 
-    Texture2D* texture_ = nullptr;     // retained
-    SpriteFrame* frame_ = nullptr;     // retained, the frame last shown, if any
+    Texture2D* texture_ = nullptr; // retained
+    SpriteFrame* frame_ = nullptr; // retained, the frame last shown, if any
     Rect rect_;
     bool rotated_ = false;
-    Vec2 unflippedOffset_;             // trimming offset from the frame
+    Vec2 unflippedOffset_; // trimming offset from the frame
     Vec2 offsetPosition_;
     bool flipX_ = false, flipY_ = false;
     BlendFunc blend_ = kBlendPremultiplied;

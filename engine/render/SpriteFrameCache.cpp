@@ -35,12 +35,10 @@ bool readFrame(const PlistValue& entry, FrameGeometry& g) {
     if (!entry.isDict()) return false;
     const PlistValue& frame = entry["frame"].type != PlistValue::Type::None ? entry["frame"] : entry["textureRect"];
     if (!parsePlistRect(frame.asString(), g.rect)) return false;
-    if (g.rect.size.width <= 0 || g.rect.size.height <= 0 || g.rect.origin.x < 0 || g.rect.origin.y < 0)
-        return false;
+    if (g.rect.size.width <= 0 || g.rect.size.height <= 0 || g.rect.origin.x < 0 || g.rect.origin.y < 0) return false;
     const PlistValue& offset = entry["offset"].type != PlistValue::Type::None ? entry["offset"] : entry["spriteOffset"];
-    if (offset.type != PlistValue::Type::None &&
-        (!parsePlistVec2(offset.asString(), g.offset) || !withinFrameExtent(g.offset.x) ||
-         !withinFrameExtent(g.offset.y)))
+    if (offset.type != PlistValue::Type::None && (!parsePlistVec2(offset.asString(), g.offset) ||
+                                                  !withinFrameExtent(g.offset.x) || !withinFrameExtent(g.offset.y)))
         return false;
     const PlistValue& source =
         entry["sourceSize"].type != PlistValue::Type::None ? entry["sourceSize"] : entry["spriteSourceSize"];
@@ -48,8 +46,8 @@ bool readFrame(const PlistValue& entry, FrameGeometry& g) {
     else if (!parsePlistSize(source.asString(), g.source) || g.source.width <= 0 || g.source.height <= 0 ||
              !withinFrameExtent(g.source.width) || !withinFrameExtent(g.source.height))
         return false;
-    g.rotated = entry["rotated"].type != PlistValue::Type::None ? entry["rotated"].asBool()
-                                                                 : entry["textureRotated"].asBool();
+    g.rotated =
+        entry["rotated"].type != PlistValue::Type::None ? entry["rotated"].asBool() : entry["textureRotated"].asBool();
     return true;
 }
 

@@ -84,8 +84,7 @@ bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // An error left by earlier calls must be neither blamed on the upload
     // nor hide its failure. GL keeps at most one flag per kind of error.
-    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
-    }
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {}
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     const bool uploaded = glGetError() == GL_NO_ERROR;
     // The renderer caches the bound texture; it rebinds on its next draw.

@@ -56,10 +56,14 @@ void TransitionFade::visit(Renderer& renderer, const Affine& parentTransform) {
     const Color4B c{static_cast<std::uint8_t>(color_.r * a / 255), static_cast<std::uint8_t>(color_.g * a / 255),
                     static_cast<std::uint8_t>(color_.b * a / 255), a};
     Quad q;
-    q.bl.x = 0;          q.bl.y = 0;
-    q.br.x = win.width;  q.br.y = 0;
-    q.tl.x = 0;          q.tl.y = win.height;
-    q.tr.x = win.width;  q.tr.y = win.height;
+    q.bl.x = 0;
+    q.bl.y = 0;
+    q.br.x = win.width;
+    q.br.y = 0;
+    q.tl.x = 0;
+    q.tl.y = win.height;
+    q.tr.x = win.width;
+    q.tr.y = win.height;
     q.bl.color = q.br.color = q.tl.color = q.tr.color = c;
     renderer.drawSolidQuad(q, kBlendPremultiplied);
 }

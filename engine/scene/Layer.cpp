@@ -55,8 +55,7 @@ void Layer::registerWithTouchDispatcher() {
     auto& d = TouchDispatcher::instance();
     if (touchMode_ == TouchMode::OneByOne)
         d.addTargetedDelegate(static_cast<TargetedTouchDelegate*>(this), touchPriority_, swallows_);
-    else
-        d.addStandardDelegate(static_cast<StandardTouchDelegate*>(this), touchPriority_);
+    else d.addStandardDelegate(static_cast<StandardTouchDelegate*>(this), touchPriority_);
 }
 
 void Layer::unregisterWithTouchDispatcher() {
@@ -95,7 +94,8 @@ void Layer::onEnter() {
 
 void Layer::onExit() {
     if (touchEnabled_) unregisterWithTouchDispatcher();
-    if (accelEnabled_ && Accelerometer::instance().getDelegate() == this) Accelerometer::instance().setDelegate(nullptr);
+    if (accelEnabled_ && Accelerometer::instance().getDelegate() == this)
+        Accelerometer::instance().setDelegate(nullptr);
     if (keypadEnabled_) KeypadDispatcher::instance().removeDelegate(this);
     Node::onExit();
 }

@@ -272,9 +272,7 @@ void Node::stopActionByTag(int tag) { ActionManager::instance().removeActionByTa
 
 Action* Node::getActionByTag(int tag) { return ActionManager::instance().getActionByTag(tag, this); }
 
-unsigned Node::numberOfRunningActions() const {
-    return ActionManager::instance().numberOfRunningActionsInTarget(this);
-}
+unsigned Node::numberOfRunningActions() const { return ActionManager::instance().numberOfRunningActionsInTarget(this); }
 
 // --- scheduling
 
@@ -297,7 +295,8 @@ void Node::unscheduleAllSelectors() { Scheduler::instance().unscheduleAllForTarg
 void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    Scheduler::instance().scheduleUpdate(this, priority, [this](float dt) { update(dt); }, !running_);
+    Scheduler::instance().scheduleUpdate(
+        this, priority, [this](float dt) { update(dt); }, !running_);
 }
 
 void Node::unscheduleUpdate() { Scheduler::instance().unscheduleUpdate(this); }

@@ -29,7 +29,7 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     int getZOrder() const { return zOrder_; }
-    void setZOrder(int z);                       // reorders within the parent
+    void setZOrder(int z); // reorders within the parent
     unsigned getOrderOfArrival() const { return orderOfArrival_; }
 
     // --- geometry
@@ -109,13 +109,13 @@ public:
     using Callback = std::function<void(float dt)>;
     // interval 0 = every frame; repeat = extra runs after the first
     // (kRepeatForever for no limit); delay before the first run.
-    void schedule(Callback fn, const std::string& key, float interval = 0,
-                  unsigned repeat = kRepeatForever, float delay = 0);
+    void schedule(Callback fn, const std::string& key, float interval = 0, unsigned repeat = kRepeatForever,
+                  float delay = 0);
     void scheduleOnce(Callback fn, const std::string& key, float delay);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
     void unscheduleAllSelectors();
-    void scheduleUpdate();          // calls update(dt) every frame
+    void scheduleUpdate(); // calls update(dt) every frame
     void scheduleUpdateWithPriority(int priority);
     void unscheduleUpdate();
     virtual void update(float dt) {}

@@ -14,7 +14,7 @@ struct Timer {
     std::string key;
     Scheduler::Callback fn;
     float interval = 0;
-    unsigned repeat = 0;  // runs after the first; kRepeatForever for no end
+    unsigned repeat = 0; // runs after the first; kRepeatForever for no end
     float delay = 0;
     double elapsed = 0;
     unsigned runs = 0;
@@ -37,8 +37,8 @@ constexpr int kMaxRunsPerFrame = 1000;
 
 struct Scheduler::Impl {
     std::vector<std::unique_ptr<Timer>> timers;
-    std::vector<std::unique_ptr<Timer>> addedTimers;    // during update
-    std::vector<std::unique_ptr<UpdateEntry>> updates;  // sorted by priority, stable
+    std::vector<std::unique_ptr<Timer>> addedTimers;   // during update
+    std::vector<std::unique_ptr<UpdateEntry>> updates; // sorted by priority, stable
     std::vector<std::unique_ptr<UpdateEntry>> addedUpdates;
     std::unordered_set<Ref*> paused;
     bool updating = false;
@@ -58,7 +58,8 @@ struct Scheduler::Impl {
 
     void compact() {
         timers.erase(std::remove_if(timers.begin(), timers.end(), [](auto& t) { return t->removed; }), timers.end());
-        updates.erase(std::remove_if(updates.begin(), updates.end(), [](auto& u) { return u->removed; }), updates.end());
+        updates.erase(std::remove_if(updates.begin(), updates.end(), [](auto& u) { return u->removed; }),
+                      updates.end());
         for (auto& t : addedTimers)
             if (!t->removed) timers.push_back(std::move(t));
         addedTimers.clear();
@@ -108,8 +109,8 @@ Scheduler::Impl& Scheduler::impl() const {
     return impl;
 }
 
-void Scheduler::schedule(Ref* target, const std::string& key, Callback fn, float interval, unsigned repeat,
-                         float delay, bool paused) {
+void Scheduler::schedule(Ref* target, const std::string& key, Callback fn, float interval, unsigned repeat, float delay,
+                         bool paused) {
     auto& m = impl();
     if (Timer* existing = m.findTimer(target, key)) {
         // Re-scheduling replaces the timer (its callback may be the one

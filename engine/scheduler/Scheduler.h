@@ -20,8 +20,8 @@ public:
 
     static Scheduler& instance();
 
-    void schedule(Ref* target, const std::string& key, Callback fn, float interval,
-                  unsigned repeat, float delay, bool paused);
+    void schedule(Ref* target, const std::string& key, Callback fn, float interval, unsigned repeat, float delay,
+                  bool paused);
     void unschedule(Ref* target, const std::string& key);
     bool isScheduled(Ref* target, const std::string& key) const;
     void scheduleUpdate(Ref* target, int priority, Callback fn, bool paused);

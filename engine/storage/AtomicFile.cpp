@@ -10,13 +10,11 @@ namespace eng {
 
 namespace {
 
-bool writeAll(int fd, std::string_view bytes)
-{
+bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -25,8 +23,7 @@ bool writeAll(int fd, std::string_view bytes)
 }
 
 // Makes the rename itself durable; a failure here does not undo it.
-void syncFolderOf(const std::string& path)
-{
+void syncFolderOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
     std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -38,19 +35,16 @@ void syncFolderOf(const std::string& path)
 
 } // namespace
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes)
-{
+bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     // A fresh, exclusively created name beside the path: two writers never
     // share a temporary file, and a link planted under a fixed name is
     // never followed.
     std::string temp = path + ".XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = std::rename(temp.c_str(), path.c_str()) == 0;
+    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
         return false;

@@ -17,82 +17,63 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string executableDir()
-{
+std::string executableDir() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return {};
+    if (ec) return {};
     return exe.parent_path().string();
 }
 
-std::string defaultResourceRoot()
-{
-    if (const char* env = std::getenv("LS_RESOURCE_DIR"); env && *env)
-        return env;
+std::string defaultResourceRoot() {
+    if (const char* env = std::getenv("LS_RESOURCE_DIR"); env && *env) return env;
     std::string dir = executableDir();
-    if (dir.empty())
-        return "resources";
+    if (dir.empty()) return "resources";
     std::error_code ec;
-    if (fs::is_directory(fs::path(dir) / "resources", ec))
-        return dir + "/resources";
+    if (fs::is_directory(fs::path(dir) / "resources", ec)) return dir + "/resources";
     return dir + "/../resources";
 }
 
-std::string homeDir()
-{
-    if (const char* home = std::getenv("HOME"); home && *home == '/')
-        return home;
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir == '/')
-        return pw->pw_dir;
+std::string homeDir() {
+    if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir == '/') return pw->pw_dir;
     return {};
 }
 
-std::string defaultWritableRoot()
-{
+std::string defaultWritableRoot() {
     // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
-        return std::string(xdg) + "/littlesips";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/littlesips";
     std::string home = homeDir();
-    if (!home.empty())
-        return home + "/.local/share/littlesips";
+    if (!home.empty()) return home + "/.local/share/littlesips";
     return "littlesips";
 }
 
-bool isRegularFile(const std::string& path)
-{
+bool isRegularFile(const std::string& path) {
     std::error_code ec;
     return !path.empty() && fs::is_regular_file(path, ec);
 }
 
 template <class Bytes>
-FileUtils::ReadResult readWhole(const std::string& path, Bytes& out)
-{
+FileUtils::ReadResult readWhole(const std::string& path, Bytes& out) {
     using Result = FileUtils::ReadResult;
     out.clear();
-    if (path.empty())
-        return Result::Missing;
+    if (path.empty()) return Result::Missing;
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
         return errno == ENOENT || errno == ENOTDIR ? Result::Missing : Result::Unreadable;
-    if (!S_ISREG(info.st_mode))
-        return Result::Missing;
+    if (!S_ISREG(info.st_mode)) return Result::Missing;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? Result::Missing : Result::Unreadable;
+    if (fd < 0) return errno == ENOENT ? Result::Missing : Result::Unreadable;
     out.resize(static_cast<std::size_t>(info.st_size));
     std::size_t got = 0;
     while (got < out.size()) {
         const ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + got, out.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
             out.clear();
             return Result::Unreadable;
         }
-        if (n == 0)
-            break; // shrank meanwhile
+        if (n == 0) break; // shrank meanwhile
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
@@ -101,8 +82,7 @@ FileUtils::ReadResult readWhole(const std::string& path, Bytes& out)
 }
 
 template <class Bytes>
-Bytes readWhole(const std::string& path)
-{
+Bytes readWhole(const std::string& path) {
     Bytes out;
     readWhole(path, out);
     return out;
@@ -110,40 +90,32 @@ Bytes readWhole(const std::string& path)
 
 } // namespace
 
-FileUtils& FileUtils::instance()
-{
+FileUtils& FileUtils::instance() {
     static FileUtils utils;
     return utils;
 }
 
-void FileUtils::setResourceRoot(const std::string& dir)
-{
+void FileUtils::setResourceRoot(const std::string& dir) {
     std::lock_guard lock(mutex_);
     resourceRoot_ = dir.empty() ? std::string() : paths::asFolder(dir);
 }
 
-std::string FileUtils::resourceRoot() const
-{
+std::string FileUtils::resourceRoot() const {
     std::lock_guard lock(mutex_);
     return resourceRootLocked();
 }
 
-std::string FileUtils::resourceRootLocked() const
-{
-    if (resourceRoot_.empty())
-        resourceRoot_ = paths::asFolder(defaultResourceRoot());
+std::string FileUtils::resourceRootLocked() const {
+    if (resourceRoot_.empty()) resourceRoot_ = paths::asFolder(defaultResourceRoot());
     return resourceRoot_;
 }
 
-std::string FileUtils::writableRootLocked() const
-{
-    if (writableRoot_.empty())
-        writableRoot_ = paths::asFolder(defaultWritableRoot());
+std::string FileUtils::writableRootLocked() const {
+    if (writableRoot_.empty()) writableRoot_ = paths::asFolder(defaultWritableRoot());
     return writableRoot_;
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& name) const
-{
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
     std::lock_guard lock(mutex_);
     if (!name.empty() && name.front() == '/') {
         std::string normal = fs::path(name).lexically_normal().string();
@@ -154,28 +126,21 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const
     return paths::joinInside(resourceRootLocked(), name);
 }
 
-bool FileUtils::isFileExist(const std::string& name) const
-{
-    return isRegularFile(fullPathForFilename(name));
-}
+bool FileUtils::isFileExist(const std::string& name) const { return isRegularFile(fullPathForFilename(name)); }
 
-std::vector<unsigned char> FileUtils::getFileData(const std::string& name) const
-{
+std::vector<unsigned char> FileUtils::getFileData(const std::string& name) const {
     return readWhole<std::vector<unsigned char>>(fullPathForFilename(name));
 }
 
-std::string FileUtils::getStringFromFile(const std::string& name) const
-{
+std::string FileUtils::getStringFromFile(const std::string& name) const {
     return readWhole<std::string>(fullPathForFilename(name));
 }
 
-FileUtils::ReadResult FileUtils::readString(const std::string& name, std::string& out) const
-{
+FileUtils::ReadResult FileUtils::readString(const std::string& name, std::string& out) const {
     return readWhole(fullPathForFilename(name), out);
 }
 
-std::string FileUtils::getWritablePath() const
-{
+std::string FileUtils::getWritablePath() const {
     std::lock_guard lock(mutex_);
     std::string root = writableRootLocked();
     if (!writableCreated_) {
@@ -186,21 +151,18 @@ std::string FileUtils::getWritablePath() const
     return root;
 }
 
-void FileUtils::setWritablePath(const std::string& dir)
-{
+void FileUtils::setWritablePath(const std::string& dir) {
     std::lock_guard lock(mutex_);
     writableRoot_ = dir.empty() ? std::string() : paths::asFolder(dir);
     writableCreated_ = false;
 }
 
-void FileUtils::setPopupNotify(bool on)
-{
+void FileUtils::setPopupNotify(bool on) {
     std::lock_guard lock(mutex_);
     popupNotify_ = on;
 }
 
-bool FileUtils::isPopupNotify() const
-{
+bool FileUtils::isPopupNotify() const {
     std::lock_guard lock(mutex_);
     return popupNotify_;
 }

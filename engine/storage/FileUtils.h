@@ -25,7 +25,7 @@ public:
     // "<dir of the executable>/resources", else "<dir of the executable>/../resources".
     // An empty dir goes back to that default.
     void setResourceRoot(const std::string& dir);
-    std::string resourceRoot() const;  // absolute, ends with '/'
+    std::string resourceRoot() const; // absolute, ends with '/'
 
     // Absolute path of a resource name under the rules above; "" when refused.
     // The file need not exist.

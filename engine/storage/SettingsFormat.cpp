@@ -11,11 +11,9 @@ constexpr std::string_view kEnd = "end ";
 constexpr std::size_t kMaxKeyLength = 128;
 
 // Splits off the next '\n'-terminated line; false when none is left.
-bool nextLine(std::string_view& text, std::string_view& line)
-{
+bool nextLine(std::string_view& text, std::string_view& line) {
     std::size_t nl = text.find('\n');
-    if (nl == std::string_view::npos)
-        return false;
+    if (nl == std::string_view::npos) return false;
     line = text.substr(0, nl);
     text.remove_prefix(nl + 1);
     return true;
@@ -23,32 +21,25 @@ bool nextLine(std::string_view& text, std::string_view& line)
 
 } // namespace
 
-bool isValidKey(std::string_view key)
-{
-    if (key.empty() || key.size() > kMaxKeyLength)
-        return false;
+bool isValidKey(std::string_view key) {
+    if (key.empty() || key.size() > kMaxKeyLength) return false;
     for (char c : key) {
-        if (c <= ' ' || c > '~' || c == '=')
-            return false;
+        if (c <= ' ' || c > '~' || c == '=') return false;
     }
     return true;
 }
 
-std::optional<int> parseInt(std::string_view text)
-{
+std::optional<int> parseInt(std::string_view text) {
     int value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
     return value;
 }
 
-std::optional<Values> parse(std::string_view text)
-{
+std::optional<Values> parse(std::string_view text) {
     std::string_view line;
-    if (!nextLine(text, line) || line != kHeader)
-        return std::nullopt;
+    if (!nextLine(text, line) || line != kHeader) return std::nullopt;
     Values values;
     while (nextLine(text, line)) {
         if (line.substr(0, kEnd.size()) == kEnd) {
@@ -58,26 +49,21 @@ std::optional<Values> parse(std::string_view text)
             return values;
         }
         std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos)
-            return std::nullopt;
+        if (eq == std::string_view::npos) return std::nullopt;
         std::string_view key = line.substr(0, eq);
         std::optional<int> value = parseInt(line.substr(eq + 1));
-        if (!isValidKey(key) || !value)
-            return std::nullopt;
-        if (!values.emplace(std::string(key), *value).second)
-            return std::nullopt;
+        if (!isValidKey(key) || !value) return std::nullopt;
+        if (!values.emplace(std::string(key), *value).second) return std::nullopt;
     }
     return std::nullopt;
 }
 
-std::string format(const Values& values)
-{
+std::string format(const Values& values) {
     std::string out(kHeader);
     out += '\n';
     std::size_t count = 0;
     for (const auto& [key, value] : values) {
-        if (!isValidKey(key))
-            continue;
+        if (!isValidKey(key)) continue;
         out += key;
         out += '=';
         out += std::to_string(value);

@@ -8,23 +8,17 @@ namespace eng {
 
 namespace {
 
-std::string settingsPath()
-{
-    return FileUtils::instance().getWritablePath() + SettingsStore::kFileName;
-}
+std::string settingsPath() { return FileUtils::instance().getWritablePath() + SettingsStore::kFileName; }
 
 } // namespace
 
-SettingsStore& SettingsStore::instance()
-{
+SettingsStore& SettingsStore::instance() {
     static SettingsStore store;
     return store;
 }
 
-void SettingsStore::loadIfNeeded()
-{
-    if (loaded_ && !unreadable_)
-        return;
+void SettingsStore::loadIfNeeded() {
+    if (loaded_ && !unreadable_) return;
     if (!loaded_) {
         loaded_ = true;
         dirty_ = false;
@@ -36,22 +30,18 @@ void SettingsStore::loadIfNeeded()
     }
     unreadable_ = false;
     // Values set while the file could not be read win over the file's.
-    for (const auto& [key, value] : settings::parse(text).value_or(settings::Values{}))
-        values_.try_emplace(key, value);
+    for (const auto& [key, value] : settings::parse(text).value_or(settings::Values{})) values_.try_emplace(key, value);
 }
 
-int SettingsStore::getIntegerForKey(const std::string& key, int defaultValue)
-{
+int SettingsStore::getIntegerForKey(const std::string& key, int defaultValue) {
     std::lock_guard lock(mutex_);
     loadIfNeeded();
     auto it = values_.find(key);
     return it == values_.end() ? defaultValue : it->second;
 }
 
-void SettingsStore::setIntegerForKey(const std::string& key, int value)
-{
-    if (!settings::isValidKey(key))
-        return;
+void SettingsStore::setIntegerForKey(const std::string& key, int value) {
+    if (!settings::isValidKey(key)) return;
     std::lock_guard lock(mutex_);
     loadIfNeeded();
     auto [it, inserted] = values_.try_emplace(key, value);
@@ -61,42 +51,33 @@ void SettingsStore::setIntegerForKey(const std::string& key, int value)
     }
 }
 
-bool SettingsStore::flush()
-{
+bool SettingsStore::flush() {
     std::lock_guard lock(mutex_);
     loadIfNeeded();
     // Writing now would replace values that are there but unread.
-    if (unreadable_)
-        return false;
-    if (!dirty_)
-        return true;
-    if (!writeFileAtomically(settingsPath(), settings::format(values_)))
-        return false;
+    if (unreadable_) return false;
+    if (!dirty_) return true;
+    if (!writeFileAtomically(settingsPath(), settings::format(values_))) return false;
     dirty_ = false;
     return true;
 }
 
-void SettingsStore::applyOverride(const std::string& key, int value)
-{
+void SettingsStore::applyOverride(const std::string& key, int value) {
     setIntegerForKey(key, value);
     flush();
 }
 
-bool SettingsStore::applyOverride(const std::string& assignment)
-{
+bool SettingsStore::applyOverride(const std::string& assignment) {
     std::size_t eq = assignment.find('=');
-    if (eq == std::string::npos)
-        return false;
+    if (eq == std::string::npos) return false;
     std::string key = assignment.substr(0, eq);
     std::optional<int> value = settings::parseInt(std::string_view(assignment).substr(eq + 1));
-    if (!settings::isValidKey(key) || !value)
-        return false;
+    if (!settings::isValidKey(key) || !value) return false;
     applyOverride(key, *value);
     return true;
 }
 
-void SettingsStore::reset()
-{
+void SettingsStore::reset() {
     std::lock_guard lock(mutex_);
     values_.clear();
     loaded_ = false;

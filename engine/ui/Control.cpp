@@ -5,10 +5,8 @@
 
 namespace eng {
 
-bool Control::init()
-{
-    if (!Layer::init())
-        return false;
+bool Control::init() {
+    if (!Layer::init()) return false;
     ignoreAnchorPointForPosition(false);
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setTouchMode(TouchMode::OneByOne);
@@ -24,78 +22,59 @@ bool Control::init()
     return true;
 }
 
-void Control::addTargetWithActionForControlEvents(const void* target, Handler handler, ControlEvent events)
-{
-    if (handler && events != ControlEvent::None)
-        handlers_.push_back({target, std::move(handler), events});
+void Control::addTargetWithActionForControlEvents(const void* target, Handler handler, ControlEvent events) {
+    if (handler && events != ControlEvent::None) handlers_.push_back({target, std::move(handler), events});
 }
 
-void Control::removeTargetWithActionForControlEvents(const void* target, ControlEvent events)
-{
+void Control::removeTargetWithActionForControlEvents(const void* target, ControlEvent events) {
     for (auto it = handlers_.begin(); it != handlers_.end();) {
         if (it->target == target) {
-            unsigned left = events == ControlEvent::None
-                                ? 0u
-                                : static_cast<unsigned>(it->events) & ~static_cast<unsigned>(events);
+            unsigned left =
+                events == ControlEvent::None ? 0u : static_cast<unsigned>(it->events) & ~static_cast<unsigned>(events);
             it->events = static_cast<ControlEvent>(left);
         }
         it = it->events == ControlEvent::None ? handlers_.erase(it) : it + 1;
     }
 }
 
-void Control::sendActionsForControlEvents(ControlEvent events)
-{
+void Control::sendActionsForControlEvents(ControlEvent events) {
     ui::keepAliveThisFrame(this);
     for (unsigned bit = 1; bit <= static_cast<unsigned>(ControlEvent::ValueChanged); bit <<= 1) {
         const auto event = static_cast<ControlEvent>(bit);
-        if (!hasEvent(events, event))
-            continue;
+        if (!hasEvent(events, event)) continue;
         // A copy: a handler may add or remove handlers.
         std::vector<Handler> calls;
         for (const Entry& e : handlers_) {
-            if (hasEvent(e.events, event))
-                calls.push_back(e.handler);
+            if (hasEvent(e.events, event)) calls.push_back(e.handler);
         }
-        for (Handler& call : calls)
-            call(this, event);
+        for (Handler& call : calls) call(this, event);
     }
 }
 
-void Control::setEnabled(bool on)
-{
+void Control::setEnabled(bool on) {
     enabled_ = on;
     state_ = on ? ControlState::Normal : ControlState::Disabled;
     needsLayout();
 }
 
-void Control::setSelected(bool on)
-{
+void Control::setSelected(bool on) {
     selected_ = on;
     needsLayout();
 }
 
-void Control::setHighlighted(bool on)
-{
+void Control::setHighlighted(bool on) {
     highlighted_ = on;
     needsLayout();
 }
 
-bool Control::isTouchInside(Touch* touch) const
-{
+bool Control::isTouchInside(Touch* touch) const {
     const Node* parent = getParent();
-    if (!parent)
-        return false;
+    if (!parent) return false;
     return boundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
 }
 
-Vec2 Control::getTouchLocation(Touch* touch) const
-{
-    return convertToNodeSpace(touch->getLocation());
-}
+Vec2 Control::getTouchLocation(Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
 
-bool Control::hasVisibleParents() const
-{
-    return ui::visibleWithAncestors(getParent());
-}
+bool Control::hasVisibleParents() const { return ui::visibleWithAncestors(getParent()); }
 
 } // namespace eng

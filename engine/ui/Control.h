@@ -22,12 +22,10 @@ enum class ControlEvent : unsigned {
     TouchCancel = 1u << 7,
     ValueChanged = 1u << 8,
 };
-constexpr ControlEvent operator|(ControlEvent a, ControlEvent b)
-{
+constexpr ControlEvent operator|(ControlEvent a, ControlEvent b) {
     return static_cast<ControlEvent>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
 }
-constexpr bool hasEvent(ControlEvent set, ControlEvent e)
-{
+constexpr bool hasEvent(ControlEvent set, ControlEvent e) {
     return (static_cast<unsigned>(set) & static_cast<unsigned>(e)) != 0;
 }
 

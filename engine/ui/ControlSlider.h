@@ -52,10 +52,10 @@ protected:
 private:
     void finishTracking();
 
-    Sprite* track_ = nullptr;    // children
+    Sprite* track_ = nullptr; // children
     Sprite* progress_ = nullptr;
     Sprite* thumb_ = nullptr;
-    Rect progressRect_;          // the progress picture at full length
+    Rect progressRect_; // the progress picture at full length
     float value_ = 0;
     float minimum_ = 0;
     float maximum_ = 1;

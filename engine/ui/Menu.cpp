@@ -6,30 +6,20 @@
 
 namespace eng {
 
-Menu* Menu::create()
-{
-    return createWithItems({});
-}
+Menu* Menu::create() { return createWithItems({}); }
 
-Menu* Menu::createWithItem(MenuItem* item)
-{
+Menu* Menu::createWithItem(MenuItem* item) {
     return createWithItems(item ? std::vector<MenuItem*>{item} : std::vector<MenuItem*>{});
 }
 
-Menu* Menu::createWithItems(const std::vector<MenuItem*>& items)
-{
+Menu* Menu::createWithItems(const std::vector<MenuItem*>& items) {
     return createWithInit(new Menu(), [&](Menu* menu) { return menu->initWithItems(items); });
 }
 
-bool Menu::init()
-{
-    return initWithItems({});
-}
+bool Menu::init() { return initWithItems({}); }
 
-bool Menu::initWithItems(const std::vector<MenuItem*>& items)
-{
-    if (!Layer::init())
-        return false;
+bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
+    if (!Layer::init()) return false;
     setTouchMode(TouchMode::OneByOne);
     setTouchPriority(kHandlerPriority);
     setSwallowsTouches(true);
@@ -39,17 +29,14 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items)
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
     for (MenuItem* item : items) {
-        if (item)
-            addChild(item);
+        if (item) addChild(item);
     }
     return true;
 }
 
-void Menu::alignItemsHorizontallyWithPadding(float padding)
-{
+void Menu::alignItemsHorizontallyWithPadding(float padding) {
     float width = -padding;
-    for (Node* child : getChildren())
-        width += child->getContentSize().width * child->getScaleX() + padding;
+    for (Node* child : getChildren()) width += child->getContentSize().width * child->getScaleX() + padding;
     float x = -width / 2;
     for (Node* child : getChildren()) {
         float w = child->getContentSize().width * child->getScaleX();
@@ -58,11 +45,9 @@ void Menu::alignItemsHorizontallyWithPadding(float padding)
     }
 }
 
-void Menu::alignItemsVerticallyWithPadding(float padding)
-{
+void Menu::alignItemsVerticallyWithPadding(float padding) {
     float height = -padding;
-    for (Node* child : getChildren())
-        height += child->getContentSize().height * child->getScaleY() + padding;
+    for (Node* child : getChildren()) height += child->getContentSize().height * child->getScaleY() + padding;
     float y = height / 2;
     for (Node* child : getChildren()) {
         float h = child->getContentSize().height * child->getScaleY();
@@ -71,57 +56,42 @@ void Menu::alignItemsVerticallyWithPadding(float padding)
     }
 }
 
-MenuItem* Menu::itemForTouch(Touch* touch) const
-{
+MenuItem* Menu::itemForTouch(Touch* touch) const {
     const Vec2 location = touch->getLocation();
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
-        if (!item || !item->isVisible() || !item->isEnabled())
-            continue;
+        if (!item || !item->isVisible() || !item->isEnabled()) continue;
         Vec2 local = item->convertToNodeSpace(location);
         Size size = item->getContentSize();
-        if (size.width <= 0 || size.height <= 0)
-            continue;  // nothing to touch
-        if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height)
-            return item;
+        if (size.width <= 0 || size.height <= 0) continue; // nothing to touch
+        if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) return item;
     }
     return nullptr;
 }
 
-void Menu::select(MenuItem* item)
-{
-    if (item == selectedItem_)
-        return;
-    if (selectedItem_)
-        selectedItem_->unselected();
+void Menu::select(MenuItem* item) {
+    if (item == selectedItem_) return;
+    if (selectedItem_) selectedItem_->unselected();
     selectedItem_ = item;
-    if (selectedItem_)
-        selectedItem_->selected();
+    if (selectedItem_) selectedItem_->selected();
 }
 
-bool Menu::touchBegan(Touch* touch)
-{
-    if (tracking_ || !enabled_ || !ui::visibleWithAncestors(this))
-        return false;
+bool Menu::touchBegan(Touch* touch) {
+    if (tracking_ || !enabled_ || !ui::visibleWithAncestors(this)) return false;
     MenuItem* item = itemForTouch(touch);
-    if (!item)
-        return false;
+    if (!item) return false;
     tracking_ = true;
     select(item);
     return true;
 }
 
-void Menu::touchMoved(Touch* touch)
-{
-    if (tracking_)
-        select(itemForTouch(touch));
+void Menu::touchMoved(Touch* touch) {
+    if (tracking_) select(itemForTouch(touch));
 }
 
-void Menu::touchEnded(Touch* touch)
-{
-    if (!tracking_)
-        return;
+void Menu::touchEnded(Touch* touch) {
+    if (!tracking_) return;
     // The item must still be under the finger as it lifts.
     MenuItem* item = selectedItem_ && itemForTouch(touch) == selectedItem_ ? selectedItem_ : nullptr;
     stopTracking();
@@ -131,32 +101,24 @@ void Menu::touchEnded(Touch* touch)
     }
 }
 
-void Menu::touchCancelled(Touch* touch)
-{
-    stopTracking();
-}
+void Menu::touchCancelled(Touch* touch) { stopTracking(); }
 
-void Menu::stopTracking()
-{
+void Menu::stopTracking() {
     select(nullptr);
     tracking_ = false;
 }
 
-void Menu::removeChild(Node* child, bool cleanup)
-{
-    if (child && child == selectedItem_)
-        selectedItem_ = nullptr;
+void Menu::removeChild(Node* child, bool cleanup) {
+    if (child && child == selectedItem_) selectedItem_ = nullptr;
     Layer::removeChild(child, cleanup);
 }
 
-void Menu::removeAllChildrenWithCleanup(bool cleanup)
-{
+void Menu::removeAllChildrenWithCleanup(bool cleanup) {
     selectedItem_ = nullptr;
     Layer::removeAllChildrenWithCleanup(cleanup);
 }
 
-void Menu::onExit()
-{
+void Menu::onExit() {
     stopTracking();
     Layer::onExit();
 }

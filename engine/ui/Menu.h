@@ -63,7 +63,7 @@ private:
 
     bool enabled_ = true;
     bool tracking_ = false;
-    MenuItem* selectedItem_ = nullptr;  // one of the children
+    MenuItem* selectedItem_ = nullptr; // one of the children
 };
 
 } // namespace eng

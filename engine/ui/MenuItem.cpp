@@ -4,20 +4,14 @@
 
 namespace eng {
 
-MenuItem* MenuItem::create(Callback callback)
-{
+MenuItem* MenuItem::create(Callback callback) {
     return createWithInit(new MenuItem(), [&](MenuItem* item) { return item->initWithCallback(std::move(callback)); });
 }
 
-bool MenuItem::init()
-{
-    return initWithCallback({});
-}
+bool MenuItem::init() { return initWithCallback({}); }
 
-bool MenuItem::initWithCallback(Callback callback)
-{
-    if (!Node::init())
-        return false;
+bool MenuItem::initWithCallback(Callback callback) {
+    if (!Node::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
@@ -25,33 +19,21 @@ bool MenuItem::initWithCallback(Callback callback)
     return true;
 }
 
-void MenuItem::activate()
-{
-    if (!enabled_ || !callback_)
-        return;
+void MenuItem::activate() {
+    if (!enabled_ || !callback_) return;
     ui::keepAliveThisFrame(this);
     // A copy: the callback may replace or drop this item's callback.
     Callback callback = callback_;
     callback(this);
 }
 
-void MenuItem::selected()
-{
-    selected_ = true;
-}
+void MenuItem::selected() { selected_ = true; }
 
-void MenuItem::unselected()
-{
-    selected_ = false;
-}
+void MenuItem::unselected() { selected_ = false; }
 
-void MenuItem::setEnabled(bool on)
-{
-    enabled_ = on;
-}
+void MenuItem::setEnabled(bool on) { enabled_ = on; }
 
-Rect MenuItem::rect() const
-{
+Rect MenuItem::rect() const {
     Size size = getContentSize();
     Vec2 anchor = getAnchorPoint();
     Vec2 pos = getPosition();

@@ -6,37 +6,28 @@ namespace eng {
 
 namespace {
 
-Node* spriteFromFile(const std::string& file)
-{
-    return file.empty() ? nullptr : Sprite::create(file);
-}
+Node* spriteFromFile(const std::string& file) { return file.empty() ? nullptr : Sprite::create(file); }
 
-Node* spriteFromFrame(SpriteFrame* frame)
-{
-    return frame ? Sprite::createWithSpriteFrame(frame) : nullptr;
-}
+Node* spriteFromFrame(SpriteFrame* frame) { return frame ? Sprite::createWithSpriteFrame(frame) : nullptr; }
 
 } // namespace
 
 MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
-                                     Callback callback)
-{
+                                     Callback callback) {
     return create(normalFile, selectedFile, std::string(), std::move(callback));
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
-                                     const std::string& disabledFile, Callback callback)
-{
+                                     const std::string& disabledFile, Callback callback) {
     return createWithInit(new MenuItemImage(), [&](MenuItemImage* item) {
         return item->initWithNormalImage(normalFile, selectedFile, disabledFile, std::move(callback));
     });
 }
 
 bool MenuItemImage::initWithNormalImage(const std::string& normalFile, const std::string& selectedFile,
-                                        const std::string& disabledFile, Callback callback)
-{
-    return initWithNormalSprite(spriteFromFile(normalFile), spriteFromFile(selectedFile),
-                                spriteFromFile(disabledFile), std::move(callback));
+                                        const std::string& disabledFile, Callback callback) {
+    return initWithNormalSprite(spriteFromFile(normalFile), spriteFromFile(selectedFile), spriteFromFile(disabledFile),
+                                std::move(callback));
 }
 
 void MenuItemImage::setNormalImageFile(const std::string& file) { setNormalImage(spriteFromFile(file)); }

@@ -22,46 +22,30 @@ constexpr int kAnimatedScrollTag = 0x0CC5C001;
 const char* const kDecelerateKey = "ScrollView.decelerate";
 const char* const kAnimatedKey = "ScrollView.animated";
 
-bool movesX(ScrollViewDirection d)
-{
-    return d == ScrollViewDirection::Horizontal || d == ScrollViewDirection::Both;
-}
+bool movesX(ScrollViewDirection d) { return d == ScrollViewDirection::Horizontal || d == ScrollViewDirection::Both; }
 
-bool movesY(ScrollViewDirection d)
-{
-    return d == ScrollViewDirection::Vertical || d == ScrollViewDirection::Both;
-}
+bool movesY(ScrollViewDirection d) { return d == ScrollViewDirection::Vertical || d == ScrollViewDirection::Both; }
 
 } // namespace
 
-ScrollView* ScrollView::create(Size viewSize, Node* container)
-{
+ScrollView* ScrollView::create(Size viewSize, Node* container) {
     return createWithInit(new ScrollView(), [&](ScrollView* v) { return v->initWithViewSize(viewSize, container); });
 }
 
-ScrollView::~ScrollView()
-{
+ScrollView::~ScrollView() {
     // The animation's end call points back here; a container kept alive
     // elsewhere must not run it.
     if (container_) {
-        if (Action* running = container_->getActionByTag(kAnimatedScrollTag))
-            container_->stopAction(running);
+        if (Action* running = container_->getActionByTag(kAnimatedScrollTag)) container_->stopAction(running);
     }
 }
 
-bool ScrollView::init()
-{
-    return initWithViewSize(Size(200, 200), nullptr);
-}
+bool ScrollView::init() { return initWithViewSize(Size(200, 200), nullptr); }
 
-bool ScrollView::initWithViewSize(Size viewSize, Node* container)
-{
-    if (!Layer::init() || !(viewSize.width >= 0) || !(viewSize.height >= 0))
-        return false;
-    if (!container)
-        container = Layer::create();
-    if (!container)
-        return false;
+bool ScrollView::initWithViewSize(Size viewSize, Node* container) {
+    if (!Layer::init() || !(viewSize.width >= 0) || !(viewSize.height >= 0)) return false;
+    if (!container) container = Layer::create();
+    if (!container) return false;
     setTouchMode(TouchMode::OneByOne);
     setSwallowsTouches(false);
     setTouchEnabled(true);
@@ -72,15 +56,10 @@ bool ScrollView::initWithViewSize(Size viewSize, Node* container)
     return true;
 }
 
-Vec2 ScrollView::getContentOffset() const
-{
-    return container_ ? container_->getPosition() : Vec2();
-}
+Vec2 ScrollView::getContentOffset() const { return container_ ? container_->getPosition() : Vec2(); }
 
-void ScrollView::setContentOffset(Vec2 offset, bool animated)
-{
-    if (!container_)
-        return;
+void ScrollView::setContentOffset(Vec2 offset, bool animated) {
+    if (!container_) return;
     if (animated) {
         setContentOffsetInDuration(offset, kAnimatedScrollSeconds);
         return;
@@ -89,65 +68,51 @@ void ScrollView::setContentOffset(Vec2 offset, bool animated)
     didScroll();
 }
 
-void ScrollView::setContentOffsetInDuration(Vec2 offset, float seconds)
-{
-    if (!container_)
-        return;
-    if (Action* running = container_->getActionByTag(kAnimatedScrollTag))
-        container_->stopAction(running);
-    auto* move = Sequence::create({MoveTo::create(seconds, offset), CallFunc::create([this] { stopAnimatedScroll(); })});
+void ScrollView::setContentOffsetInDuration(Vec2 offset, float seconds) {
+    if (!container_) return;
+    if (Action* running = container_->getActionByTag(kAnimatedScrollTag)) container_->stopAction(running);
+    auto* move =
+        Sequence::create({MoveTo::create(seconds, offset), CallFunc::create([this] { stopAnimatedScroll(); })});
     move->setTag(kAnimatedScrollTag);
     container_->runAction(move);
     schedule([this](float) { didScroll(); }, kAnimatedKey);
 }
 
-void ScrollView::stopAnimatedScroll()
-{
+void ScrollView::stopAnimatedScroll() {
     unschedule(kAnimatedKey);
     didScroll();
 }
 
-Vec2 ScrollView::minContainerOffset() const
-{
-    if (!container_)
-        return Vec2();
+Vec2 ScrollView::minContainerOffset() const {
+    if (!container_) return Vec2();
     Size c = container_->getContentSize();
     return Vec2(viewSize_.width - c.width * container_->getScaleX(),
                 viewSize_.height - c.height * container_->getScaleY());
 }
 
-Vec2 ScrollView::maxContainerOffset() const
-{
-    return Vec2(0, 0);
-}
+Vec2 ScrollView::maxContainerOffset() const { return Vec2(0, 0); }
 
-void ScrollView::updateInset()
-{
+void ScrollView::updateInset() {
     const Vec2 slack(viewSize_.width * kInsetRatio, viewSize_.height * kInsetRatio);
     maxInset_ = maxContainerOffset() + slack;
     minInset_ = minContainerOffset() - slack;
 }
 
-Vec2 ScrollView::clampOffset(Vec2 offset) const
-{
+Vec2 ScrollView::clampOffset(Vec2 offset) const {
     const Vec2 lo = minContainerOffset(), hi = maxContainerOffset();
     // When the container is smaller than the view, its lower-left corner stays put.
     return Vec2(std::min(std::max(offset.x, lo.x), hi.x), std::min(std::max(offset.y, lo.y), hi.y));
 }
 
-void ScrollView::setViewSize(Size size)
-{
+void ScrollView::setViewSize(Size size) {
     viewSize_ = size;
     Layer::setContentSize(size);
     updateInset();
 }
 
-void ScrollView::setContainer(Node* container)
-{
-    if (!container || container == container_)
-        return;
-    if (container_)
-        removeChild(container_, true);
+void ScrollView::setContainer(Node* container) {
+    if (!container || container == container_) return;
+    if (container_) removeChild(container_, true);
     container_ = container;
     container_->ignoreAnchorPointForPosition(false);
     container_->setAnchorPoint(Vec2(0, 0));
@@ -155,23 +120,17 @@ void ScrollView::setContainer(Node* container)
     updateInset();
 }
 
-Rect ScrollView::getViewRect() const
-{
+Rect ScrollView::getViewRect() const {
     return nodeToWorldTransform().applyToRect(Rect(0, 0, viewSize_.width, viewSize_.height));
 }
 
-void ScrollView::didScroll()
-{
-    if (delegate_)
-        delegate_->scrollViewDidScroll(this);
+void ScrollView::didScroll() {
+    if (delegate_) delegate_->scrollViewDidScroll(this);
 }
 
-bool ScrollView::touchBegan(Touch* touch)
-{
-    if (touchId_ != kNoTouch || !container_ || !ui::visibleWithAncestors(this))
-        return false;
-    if (!getViewRect().containsPoint(touch->getLocation()))
-        return false;
+bool ScrollView::touchBegan(Touch* touch) {
+    if (touchId_ != kNoTouch || !container_ || !ui::visibleWithAncestors(this)) return false;
+    if (!getViewRect().containsPoint(touch->getLocation())) return false;
     touchId_ = touch->getID();
     touchPoint_ = convertToNodeSpace(touch->getLocation());
     touchMoved_ = false;
@@ -181,53 +140,40 @@ bool ScrollView::touchBegan(Touch* touch)
     return true;
 }
 
-void ScrollView::touchMoved(Touch* touch)
-{
-    if (touch->getID() != touchId_ || !dragging_ || !container_)
-        return;
+void ScrollView::touchMoved(Touch* touch) {
+    if (touch->getID() != touchId_ || !dragging_ || !container_) return;
     const Vec2 point = convertToNodeSpace(touch->getLocation());
     Vec2 move = point - touchPoint_;
     touchPoint_ = point;
     touchMoved_ = true;
-    if (!getViewRect().containsPoint(touch->getLocation()))
-        return;
-    if (!movesX(direction_))
-        move.x = 0;
-    if (!movesY(direction_))
-        move.y = 0;
+    if (!getViewRect().containsPoint(touch->getLocation())) return;
+    if (!movesX(direction_)) move.x = 0;
+    if (!movesY(direction_)) move.y = 0;
     scrollDistance_ = move;
     setContentOffset(getContentOffset() + move);
 }
 
-void ScrollView::touchEnded(Touch* touch)
-{
-    if (touch->getID() != touchId_)
-        return;
+void ScrollView::touchEnded(Touch* touch) {
+    if (touch->getID() != touchId_) return;
     const bool glide = touchMoved_;
     endTouch();
-    if (glide)
-        schedule([this](float) { deaccelerateStep(); }, kDecelerateKey);
-    else
-        relocateContainer(true);
+    if (glide) schedule([this](float) { deaccelerateStep(); }, kDecelerateKey);
+    else relocateContainer(true);
 }
 
-void ScrollView::touchCancelled(Touch* touch)
-{
-    if (touch->getID() != touchId_)
-        return;
+void ScrollView::touchCancelled(Touch* touch) {
+    if (touch->getID() != touchId_) return;
     endTouch();
     relocateContainer(true);
 }
 
-void ScrollView::endTouch()
-{
+void ScrollView::endTouch() {
     touchId_ = kNoTouch;
     dragging_ = false;
     touchMoved_ = false;
 }
 
-void ScrollView::deaccelerateStep()
-{
+void ScrollView::deaccelerateStep() {
     if (dragging_ || !container_) {
         unschedule(kDecelerateKey);
         return;
@@ -240,62 +186,48 @@ void ScrollView::deaccelerateStep()
     const Vec2 now = getContentOffset();
     bool stop = std::fabs(scrollDistance_.x) <= kStopDistance && std::fabs(scrollDistance_.y) <= kStopDistance;
     // Only the axes that scroll can run into an edge.
-    if (movesX(direction_))
-        stop = stop || now.x >= hi.x || now.x <= lo.x;
-    if (movesY(direction_))
-        stop = stop || now.y >= hi.y || now.y <= lo.y;
+    if (movesX(direction_)) stop = stop || now.x >= hi.x || now.x <= lo.x;
+    if (movesY(direction_)) stop = stop || now.y >= hi.y || now.y <= lo.y;
     if (stop) {
         unschedule(kDecelerateKey);
         relocateContainer(true);
     }
 }
 
-void ScrollView::relocateContainer(bool animated)
-{
-    if (!container_)
-        return;
+void ScrollView::relocateContainer(bool animated) {
+    if (!container_) return;
     const Vec2 old = getContentOffset();
     const Vec2 clamped = clampOffset(old);
     Vec2 target = old;
-    if (movesX(direction_))
-        target.x = clamped.x;
-    if (movesY(direction_))
-        target.y = clamped.y;
-    if (target != old)
-        setContentOffset(target, animated);
+    if (movesX(direction_)) target.x = clamped.x;
+    if (movesY(direction_)) target.y = clamped.y;
+    if (target != old) setContentOffset(target, animated);
 }
 
-void ScrollView::forgetContainer()
-{
+void ScrollView::forgetContainer() {
     container_ = nullptr;
     unschedule(kAnimatedKey);
     unschedule(kDecelerateKey);
 }
 
-void ScrollView::removeAllChildrenWithCleanup(bool cleanup)
-{
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
     forgetContainer();
     Layer::removeAllChildrenWithCleanup(cleanup);
 }
 
-void ScrollView::removeChild(Node* child, bool cleanup)
-{
-    if (child && child == container_)
-        forgetContainer();
+void ScrollView::removeChild(Node* child, bool cleanup) {
+    if (child && child == container_) forgetContainer();
     Layer::removeChild(child, cleanup);
 }
 
-void ScrollView::onExit()
-{
+void ScrollView::onExit() {
     endTouch();
     unschedule(kDecelerateKey);
     Layer::onExit();
 }
 
-void ScrollView::visit(Renderer& renderer, const Affine& parentTransform)
-{
-    if (!isVisible())
-        return;
+void ScrollView::visit(Renderer& renderer, const Affine& parentTransform) {
+    if (!isVisible()) return;
     if (!clipping_ || !renderer.beginClipMask(1.0f, false)) {
         Layer::visit(renderer, parentTransform);
         return;

@@ -102,9 +102,9 @@ private:
     bool clipping_ = true;
     bool dragging_ = false;
     bool touchMoved_ = false;
-    int touchId_ = kNoTouch;    // the finger being followed
-    Vec2 touchPoint_;           // its last location in view space
-    Vec2 scrollDistance_;       // the last move, carried on after release
+    int touchId_ = kNoTouch; // the finger being followed
+    Vec2 touchPoint_;        // its last location in view space
+    Vec2 scrollDistance_;    // the last move, carried on after release
     Vec2 maxInset_, minInset_;
 };
 

@@ -121,7 +121,7 @@ void BeverageContainerSprite::startFillSecendBeverageInContainer() {
 
 void BeverageContainerSprite::startFillFirstBeverageSchedule(float) {
     if (isFillPaused) return;
-    RefPtr<Node> keep(this);  // the delegate may drop the last owner
+    RefPtr<Node> keep(this); // the delegate may drop the last owner
     fillCounter += 1;
     if (firstBeverageSprite)
         firstBeverageSprite->setPosition(firstBeverageSprite->getPosition().x, startPositionY + fillCounter);
@@ -185,7 +185,7 @@ void BeverageContainerSprite::sinkIceCubes() {
 void BeverageContainerSprite::startDrinkingActionSchedule(float) {
     if (drinkingActionStatus) return;
     if (!firstBeverageSprite) {
-        unschedule(kDrinkKey);  // nothing left to drink
+        unschedule(kDrinkKey); // nothing left to drink
         return;
     }
     RefPtr<Node> keep(this);
@@ -212,7 +212,8 @@ void BeverageContainerSprite::startDrinkingActionSchedule(float) {
 }
 
 void BeverageContainerSprite::changeStartPosition(float y) {
-    if (firstBeverageSprite && clippingNode) firstBeverageSprite->setPosition(clippingNode->getContentSize().width / 2, y);
+    if (firstBeverageSprite && clippingNode)
+        firstBeverageSprite->setPosition(clippingNode->getContentSize().width / 2, y);
 }
 
 void BeverageContainerSprite::changeStencilPositionY(float y) {

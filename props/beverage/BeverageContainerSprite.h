@@ -90,7 +90,7 @@ private:
     bool isHalfPausePending = true;
     BeverageContainerSpriteDelegate* delegate = nullptr; // not owned
     bool isFillPaused = false;
-    bool drinkingActionStatus = false; // true: drinking paused
+    bool drinkingActionStatus = false;           // true: drinking paused
     eng::ClippingNode* clippingNode = nullptr;   // child
     eng::Sprite* stencilSprite = nullptr;        // held by the clipping node
     eng::Sprite* firstBeverageSprite = nullptr;  // child of the clipping node; parent of the bubbles

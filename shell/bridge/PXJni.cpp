@@ -16,7 +16,7 @@ void callString(const char* method, const std::string& value) {
 
 namespace PXJni {
 void showExitConfirmDlg() { callVoid("showExitConfirmDlg"); }
-}
+} // namespace PXJni
 
 namespace PXAD {
 void loadAD() { callVoid("loadAD"); }

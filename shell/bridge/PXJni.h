@@ -12,7 +12,7 @@ void loadAD();
 void showAD(bool show);
 void setADPostionDown();
 void setADPostionUp();
-}
+} // namespace PXAD
 
 namespace PXSharers {
 void screenToTempFolder(const std::string& path);
@@ -23,15 +23,15 @@ void shareByEmailWithFile(const std::string& path);
 void pictureDidSave(int ok);
 // Hands a report from any thread over to the main loop.
 void postPictureDidSave(int ok);
-}
+} // namespace PXSharers
 
 namespace PXLoadingIndicator {
 void showLoadingIndicator();
 void hideLoadingIndicator();
-}
+} // namespace PXLoadingIndicator
 
 namespace PXSpread {
 void loadChartBoost();
 void saveStartGameFlurryEvent(); // analytics hook: nothing on this platform
 void saveDrawEvent();            // analytics hook: nothing on this platform
-}
+} // namespace PXSpread

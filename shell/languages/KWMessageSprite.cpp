@@ -13,8 +13,8 @@ bool KWMessageSprite::initWithImageAndText(const std::string& image, const std::
     if (!initWithFile(image)) return false;
     eng::Size size = getContentSize();
     std::string text = RVSupports::RVLanguages::curLanguages()->valueForString(key);
-    label_ = eng::Label::create(text, "Aria", 20, eng::Size(size.width - 60, size.height - 20),
-                                eng::TextHAlign::Center, eng::TextVAlign::Center);
+    label_ = eng::Label::create(text, "Aria", 20, eng::Size(size.width - 60, size.height - 20), eng::TextHAlign::Center,
+                                eng::TextVAlign::Center);
     if (!label_) return false;
     label_->setColor(eng::Color3B{104, 81, 51});
     label_->setPosition(size.width * 0.5f, size.height * 0.5f);

@@ -4,7 +4,9 @@
 
 #include <string>
 
-namespace eng { class Label; }
+namespace eng {
+class Label;
+}
 
 // The hint bubble of the making scenes: a bubble picture with a centred,
 // localised text that fades in and out.

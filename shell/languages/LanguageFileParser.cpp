@@ -34,8 +34,7 @@ std::map<std::string, std::string> parseLanguageFile(std::string_view text) {
             if (q == std::string_view::npos) break;
             start = q + 1;
         }
-        if (pieces.size() == 3 && !pieces[0].empty())
-            strings[std::string(pieces[0])] = std::string(pieces[2]);
+        if (pieces.size() == 3 && !pieces[0].empty()) strings[std::string(pieces[0])] = std::string(pieces[2]);
     }
     return strings;
 }

@@ -29,9 +29,7 @@ bool RVBgLayer::initWithTexture(eng::Texture2D* texture) {
     return true;
 }
 
-void RVBgLayer::setBackground(const std::string& file) {
-    setBackground(eng::TextureCache::instance().addImage(file));
-}
+void RVBgLayer::setBackground(const std::string& file) { setBackground(eng::TextureCache::instance().addImage(file)); }
 
 void RVBgLayer::setBackground(eng::Texture2D* texture) {
     if (background_ && texture) background_->setTexture(texture);

@@ -5,7 +5,9 @@
 
 #include <string>
 
-namespace eng { class Node; }
+namespace eng {
+class Node;
+}
 
 // Fitting the 320 × 480 design box into a window of any aspect. The window
 // size is read from the director each time.

@@ -26,8 +26,8 @@ eng::Menu* imageButton(const std::string& normal, const std::string& selected, e
 eng::Menu* nextButton(eng::Vec2 position, Callback onPress, eng::MenuItem** itemOut = nullptr);
 eng::Menu* backButton(eng::Vec2 position, Callback onPress, eng::MenuItem** itemOut = nullptr);
 
-void playSubButton();   // navigation and most buttons
-void playMainButton();  // picks and main actions
+void playSubButton();  // navigation and most buttons
+void playMainButton(); // picks and main actions
 
 void slideInFromRight(eng::Scene* next, float seconds);
 void slideInFromLeft(eng::Scene* next, float seconds);

@@ -91,7 +91,8 @@ bool StartScene::init() {
         if (splash_) {
             splash_->setPosition(at(0.5f, 0.6f));
             addChild(splash_, 3);
-            splash_->runAction(Sequence::create({FadeIn::create(1.0f), CallFunc::create([this] { disappearWindowItem(); })}));
+            splash_->runAction(
+                Sequence::create({FadeIn::create(1.0f), CallFunc::create([this] { disappearWindowItem(); })}));
         }
         // The opening lasts 2.3 s; the buttons appear only at its end.
         auto* settle = Sequence::create({
@@ -166,7 +167,7 @@ void StartScene::buildGallery() {
     // bottom layer's scale.
     const float scale = 0.22f / RVUtilities::calculateFitScaleTimes(kBox);
     for (int i = 1; i <= k; ++i) {
-        const int m = n - i;  // newest first, on the left
+        const int m = n - i; // newest first, on the left
         std::string file = setPictureName(m);
         auto* item = MenuItemImage::create(file, file, [this](MenuItem* s) { touchPicture(s); });
         if (!item) continue;
@@ -202,7 +203,7 @@ void StartScene::selectKindGame(MenuItem* sender) {
     PXAD::showAD(true);
     PXAD::setADPostionUp();
     SceneKit::playSubButton();
-    const DrinkButton* chosen = &kDrinks[5];  // any other tag is the ice cream
+    const DrinkButton* chosen = &kDrinks[5]; // any other tag is the ice cream
     for (const DrinkButton& d : kDrinks)
         if (d.tag == sender->getTag()) chosen = &d;
     // Chains whose first scene is not there yet keep the player here.

@@ -110,8 +110,8 @@ TEST_F(DesktopShellTest, EveryWrapperIsAnnouncedWithItsArguments) {
 
 TEST_F(DesktopShellTest, CallsTheJavaShellLacksAreAnnouncedButSkipped) {
     DesktopShellBridge& shell = install(config());
-    shell.callVoid("showAD", "()V");         // wrong signature
-    shell.callBool("loadAD", "(Z)V", true);  // wrong signature
+    shell.callVoid("showAD", "()V");        // wrong signature
+    shell.callBool("loadAD", "(Z)V", true); // wrong signature
     shell.callVoid("noSuchMethod", "()V");
     shell.callString("saveToAlbumWithFile", "()V", temp / "0.png");
     EXPECT_EQ(lines, (std::vector<std::string>{"bridge showAD", "bridge loadAD 1", "bridge noSuchMethod",
@@ -190,8 +190,7 @@ TEST_F(DesktopShellTest, FailedAlbumCopyReportsFailure) {
     ASSERT_EQ(eng::MainLoopQueue::instance().pending(), 1u);
     eng::MainLoopQueue::instance().runPending();
     EXPECT_EQ(cakePicture(), 4);
-    EXPECT_EQ(std::count(logged.begin(), logged.end(), ">>>>>>pictureDidSave"), 1)
-        << "the failure is still reported";
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), ">>>>>>pictureDidSave"), 1) << "the failure is still reported";
 }
 
 TEST_F(DesktopShellTest, ExitDialogStaysWithoutAWindow) {

@@ -20,7 +20,10 @@ TEST(Utf16, ValidTextAndEveryMalformedShapeBecomesReplacement) {
         {"stray continuation", "a\x80z", u"a\uFFFDz"},
         {"invalid lead byte", "\xFF", u"\uFFFD"},
         {"truncated at the end", "ok\xE5\x86", u"ok\uFFFD"},
-        {"truncated before ascii", "\xE5\x86" "A", u"\uFFFDA"},
+        {"truncated before ascii",
+         "\xE5\x86"
+         "A",
+         u"\uFFFDA"},
         {"overlong slash", "\xC0\xAF", u"\uFFFD"},
         {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD"},
         {"above U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD"},

@@ -27,7 +27,7 @@ namespace choice_test {
 class ChoiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameSharedService::getGameInstance();  // lives for the process
+        GameSharedService::getGameInstance(); // lives for the process
         eng::AutoreleasePool::instance().drain();
         baseline_ = eng::Ref::liveObjects();
     }

@@ -20,13 +20,12 @@ struct LayoutCase {
 
 TEST_F(ChoiceTest, GridLaysRowsTopDownUnderTheCloseButton) {
     const LayoutCase cases[] = {
-        {12, 4, Size(80, 80), 3, false, 4},   // 320 high: fits a 480 window
-        {30, 4, Size(80, 80), 8, true, 2},    // 720
-        {10, 2, Size(160, 150), 5, true, 2},  // 900
-        {16, 4, Size(80, 80), 4, false, 4},   // 400
-        {5, 4, Size(80, 80), 2, false, 1},
-        {0, 4, Size(80, 80), 0, false, 0},    // only the close button
-        {3, 0, Size(80, 80), 3, false, 1},    // a row of nothing is read as one cell a row
+        {12, 4, Size(80, 80), 3, false, 4},                                     // 320 high: fits a 480 window
+        {30, 4, Size(80, 80), 8, true, 2},                                      // 720
+        {10, 2, Size(160, 150), 5, true, 2},                                    // 900
+        {16, 4, Size(80, 80), 4, false, 4},                                     // 400
+        {5, 4, Size(80, 80), 2, false, 1},   {0, 4, Size(80, 80), 0, false, 0}, // only the close button
+        {3, 0, Size(80, 80), 3, false, 1}, // a row of nothing is read as one cell a row
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.count << " cells, " << c.perRow << " a row");
@@ -80,7 +79,7 @@ TEST_F(ChoiceTest, GridGrowsInAndShrinksAwayInAThirdOfASecond) {
     for (MenuItem* cell : cellsOf(view)) EXPECT_FLOAT_EQ(cell->getScale(), 1.0f);
 
     RVScrollView::removePopScrollView();
-    RVScrollView::removePopScrollView();  // a second close while closing adds nothing
+    RVScrollView::removePopScrollView(); // a second close while closing adds nothing
     for (MenuItem* cell : cellsOf(view)) EXPECT_FALSE(cell->isEnabled());
     seconds(0.25f);
     EXPECT_EQ(stage()->getChildren().back(), pop);
@@ -100,7 +99,7 @@ TEST_F(ChoiceTest, GridFillsATallWindowAndScrollsThere) {
     d.setDesignResolutionSize(320, 320 * 1280 / 720.0f, ResolutionPolicy::NoBorder);
     run(Scene::create());
     Grid grid;
-    grid.count = 24;  // 7 rows of 80: 560, more than 480 but less than 568.9
+    grid.count = 24; // 7 rows of 80: 560, more than 480 but less than 568.9
     RVScrollView* view = viewOf(RVScrollView::showPopupScrollViewWithDelegate(&grid));
     ASSERT_NE(view, nullptr);
     EXPECT_NEAR(view->getViewSize().height, 568.9f, 0.1f);

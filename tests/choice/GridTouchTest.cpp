@@ -64,7 +64,7 @@ TEST_F(GridTouchTest, AFastDragPicksNothingAndDeadensTheCellsUntilTheFingerLifts
 
 TEST_F(GridTouchTest, ASlowTouchPicksTheCellItStartedOn) {
     open(30);
-    gesture(path(centreOf(cell(6)), 12, 4));  // 3 points a step
+    gesture(path(centreOf(cell(6)), 12, 4)); // 3 points a step
     ASSERT_EQ(grid.picked.size(), 1u);
     EXPECT_EQ(grid.picked[0], 106);
     EXPECT_EQ(sceneTaps, 0);
@@ -86,7 +86,7 @@ TEST_F(GridTouchTest, ACancelledDragLeavesTheCellsAlive) {
 TEST_F(GridTouchTest, AGridThatFitsTakesPlainTapsAndShieldsTheScene) {
     open(12);
     EXPECT_FALSE(view->isGridTouchEnabled());
-    tap(Vec2(160, 60));  // below the cells
+    tap(Vec2(160, 60)); // below the cells
     tap(Vec2(300, 470));
     seconds(0.4f);
     EXPECT_TRUE(grid.picked.empty());

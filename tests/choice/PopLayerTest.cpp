@@ -38,7 +38,13 @@ protected:
 
 TEST_F(PopLayerTest, TakesEveryTouchWhileShownAndDismissesOnlyWhenAsked) {
     enum class Hidden { Nothing, Itself, Parent };
-    struct Case { const char* name; bool selfDismiss; Hidden hidden; bool staysOpen; int sceneTaps; };
+    struct Case {
+        const char* name;
+        bool selfDismiss;
+        Hidden hidden;
+        bool staysOpen;
+        int sceneTaps;
+    };
     const Case cases[] = {
         {"dismiss on touch", true, Hidden::Nothing, false, 0},
         {"stays until closed", false, Hidden::Nothing, true, 0},
@@ -50,7 +56,7 @@ TEST_F(PopLayerTest, TakesEveryTouchWhileShownAndDismissesOnlyWhenAsked) {
         sceneTaps = 0;
         holder->setVisible(true);
         RVUI::RVPopLayer* pop = open(c.selfDismiss);
-        RefPtr<RVUI::RVPopLayer> keep(pop);  // still readable once dismissed
+        RefPtr<RVUI::RVPopLayer> keep(pop); // still readable once dismissed
         if (c.hidden == Hidden::Itself) pop->setVisible(false);
         if (c.hidden == Hidden::Parent) holder->setVisible(false);
         tap(Vec2(40, 400));
@@ -62,7 +68,10 @@ TEST_F(PopLayerTest, TakesEveryTouchWhileShownAndDismissesOnlyWhenAsked) {
 }
 
 TEST_F(PopLayerTest, ClosingTakesTheBackgroundSpriteAlongFromWhereverItLives) {
-    struct Case { const char* name; bool byTouch; };
+    struct Case {
+        const char* name;
+        bool byTouch;
+    };
     const Case cases[] = {{"self-dismissed by a touch", true}, {"closed by its content", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,9 +15,9 @@ namespace {
 
 struct StrawCase {
     const char* scene;
-    Vec2 left, right;  // fractions of the drink's size
+    Vec2 left, right; // fractions of the drink's size
     Node* GameSharedService::*storedIn;
-    bool bubbling;     // restarted on entry
+    bool bubbling; // restarted on entry
 };
 
 StrawSelectSceneBase* strawLayer() {
@@ -67,7 +67,7 @@ TEST_F(ChoiceTest, StrawsUpToTwentyTwoStandLeftTheOthersRight) {
         EXPECT_TRUE(layer->getNextItem()->isVisible());
 
         layer->selectCellInScrollItemMenuCallFunc(strawCell(23));
-        EXPECT_EQ(layer->getPickedSprite(), straw);  // the same straw, another picture
+        EXPECT_EQ(layer->getPickedSprite(), straw); // the same straw, another picture
         EXPECT_EQ(straw->getPosition(), Vec2(c.right.x * d.width, c.right.y * d.height));
         EXPECT_EQ(straw->shownImageName(), "zl_xg_xg_23.png");
 
@@ -76,7 +76,7 @@ TEST_F(ChoiceTest, StrawsUpToTwentyTwoStandLeftTheOthersRight) {
         layer->swapToNextScene(nullptr);
         EXPECT_EQ(shared->*c.storedIn, drink);
         if (c.bubbling) {
-            EXPECT_EQ(drink->getFirstBeverageSprite()->getChildrenCount(), 0u);  // bubbles stopped
+            EXPECT_EQ(drink->getFirstBeverageSprite()->getChildrenCount(), 0u); // bubbles stopped
         }
         EXPECT_EQ(strawLayer(), layer);
         Director::instance().end();

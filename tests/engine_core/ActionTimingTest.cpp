@@ -22,7 +22,11 @@ int frameOfCallback(CoreTest* t, Node* n, FiniteTimeAction* a, int maxFrames) {
 } // namespace
 
 TEST_F(CoreTest, ActionOfDurationEndsOnTheFrameThatReachesIt) {
-    struct Case { const char* name; float seconds; int frame; };
+    struct Case {
+        const char* name;
+        float seconds;
+        int frame;
+    };
     const Case cases[] = {{"one second", 1.0f, 60}, {"half", 0.5f, 30}, {"0.3", 0.3f, 18}, {"zero", 0.0f, 1}};
     for (const auto& c : cases) {
         Node* n = Node::create();
@@ -47,10 +51,11 @@ TEST_F(CoreTest, IntervalActionsLandExactlyOnTheirTargets) {
     Node* n = Node::create();
     stage()->addChild(n);
     n->setOpacity(40);
-    n->runAction(Spawn::create({MoveTo::create(0.5f, Vec2(10, 20)), ScaleTo::create(0.25f, 2.0f),
-                                RotateBy::create(0.5f, 90), FadeTo::create(0.5f, 200), TintTo::create(0.1f, 10, 20, 30)}));
+    n->runAction(
+        Spawn::create({MoveTo::create(0.5f, Vec2(10, 20)), ScaleTo::create(0.25f, 2.0f), RotateBy::create(0.5f, 90),
+                       FadeTo::create(0.5f, 200), TintTo::create(0.1f, 10, 20, 30)}));
     frames(15);
-    EXPECT_FLOAT_EQ(n->getScale(), 2.0f);  // the short part is done already
+    EXPECT_FLOAT_EQ(n->getScale(), 2.0f); // the short part is done already
     EXPECT_LT(n->getPosition().x, 10.0f);
     frames(15);
     EXPECT_EQ(n->getPosition(), Vec2(10, 20));
@@ -64,7 +69,8 @@ TEST_F(CoreTest, RepeatAndJumpReturnToTheGround) {
     Node* n = Node::create();
     stage()->addChild(n);
     int calls = 0;
-    n->runAction(Repeat::create(Sequence::create({JumpBy::create(0.2f, Vec2(30, 0), 15, 2), CallFunc::create([&] { ++calls; })}), 3));
+    n->runAction(Repeat::create(
+        Sequence::create({JumpBy::create(0.2f, Vec2(30, 0), 15, 2), CallFunc::create([&] { ++calls; })}), 3));
     frames(36);
     EXPECT_EQ(calls, 3);
     EXPECT_FLOAT_EQ(n->getPosition().x, 90.0f);
@@ -75,13 +81,18 @@ TEST_F(CoreTest, RepeatForeverCarriesTheOvershoot) {
     Node* n = Node::create();
     stage()->addChild(n);
     int laps = 0;
-    n->runAction(RepeatForever::create(Sequence::create({DelayTime::create(0.025f), CallFunc::create([&] { ++laps; })})));
+    n->runAction(
+        RepeatForever::create(Sequence::create({DelayTime::create(0.025f), CallFunc::create([&] { ++laps; })})));
     frames(60);
     EXPECT_EQ(laps, 40);
 }
 
 TEST_F(CoreTest, EasesKeepEndsAndBendTheMiddle) {
-    struct Case { const char* name; ActionInterval* (*make)(ActionInterval*); bool slowStart; };
+    struct Case {
+        const char* name;
+        ActionInterval* (*make)(ActionInterval*);
+        bool slowStart;
+    };
     const Case cases[] = {
         {"in", [](ActionInterval* a) -> ActionInterval* { return EaseIn::create(a, 2); }, true},
         {"out", [](ActionInterval* a) -> ActionInterval* { return EaseOut::create(a, 2); }, false},
@@ -108,10 +119,11 @@ TEST_F(CoreTest, CallbackMayRemoveItsOwnNode) {
     Node* n = Node::create();
     stage()->addChild(n);
     bool after = false;
-    n->runAction(Sequence::create({DelayTime::create(0.1f), CallFuncN::create([](Node* self) { self->removeFromParent(); }),
-                                   CallFunc::create([&] { after = true; })}));
+    n->runAction(
+        Sequence::create({DelayTime::create(0.1f), CallFuncN::create([](Node* self) { self->removeFromParent(); }),
+                          CallFunc::create([&] { after = true; })}));
     frames(20);
-    EXPECT_FALSE(after);  // clean-up stopped the rest of the sequence
+    EXPECT_FALSE(after); // clean-up stopped the rest of the sequence
     EXPECT_EQ(stage()->getChildrenCount(), 0u);
 }
 
@@ -135,8 +147,7 @@ public:
     explicit MarkedRuns(Scene* stage) : stage_(stage) {}
 
     // make builds the action from a function that returns a fresh mark.
-    void add(std::string name, std::vector<int> expected,
-             const std::function<FiniteTimeAction*(const Mark&)>& make) {
+    void add(std::string name, std::vector<int> expected, const std::function<FiniteTimeAction*(const Mark&)>& make) {
         auto run = std::make_unique<Run>();
         run->name = std::move(name);
         run->expected = std::move(expected);
@@ -185,7 +196,8 @@ TEST_F(CoreTest, CompositeStepsEndOnTheFrameThatReachesThem) {
         for (int k2 = 1; k2 <= 240; k2 += 7) {
             const std::string at = " k1=" + std::to_string(k1) + " k2=" + std::to_string(k2);
             runs.add("sequence" + at, {k1, k1 + k2}, [&](const MarkedRuns::Mark& mark) {
-                return Sequence::create({DelayTime::create(frames60(k1)), mark(), DelayTime::create(frames60(k2)), mark()});
+                return Sequence::create(
+                    {DelayTime::create(frames60(k1)), mark(), DelayTime::create(frames60(k2)), mark()});
             });
             runs.add("spawn" + at, {k1, k1 + k2}, [&](const MarkedRuns::Mark& mark) {
                 return Spawn::create({Sequence::create({DelayTime::create(frames60(k1)), mark()}),
@@ -193,11 +205,12 @@ TEST_F(CoreTest, CompositeStepsEndOnTheFrameThatReachesThem) {
             });
             if (k1 > 60) continue;
             // A sequence inside a repeat inside a sequence, after a lead.
-            runs.add("nested" + at, {k2 + k1, k2 + 2 * k1, k2 + 3 * k1, k2 + 3 * k1}, [&](const MarkedRuns::Mark& mark) {
-                return Sequence::create({DelayTime::create(frames60(k2)),
-                                         Repeat::create(Sequence::create({DelayTime::create(frames60(k1)), mark()}), 3),
-                                         mark()});
-            });
+            runs.add("nested" + at, {k2 + k1, k2 + 2 * k1, k2 + 3 * k1, k2 + 3 * k1},
+                     [&](const MarkedRuns::Mark& mark) {
+                         return Sequence::create(
+                             {DelayTime::create(frames60(k2)),
+                              Repeat::create(Sequence::create({DelayTime::create(frames60(k1)), mark()}), 3), mark()});
+                     });
         }
     runs.check();
 }
@@ -220,11 +233,12 @@ TEST_F(CoreTest, EasedCompositesKeepTheirEnds) {
     Node* n = Node::create();
     stage()->addChild(n);
     int calls = 0;
-    n->runAction(EaseInOut::create(Sequence::create({MoveBy::create(0.5f, Vec2(50, 0)), CallFunc::create([&] { ++calls; }),
-                                                     MoveBy::create(0.5f, Vec2(50, 0))}),
-                                   2));
+    n->runAction(
+        EaseInOut::create(Sequence::create({MoveBy::create(0.5f, Vec2(50, 0)), CallFunc::create([&] { ++calls; }),
+                                            MoveBy::create(0.5f, Vec2(50, 0))}),
+                          2));
     frames(15);
-    EXPECT_LT(n->getPosition().x, 25.0f);  // eased in: behind the linear pace
+    EXPECT_LT(n->getPosition().x, 25.0f); // eased in: behind the linear pace
     frames(15);
     EXPECT_NEAR(n->getPosition().x, 50.0f, 0.01f);
     frames(30);
@@ -237,8 +251,12 @@ TEST_F(CoreTest, ActionStartedInACallbackRunsItsFullTime) {
     // The node running the callback, nodes before and after it that have
     // actions of their own, and one that has none: a one-second move started
     // from the callback waits for the next frame and takes 60 frames on each.
-    struct Case { const char* name; bool busy; };
-    const Case cases[] = {{"busy, stepped earlier", true}, {"the caller", true}, {"busy, stepped later", true}, {"idle", false}};
+    struct Case {
+        const char* name;
+        bool busy;
+    };
+    const Case cases[] = {
+        {"busy, stepped earlier", true}, {"the caller", true}, {"busy, stepped later", true}, {"idle", false}};
     std::vector<Node*> nodes;
     for (const auto& c : cases) {
         Node* n = Node::create();
@@ -267,15 +285,19 @@ TEST_F(CoreTest, StoppingAnActionFromAnotherLeavesTheRestInStep) {
     // Three actions on one node; the middle one stops one of them from its
     // first step. The others keep their pace; the stopped one is not stepped.
     enum Victim { Earlier, Itself, Later };
-    struct Case { const char* name; Victim victim; float lastX; };
+    struct Case {
+        const char* name;
+        Victim victim;
+        float lastX;
+    };
     const Case cases[] = {{"earlier", Earlier, 1}, {"itself", Itself, 1}, {"later", Later, 0}};
     for (const auto& c : cases) {
         Node* n = Node::create();
         stage()->addChild(n);
         Action* first = n->runAction(DelayTime::create(10));
         Action* victim = nullptr;
-        Action* middle = n->runAction(
-            Sequence::create({CallFunc::create([&] { n->stopAction(victim); }), DelayTime::create(10)}));
+        Action* middle =
+            n->runAction(Sequence::create({CallFunc::create([&] { n->stopAction(victim); }), DelayTime::create(10)}));
         Action* last = n->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
         victim = c.victim == Earlier ? first : c.victim == Itself ? middle : last;
         frames(1);
@@ -288,7 +310,10 @@ TEST_F(CoreTest, StoppingAnActionFromAnotherLeavesTheRestInStep) {
 }
 
 TEST_F(CoreTest, DurationsThatAreNotANumberOrNegativeFinishAtOnce) {
-    struct Case { const char* name; float seconds; };
+    struct Case {
+        const char* name;
+        float seconds;
+    };
     const Case cases[] = {{"NaN", std::numeric_limits<float>::quiet_NaN()}, {"negative", -0.5f}};
     for (const auto& c : cases) {
         Node* n = Node::create();

@@ -19,10 +19,22 @@ struct Probe : Layer {
         p->name = std::move(name);
         return p;
     }
-    void onEnter() override { Layer::onEnter(); log->push_back(name + ":enter"); }
-    void onEnterTransitionDidFinish() override { Layer::onEnterTransitionDidFinish(); log->push_back(name + ":ready"); }
-    void onExit() override { log->push_back(name + ":exit"); Layer::onExit(); }
-    void cleanup() override { log->push_back(name + ":cleanup"); Layer::cleanup(); }
+    void onEnter() override {
+        Layer::onEnter();
+        log->push_back(name + ":enter");
+    }
+    void onEnterTransitionDidFinish() override {
+        Layer::onEnterTransitionDidFinish();
+        log->push_back(name + ":ready");
+    }
+    void onExit() override {
+        log->push_back(name + ":exit");
+        Layer::onExit();
+    }
+    void cleanup() override {
+        log->push_back(name + ":cleanup");
+        Layer::cleanup();
+    }
     std::function<void()> onBack;
     void keyBackClicked() override {
         log->push_back(name + ":back");
@@ -51,7 +63,7 @@ TEST_F(CoreTest, ReplacePushAndPop) {
     frames(1);
     EXPECT_EQ(log, (Lines{"a:enter", "a:ready", "a:exit", "a:cleanup", "b:enter", "b:ready", "b:exit", "c:enter",
                           "c:ready", "c:exit", "c:cleanup", "b:enter", "b:ready"}));
-    d.end();  // the probes write to log, which dies with this body
+    d.end(); // the probes write to log, which dies with this body
 }
 
 TEST_F(CoreTest, SlideTransitionLastsItsDurationAndBlocksTouches) {
@@ -65,7 +77,7 @@ TEST_F(CoreTest, SlideTransitionLastsItsDurationAndBlocksTouches) {
     EXPECT_FALSE(TouchDispatcher::instance().isDispatchEvents());
     EXPECT_GT(next->getPosition().x, 0.0f);
     frames(29);
-    frames(1);  // the hand-over happens on the frame after the slide ends
+    frames(1); // the hand-over happens on the frame after the slide ends
     EXPECT_EQ(d.getRunningScene(), next);
     EXPECT_EQ(next->getPosition(), Vec2(0, 0));
     EXPECT_TRUE(TouchDispatcher::instance().isDispatchEvents());
@@ -74,9 +86,12 @@ TEST_F(CoreTest, SlideTransitionLastsItsDurationAndBlocksTouches) {
 }
 
 TEST_F(CoreTest, DesignResolutionFollowsTheScreenAspect) {
-    struct Case { float w, h, designH, scale; };
+    struct Case {
+        float w, h, designH, scale;
+    };
     auto& d = Director::instance();
-    for (const Case c : {Case{320, 480, 480, 1}, Case{1080, 1920, 568.888889f, 3.375f}, Case{768, 1024, 426.666667f, 2.4f}}) {
+    for (const Case c :
+         {Case{320, 480, 480, 1}, Case{1080, 1920, 568.888889f, 3.375f}, Case{768, 1024, 426.666667f, 2.4f}}) {
         d.setFrameSize(Size(c.w, c.h));
         d.setDesignResolutionSize(320, 320 * c.h / c.w, ResolutionPolicy::NoBorder);
         EXPECT_NEAR(d.getWinSize().height, c.designH, 1e-3);
@@ -132,13 +147,18 @@ TEST_F(CoreTest, SceneAskedForDuringASlideFollowsOnceTheSlideHasHandedOver) {
     const Lines start{"a:enter", "a:ready", "b:enter", "b:back", "a:exit", "b:ready", "a:cleanup"};
     const Case cases[] = {
         {"replace", [&](Scene* c) { d.replaceScene(c); }, 1, {"b:exit", "b:cleanup", "c:enter", "c:ready"}},
-        {"slide", [&](Scene* c) { d.replaceScene(TransitionSlideInL::create(0.5f, c)); }, 1,
+        {"slide",
+         [&](Scene* c) { d.replaceScene(TransitionSlideInL::create(0.5f, c)); },
+         1,
          {"c:enter", "b:exit", "c:ready", "b:cleanup"}},
         {"push", [&](Scene* c) { d.pushScene(c); }, 2, {"b:exit", "c:enter", "c:ready"}},
-        {"the last of two", [&](Scene* c) {
+        {"the last of two",
+         [&](Scene* c) {
              d.replaceScene(Scene::create());
              d.replaceScene(c);
-         }, 1, {"b:exit", "b:cleanup", "c:enter", "c:ready"}},
+         },
+         1,
+         {"b:exit", "b:cleanup", "c:enter", "c:ready"}},
     };
     for (const Case& k : cases) {
         Lines log;
@@ -153,7 +173,7 @@ TEST_F(CoreTest, SceneAskedForDuringASlideFollowsOnceTheSlideHasHandedOver) {
         frames(10);
         KeypadDispatcher::instance().dispatchBack();
         frames(70);
-        KeypadDispatcher::instance().dispatchBack();  // b is off stage: not asked again
+        KeypadDispatcher::instance().dispatchBack(); // b is off stage: not asked again
         EXPECT_EQ(d.getRunningScene(), c.get()) << k.what;
         EXPECT_EQ(c->getPosition(), Vec2(0, 0)) << k.what;
         EXPECT_EQ(d.sceneStackSize(), k.stack) << k.what;
@@ -175,7 +195,7 @@ TEST_F(CoreTest, EndingMidSlideTakesTheIncomingSceneOffStage) {
     frames(1);
     Probe* bLayer = Probe::make(&log, "b");
     bLayer->setKeypadEnabled(true);
-    RefPtr<Scene> b(sceneWith(bLayer));  // outlives the director's scenes
+    RefPtr<Scene> b(sceneWith(bLayer)); // outlives the director's scenes
     d.replaceScene(TransitionSlideInR::create(0.5f, b.get()));
     frames(10);
     d.end();

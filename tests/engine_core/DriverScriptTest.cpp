@@ -142,15 +142,42 @@ TEST(ScriptParse, ReadsTargetsAndArguments) {
 
 TEST(ScriptParse, RejectsBadLinesNamingTheLine) {
     const char* bad[] = {
-        "wait", "wait soon", "wait -1", "wait 1 2", "wait nan", "wait inf", "wait 3601", "wait 1e300",
-        "tap", "tap 10", "tap 10 20 30", "tap a.png b.png", "tap 1e300 5", "down 5 -2e6",
-        "drag 1 2 3 4", "drag a.png b.png", "drag a.png b.png -1", "drag a.png b.png 1 2",
+        "wait",
+        "wait soon",
+        "wait -1",
+        "wait 1 2",
+        "wait nan",
+        "wait inf",
+        "wait 3601",
+        "wait 1e300",
+        "tap",
+        "tap 10",
+        "tap 10 20 30",
+        "tap a.png b.png",
+        "tap 1e300 5",
+        "down 5 -2e6",
+        "drag 1 2 3 4",
+        "drag a.png b.png",
+        "drag a.png b.png -1",
+        "drag a.png b.png 1 2",
         "drag 0 0 10 10 1e9",
-        "tilt 0 0", "tilt 0 0 x", "tilt 0 0 0 0",
-        "key", "key home", "key back menu",
-        "scene now", "state all", "shot", "shot a.png b.png",
-        "expect", "expect scene", "expect state drinkKind", "expect visible", "expect colour red",
-        "jump 1 2", "Wait 1",
+        "tilt 0 0",
+        "tilt 0 0 x",
+        "tilt 0 0 0 0",
+        "key",
+        "key home",
+        "key back menu",
+        "scene now",
+        "state all",
+        "shot",
+        "shot a.png b.png",
+        "expect",
+        "expect scene",
+        "expect state drinkKind",
+        "expect visible",
+        "expect colour red",
+        "jump 1 2",
+        "Wait 1",
     };
     for (const char* line : bad) {
         script::ParseError error;
@@ -164,7 +191,7 @@ TEST(ScriptParse, RejectsBadLinesNamingTheLine) {
 TEST_F(DriverTest, WaitTapAndDragRunOnTheFixedFrame) {
     EXPECT_EQ(run("wait 1\n"), 0);
     EXPECT_EQ(frameCount, 60);
-    EXPECT_NEAR(Director::instance().totalTime(), 1.0 + 1.0 / 60, 1e-4);  // plus the fixture's first frame
+    EXPECT_NEAR(Director::instance().totalTime(), 1.0 + 1.0 / 60, 1e-4); // plus the fixture's first frame
 
     frameCount = 0;
     EXPECT_EQ(run("tap 10 20\n"), 0);
@@ -173,11 +200,10 @@ TEST_F(DriverTest, WaitTapAndDragRunOnTheFixedFrame) {
 
     frameCount = 0;
     finger.events.clear();
-    EXPECT_EQ(run("drag 0 0 40 80 0.05\n"), 0);  // three frames of moves
+    EXPECT_EQ(run("drag 0 0 40 80 0.05\n"), 0); // three frames of moves
     EXPECT_EQ(frameCount, 1 + 3 + 1);
-    EXPECT_EQ(finger.events,
-              (std::vector<std::string>{"down 0 0", "move 13.3333 26.6667", "move 26.6667 53.3333", "move 40 80",
-                                        "up 40 80"}));
+    EXPECT_EQ(finger.events, (std::vector<std::string>{"down 0 0", "move 13.3333 26.6667", "move 26.6667 53.3333",
+                                                       "move 40 80", "up 40 80"}));
 }
 
 TEST_F(DriverTest, ImageTargetsAreTheTopmostVisibleNodeByNameOrLastPathPart) {
@@ -188,7 +214,7 @@ TEST_F(DriverTest, ImageTargetsAreTheTopmostVisibleNodeByNameOrLastPathPart) {
     stage()->addChild(below);
     stage()->addChild(above, 1);
     stage()->addChild(hidden, 2);
-    stage()->addChild(picture("14.png", Vec2(300, 300)), 3);  // not a match for 4.png
+    stage()->addChild(picture("14.png", Vec2(300, 300)), 3); // not a match for 4.png
     stage()->addChild(picture("ui_button_next.png", Vec2(60, 400)));
 
     EXPECT_EQ(run("tap 4.png\ntap /data/littlesips/4.png\ntap ui_button_next.png\n"), 0) << err.str();
@@ -223,7 +249,7 @@ TEST_F(DriverTest, VisibleMeansShownOpaqueAndPartlyInTheWindow) {
     };
     for (const Case& c : cases) {
         Node* parent = Node::create();
-        Picture* p = picture("cup.png", Vec2(100, 100));  // 40 x 40 about its centre
+        Picture* p = picture("cup.png", Vec2(100, 100)); // 40 x 40 about its centre
         parent->addChild(p);
         stage()->addChild(parent);
         c.arrange(parent, p);

@@ -16,8 +16,8 @@ std::optional<LaunchOptions> parse(std::vector<std::string> args, std::string* m
 
 TEST(LaunchOptions, ReadsEveryOption) {
     auto o = parse({"--headless", "--size", "1080x1920", "--writable", "/tmp/w", "--resources", "/tmp/r", "--lang",
-                    "jp", "--scene", "CA_GlassSelectScene", "--setting", "CAKE_PICTURE=4", "--setting",
-                    "OTHER=-2", "--stats", "--no-ad-frame", "--script", "play.txt"});
+                    "jp", "--scene", "CA_GlassSelectScene", "--setting", "CAKE_PICTURE=4", "--setting", "OTHER=-2",
+                    "--stats", "--no-ad-frame", "--script", "play.txt"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->width, 1080);
@@ -53,9 +53,9 @@ TEST(LaunchOptions, RejectsBadArgumentsWithAMessage) {
         {"--setting", "=4"},
         {"--setting", "CAKE_PICTURE=four"},
         {"--setting", "CAKE_PICTURE=99999999999"},
-        {"--setting", "TWO WORDS=1"},      // the store cannot hold such a key
+        {"--setting", "TWO WORDS=1"}, // the store cannot hold such a key
         {"--setting", "CAKE_PICTURE="},
-        {"--script", "play.txt"},          // scripts run headless only
+        {"--script", "play.txt"}, // scripts run headless only
         {"--headless", "--script"},
     };
     for (const auto& args : bad) {

@@ -53,7 +53,10 @@ TEST_F(CoreTest, AutoreleasedObjectsLiveUntilTheFrameEnds) {
 }
 
 TEST_F(CoreTest, RemovalWithCleanupStopsActionsAndCallbacks) {
-    struct Case { bool cleanup; bool keepsRunning; };
+    struct Case {
+        bool cleanup;
+        bool keepsRunning;
+    };
     for (const Case c : {Case{true, false}, Case{false, true}}) {
         Node* n = Node::create();
         RefPtr<Node> hold(n);
@@ -63,7 +66,7 @@ TEST_F(CoreTest, RemovalWithCleanupStopsActionsAndCallbacks) {
         n->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
         frames(10);
         n->removeFromParentAndCleanup(c.cleanup);
-        stage()->addChild(n);  // back on stage
+        stage()->addChild(n); // back on stage
         frames(10);
         EXPECT_EQ(ticks > 10, c.keepsRunning) << "cleanup=" << c.cleanup;
         EXPECT_EQ(n->numberOfRunningActions() == 1, c.keepsRunning) << "cleanup=" << c.cleanup;
@@ -79,7 +82,7 @@ TEST_F(CoreTest, TransformsComposeScaleRotationAndAnchor) {
     child->setContentSize(Size(10, 20));
     child->setAnchorPoint(Vec2(0.5f, 0.5f));
     child->setPosition(10, 0);
-    child->setRotation(90);  // clockwise
+    child->setRotation(90); // clockwise
     parent->addChild(child);
     // The child's top edge centre (5, 20) sits 10 points right of its anchor after
     // a clockwise quarter turn, then the parent doubles and moves it.
@@ -133,7 +136,9 @@ namespace {
 struct Watched : Node {
     int enters = 0, exits = 0;
     std::function<void(Watched*)> onEntered;
-    static Watched* make() { return createWithInit(new Watched(), [](Watched* n) { return n->init(); }); }
+    static Watched* make() {
+        return createWithInit(new Watched(), [](Watched* n) { return n->init(); });
+    }
     void onEnter() override {
         Node::onEnter();
         ++enters;
@@ -149,7 +154,12 @@ struct Watched : Node {
 TEST_F(CoreTest, NodeAddedByAnEnterHookEntersExactlyOnce) {
     // Tree: top > {first > {deep}, second}. first's or deep's enter hook
     // changes the tree while top is still entering.
-    struct Case { const char* what; bool fromDeep; bool addToTop; bool moveSecond; };
+    struct Case {
+        const char* what;
+        bool fromDeep;
+        bool addToTop;
+        bool moveSecond;
+    };
     for (const Case c : {Case{"child adds a sibling", false, true, false},
                          Case{"grandchild adds to its grandparent", true, true, false},
                          Case{"child adds to itself", false, false, false},

@@ -6,7 +6,10 @@
 using namespace eng;
 
 TEST_F(CoreTest, IntervalsKeepTheirRateOnTheFixedClock) {
-    struct Case { float interval; int perSecond; };
+    struct Case {
+        float interval;
+        int perSecond;
+    };
     for (const Case c : {Case{0.02f, 50}, Case{0.01f, 100}, Case{0.1f, 10}, Case{0.0f, 60}}) {
         Node* n = Node::create();
         stage()->addChild(n);
@@ -22,7 +25,7 @@ TEST_F(CoreTest, RepeatDelayAndOnce) {
     Node* n = Node::create();
     stage()->addChild(n);
     int repeated = 0, once = 0;
-    n->schedule([&](float) { ++repeated; }, "three", 0.1f, 2, 0.5f);  // at 0.5, 0.6, 0.7
+    n->schedule([&](float) { ++repeated; }, "three", 0.1f, 2, 0.5f); // at 0.5, 0.6, 0.7
     n->scheduleOnce([&](float) { ++once; }, "once", 0.25f);
     frames(29);
     EXPECT_EQ(repeated, 0);
@@ -51,11 +54,13 @@ TEST_F(CoreTest, CallbacksMayUnscheduleAndScheduleDuringTheTick) {
     Node* n = Node::create();
     stage()->addChild(n);
     int first = 0, second = 0;
-    n->schedule([&](float) {
-        ++first;
-        n->unschedule("first");
-        n->schedule([&](float) { ++second; }, "second", 0);
-    }, "first", 0);
+    n->schedule(
+        [&](float) {
+            ++first;
+            n->unschedule("first");
+            n->schedule([&](float) { ++second; }, "second", 0);
+        },
+        "first", 0);
     frames(3);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2);

@@ -57,7 +57,7 @@ TEST_F(CoreTest, LowerPriorityFirstAndLastRegisteredFirstAmongEquals) {
         grid("grid", &log, false);
     Standard canvas("canvas", &log);
     auto& d = TouchDispatcher::instance();
-    d.addStandardDelegate(&canvas, -1000);  // standard handlers come after every targeted one
+    d.addStandardDelegate(&canvas, -1000); // standard handlers come after every targeted one
     d.addTargetedDelegate(&scene, -128, true);
     d.addTargetedDelegate(&popup, -128, true);
     d.addTargetedDelegate(&content, -128, false);
@@ -91,7 +91,8 @@ TEST_F(CoreTest, ClaimsFollowTheTouchAndSwallowingStopsTheRest) {
     d.addTargetedDelegate(&watcher, -129, false);
     d.addStandardDelegate(&layer, 0);
     tap();
-    EXPECT_EQ(log.lines, (Lines{"grid:began", "popup:began", "grid:moved", "popup:moved", "grid:ended", "popup:ended"}));
+    EXPECT_EQ(log.lines,
+              (Lines{"grid:began", "popup:began", "grid:moved", "popup:moved", "grid:ended", "popup:ended"}));
 }
 
 TEST_F(CoreTest, UnclaimedTouchesSkipTheHandlerForMovesAndEnd) {
@@ -110,8 +111,8 @@ TEST_F(CoreTest, HandlersChangedDuringDispatchTakeEffectAfterIt) {
     auto& d = TouchDispatcher::instance();
     Targeted late("late", &log, false), victim("victim", &log, false), first("first", &log, false);
     first.onBegan = [&] {
-        d.removeDelegate(&victim);          // not called any more, even in this dispatch
-        d.addTargetedDelegate(&late, -500, false);  // asked from the next touch on
+        d.removeDelegate(&victim);                 // not called any more, even in this dispatch
+        d.addTargetedDelegate(&late, -500, false); // asked from the next touch on
     };
     d.addTargetedDelegate(&victim, 10, false);
     d.addTargetedDelegate(&first, 0, false);
@@ -142,18 +143,21 @@ TEST_F(CoreTest, FingerLiftedWhileDispatchIsOffLeavesNoClaimBehind) {
     auto& d = TouchDispatcher::instance();
     d.addTargetedDelegate(&t, 0, true);
     d.touchDown(0, Vec2(1, 1));
-    d.setDispatchEvents(false);  // a transition starts with the finger down
+    d.setDispatchEvents(false); // a transition starts with the finger down
     d.touchUp(0, Vec2(1, 1));
     d.setDispatchEvents(true);
     t.claims = false;
     log.lines.clear();
-    tap();  // the same finger id again: declined, so nothing but the question
+    tap(); // the same finger id again: declined, so nothing but the question
     EXPECT_EQ(log.lines, (Lines{"t:began"}));
 }
 
 TEST_F(CoreTest, TouchesDownWhenDispatchTurnsOffEndAsCancelledOnce) {
     // The claimer and the multi-touch handler each hear the end of what they got.
-    struct Case { bool claims, swallows; Lines log; };
+    struct Case {
+        bool claims, swallows;
+        Lines log;
+    };
     for (const Case& c : {Case{true, true, {"menu:began", "menu:cancelled"}},
                           Case{true, false, {"menu:began", "canvas:began", "menu:cancelled", "canvas:cancelled"}},
                           Case{false, true, {"menu:began", "canvas:began", "canvas:cancelled"}}}) {
@@ -164,7 +168,7 @@ TEST_F(CoreTest, TouchesDownWhenDispatchTurnsOffEndAsCancelledOnce) {
         d.addTargetedDelegate(&menu, 0, c.swallows);
         d.addStandardDelegate(&canvas, 0);
         d.touchDown(0, Vec2(1, 1));
-        d.setDispatchEvents(false);  // a transition starts with the finger down
+        d.setDispatchEvents(false); // a transition starts with the finger down
         d.setDispatchEvents(false);
         d.touchMove(0, Vec2(2, 1));
         d.touchUp(0, Vec2(2, 1));
@@ -188,7 +192,10 @@ struct Slider : Layer {
         s->setTouchEnabled(true);
         return s;
     }
-    bool touchBegan(Touch*) override { log->add("began"); return true; }
+    bool touchBegan(Touch*) override {
+        log->add("began");
+        return true;
+    }
     void touchMoved(Touch*) override {
         log->add("moved");
         if (onMoved) std::exchange(onMoved, nullptr)();
@@ -198,7 +205,11 @@ struct Slider : Layer {
 } // namespace
 
 TEST_F(CoreTest, LayerReRegisteredMidTouchKeepsItsClaim) {
-    struct Case { const char* what; std::function<void(Slider*)> change; bool duringMove; };
+    struct Case {
+        const char* what;
+        std::function<void(Slider*)> change;
+        bool duringMove;
+    };
     const Case cases[] = {
         {"new priority", [](Slider* s) { s->setTouchPriority(-10); }, false},
         {"new priority from its own move", [](Slider* s) { s->setTouchPriority(-10); }, true},
@@ -214,7 +225,7 @@ TEST_F(CoreTest, LayerReRegisteredMidTouchKeepsItsClaim) {
         else c.change(s);
         d.touchMove(0, Vec2(2, 1));
         d.touchUp(0, Vec2(2, 1));
-        tap();  // and the next touch is its own again
+        tap(); // and the next touch is its own again
         EXPECT_EQ(log.lines, (Lines{"began", "moved", "ended", "began", "moved", "ended"})) << c.what;
         s->removeFromParent();
     }

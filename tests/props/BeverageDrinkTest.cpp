@@ -38,7 +38,7 @@ TEST_F(BeverageDrinkTest, DrinkingSinksOnePointPerStepAndReportsBelowTheEmptyLev
     EXPECT_EQ(recorder.drunk, 0);
     steps(1);
     EXPECT_EQ(recorder.drunk, 1);
-    steps(20);  // stopped; a single liquid stays where it is
+    steps(20); // stopped; a single liquid stays where it is
     EXPECT_FLOAT_EQ(level(), -31);
     EXPECT_EQ(recorder.drunk, 1);
     ASSERT_NE(glass->getFirstBeverageSprite(), nullptr);
@@ -47,7 +47,7 @@ TEST_F(BeverageDrinkTest, DrinkingSinksOnePointPerStepAndReportsBelowTheEmptyLev
 TEST_F(BeverageDrinkTest, PausedDrinkingDoesNothing) {
     fill();
     glass->pauseDrinkingAction();
-    glass->startDrinkingAction();  // does not schedule while paused
+    glass->startDrinkingAction(); // does not schedule while paused
     glass->resumeDrinkingAction();
     steps(10);
     EXPECT_FLOAT_EQ(level(), 35);
@@ -73,9 +73,9 @@ TEST_F(BeverageDrinkTest, IceCubesSinkFadeAndGoWithinACubeOfTheEmptyLevel) {
         EXPECT_FLOAT_EQ(cube->getPosition().y, 30);
         EXPECT_EQ(cube->getOpacity(), 245);
     }
-    steps(34);  // level 35 − 44 = −9: not yet within 20 of −30
+    steps(34); // level 35 − 44 = −9: not yet within 20 of −30
     EXPECT_NE(glass->getChildByTag(kCube), nullptr);
-    steps(1);   // −10
+    steps(1); // −10
     for (int i = 0; i < 4; ++i) EXPECT_EQ(glass->getChildByTag(kCube + i), nullptr);
     steps(21);
     EXPECT_EQ(recorder.drunk, 1);
@@ -88,7 +88,7 @@ TEST_F(BeverageDrinkTest, FadedCubesStopAtOpacityOne) {
     glass->startDrinkingAction();
     steps(5);
     EXPECT_EQ(glass->getChildByTag(kCube)->getOpacity(), 1);
-    EXPECT_EQ(glass->getChildByTag(kCube + 3)->getOpacity(), 0);  // never wraps round
+    EXPECT_EQ(glass->getChildByTag(kCube + 3)->getOpacity(), 0); // never wraps round
 }
 
 TEST_F(BeverageDrinkTest, TwoBeveragesAreRemovedOnceDrunkAndDrinkingAgainIsHarmless) {

@@ -16,10 +16,10 @@ struct FillCase {
 
 TEST_F(BeverageTest, FirstFillRisesOnePointPerStepAndReportsOnceAtTheFullDistance) {
     const FillCase cases[] = {
-        {-30, 0.35f, 65, 35},  // D = 35 + 30
-        {15, 0.35f, 50, 65},   // D = 35 + 15
+        {-30, 0.35f, 65, 35}, // D = 35 + 30
+        {15, 0.35f, 50, 65},  // D = 35 + 15
         {0, 0.4f, 40, 40},
-        {-95, 0.355f, 131, 36},  // D = 130.5: the step that passes it reports
+        {-95, 0.355f, 131, 36}, // D = 130.5: the step that passes it reports
     };
     for (const FillCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "start " << c.startY << " fraction " << c.fraction);
@@ -34,7 +34,7 @@ TEST_F(BeverageTest, FirstFillRisesOnePointPerStepAndReportsOnceAtTheFullDistanc
         EXPECT_EQ(recorder.filled, 1);
         EXPECT_NEAR(level(), c.endLevel, 0.5f);
         EXPECT_EQ(glass->getFillCounter(), 0);
-        steps(20);  // the step stopped itself
+        steps(20); // the step stopped itself
         EXPECT_EQ(recorder.filled, 1);
         EXPECT_NEAR(level(), c.endLevel, 0.5f);
         EXPECT_EQ(recorder.firstHalf + recorder.secondDone + recorder.halfPause, 0);
@@ -49,19 +49,19 @@ TEST_F(BeverageTest, TheFixedClockGivesFiftyStepsASecond) {
 }
 
 TEST_F(BeverageTest, StopForHalfPausesOnceThenResumesFromHalfHeight) {
-    pour(15, 0.36f);  // D = 51, half 25.5
+    pour(15, 0.36f); // D = 51, half 25.5
     glass->setStopForHalf(true);
     glass->startFillFirstBeverageInContainer();
     steps(25);
     EXPECT_EQ(recorder.halfPause, 0);
-    steps(1);  // the 26th step passes 25.5
+    steps(1); // the 26th step passes 25.5
     EXPECT_EQ(recorder.halfPause, 1);
     EXPECT_FLOAT_EQ(glass->getFillCounter(), 25.5f);
     steps(10);
     EXPECT_FLOAT_EQ(level(), 15 + 26);
 
     glass->startFillFirstBeverageInContainer();
-    steps(25);  // counter 50.5
+    steps(25); // counter 50.5
     EXPECT_EQ(recorder.filled, 0);
     steps(1);
     EXPECT_EQ(recorder.filled, 1);
@@ -86,7 +86,7 @@ TEST_F(BeverageTest, EnteringAStageForgetsAStopForHalfSetBefore) {
 }
 
 TEST_F(BeverageTest, ResumeToAllStartsFromHalfHeight) {
-    pour(-30, 0.35f);  // D = 65
+    pour(-30, 0.35f); // D = 65
     glass->resumeToAll();
     steps(1);
     EXPECT_FLOAT_EQ(level(), -30 + 33.5f);
@@ -95,7 +95,7 @@ TEST_F(BeverageTest, ResumeToAllStartsFromHalfHeight) {
 }
 
 TEST_F(BeverageTest, TwoBeveragesReportHalfThenFullAndEndAsAnEvenMix) {
-    pour(-30, 0.5f, true);  // D = 80
+    pour(-30, 0.5f, true); // D = 80
     glass->setBeverage(-30, "liquid2.png", true);
     ASSERT_NE(glass->getSecondBeverageSprite(), nullptr);
     EXPECT_EQ(glass->getSecondBeverageSprite()->getOpacity(), 0);
@@ -110,7 +110,7 @@ TEST_F(BeverageTest, TwoBeveragesReportHalfThenFullAndEndAsAnEvenMix) {
     glass->startFillSecendBeverageInContainer();
     steps(20);
     EXPECT_FLOAT_EQ(glass->getSecondBeverageSprite()->getPosition().y, 30);
-    EXPECT_EQ(glass->getFirstBeverageSprite()->getOpacity(), 191);  // 255 − 63.75, truncated
+    EXPECT_EQ(glass->getFirstBeverageSprite()->getOpacity(), 191); // 255 − 63.75, truncated
     EXPECT_EQ(glass->getSecondBeverageSprite()->getOpacity(), 63);
 
     // A paused fill freezes the level and the cross-fade alike.
@@ -141,7 +141,7 @@ TEST_F(BeverageTest, ASecondBeverageNeedsTwoBeverageMode) {
 }
 
 TEST_F(BeverageTest, AGlassWithNoRiseStillMixesEvenly) {
-    pour(0, 0, true);  // D = 0: the cross-fade has no steps to spread over
+    pour(0, 0, true); // D = 0: the cross-fade has no steps to spread over
     glass->setBeverage(0, "liquid2.png", true);
     glass->startFillFirstBeverageInContainer();
     steps(1);
@@ -161,7 +161,7 @@ TEST_F(BeverageTest, GeometryFollowsTheContainerStencilAndLiquidPictures) {
     EXPECT_FLOAT_EQ(glass->getClippingNode()->getAlphaThreshold(), 0.05f);
     EXPECT_EQ(glass->getStencilSprite()->getPosition(), eng::Vec2(50, 75));
     EXPECT_EQ(glass->getFirstBeverageSprite()->getPosition(), eng::Vec2(50, -30));
-    EXPECT_EQ(glass->getContentSize(), eng::Size(100, 100));  // the liquid's, after setBeverage
+    EXPECT_EQ(glass->getContentSize(), eng::Size(100, 100)); // the liquid's, after setBeverage
     glass->changeStartPosition(12);
     EXPECT_EQ(glass->getFirstBeverageSprite()->getPosition(), eng::Vec2(50, 12));
     glass->changeStencilPositionY(40);
@@ -177,7 +177,7 @@ TEST_F(BeverageTest, MissingPicturesLeaveAGlassThatStillReports) {
     glass->startFillFirstBeverageInContainer();
     glass->startBubbleFloatAction();
     steps(50);
-    EXPECT_EQ(recorder.filled, 1);  // the scene goes on without a picture
+    EXPECT_EQ(recorder.filled, 1); // the scene goes on without a picture
     glass->startDrinkingAction();
     steps(10);
     glass->stopAllBubbleFloatAction();

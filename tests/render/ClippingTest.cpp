@@ -68,18 +68,17 @@ TEST_P(ClippingCases, OnTheFrame) {
     EXPECT_EQ(pixelAt(img, 15, 10).r, c.rightShown ? 255 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Masks, ClippingCases,
-    ::testing::Values(
-        // The glass: transparent part of the mask hides the liquid.
-        ClipCase{"Threshold", 0, 0.05f, false, true, false},
-        // Nearly transparent texels (alpha 10/255 < 0.05) still hide it.
-        ClipCase{"FaintBelowThreshold", 10, 0.05f, false, true, false},
-        ClipCase{"AboveThreshold", 128, 0.05f, false, true, true},
-        // Threshold 1: the mask's whole quad counts.
-        ClipCase{"WholeQuad", 0, 1.0f, false, true, true},
-        ClipCase{"Inverted", 0, 0.05f, true, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Masks, ClippingCases,
+                         ::testing::Values(
+                             // The glass: transparent part of the mask hides the liquid.
+                             ClipCase{"Threshold", 0, 0.05f, false, true, false},
+                             // Nearly transparent texels (alpha 10/255 < 0.05) still hide it.
+                             ClipCase{"FaintBelowThreshold", 10, 0.05f, false, true, false},
+                             ClipCase{"AboveThreshold", 128, 0.05f, false, true, true},
+                             // Threshold 1: the mask's whole quad counts.
+                             ClipCase{"WholeQuad", 0, 1.0f, false, true, true},
+                             ClipCase{"Inverted", 0, 0.05f, true, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Clipping, NestedClipsIntersect) {
     RenderTexture* rt = RenderTexture::create(20, 20, true);

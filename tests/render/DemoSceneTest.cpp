@@ -20,8 +20,8 @@ Image cupMask(int w, int h) {
     Image img = solidImage(w, h, {255, 255, 255, 0});
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const float fy = static_cast<float>(y) / h;          // 0 top
-            const float half = 0.5f - 0.12f * fy;                 // tapers down
+            const float fy = static_cast<float>(y) / h; // 0 top
+            const float half = 0.5f - 0.12f * fy;       // tapers down
             const float dx = std::fabs((x + 0.5f) / w - 0.5f);
             const bool inside = fy > 0.05f && fy < 0.95f && dx < half - 0.04f;
             img.pixels[(y * w + x) * 4 + 3] = inside ? 255 : 0;

@@ -104,9 +104,9 @@ Color4B pixelAt(const Image& img, float xPoints, float yPoints) {
 ::testing::AssertionResult near(Color4B a, Color4B e, int tol) {
     auto off = [tol](int x, int y) { return std::abs(x - y) > tol; };
     if (off(a.r, e.r) || off(a.g, e.g) || off(a.b, e.b) || off(a.a, e.a))
-        return ::testing::AssertionFailure() << "got (" << int(a.r) << "," << int(a.g) << "," << int(a.b) << ","
-                                             << int(a.a) << ") want (" << int(e.r) << "," << int(e.g) << ","
-                                             << int(e.b) << "," << int(e.a) << ")";
+        return ::testing::AssertionFailure()
+               << "got (" << int(a.r) << "," << int(a.g) << "," << int(a.b) << "," << int(a.a) << ") want (" << int(e.r)
+               << "," << int(e.g) << "," << int(e.b) << "," << int(e.a) << ")";
     return ::testing::AssertionSuccess();
 }
 

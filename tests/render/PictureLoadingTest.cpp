@@ -167,8 +167,8 @@ TEST(ImageCodec, BadDataGivesEmptyImage) {
         "not a picture at all",
         std::string(reinterpret_cast<const char*>(png.data()), 8),              // signature only
         std::string(reinterpret_cast<const char*>(png.data()), png.size() / 2), // truncated
-        jpeg.substr(0, 4),                                                       // markers only
-        jpeg.substr(0, 100),                                                     // truncated header
+        jpeg.substr(0, 4),                                                      // markers only
+        jpeg.substr(0, 100),                                                    // truncated header
     };
     std::string forged(reinterpret_cast<const char*>(png.data()), png.size());
     forged[16] = '\x7f'; // width 2^31: refused before allocating
@@ -210,7 +210,9 @@ TEST(ImageCodec, SidesUpToTheLimitDecode) {
     struct Case {
         int w, h;
         bool accepted;
-    } cases[] = {{kMaxImageSide, 8, true}, {8, kMaxImageSide, true}, {kMaxImageSide + 1, 8, false},
+    } cases[] = {{kMaxImageSide, 8, true},
+                 {8, kMaxImageSide, true},
+                 {kMaxImageSide + 1, 8, false},
                  {8, kMaxImageSide + 1, false}};
     for (const Case& c : cases) {
         const Image picture = solidImage(c.w, c.h, {1, 2, 3, 255});

@@ -229,7 +229,7 @@ TEST(Projection, DesignBoxIsScaledAndCentredAsTheDirectorSays) {
     // Pixel (x, y from the bottom) of the frame.
     auto px = [&](int x, int y) { return img.pixel(x, img.height - 1 - y)[0]; };
     EXPECT_EQ(px(320, 480), 255);
-    EXPECT_EQ(px(320 + 11, 480), 255);  // 5 points = 12 pixels from the centre
+    EXPECT_EQ(px(320 + 11, 480), 255); // 5 points = 12 pixels from the centre
     EXPECT_EQ(px(320 + 13, 480), 0);
     EXPECT_EQ(px(320, 480 - 13), 0);
     EXPECT_NEAR(touch.x, 160, 0.01);
@@ -240,7 +240,10 @@ TEST(Screenshot, WritesTheFrameJustDrawn) {
     const std::string path = GLEnvironment::resourceDir() + "shot.png";
     Renderer& r = GLEnvironment::renderer();
     bool reported = false, ok = false;
-    r.requestScreenshot(path, [&](bool success) { reported = true; ok = success; });
+    r.requestScreenshot(path, [&](bool success) {
+        reported = true;
+        ok = success;
+    });
     Scene* scene = Scene::create();
     scene->addChild(LayerColor::create(Color4B{0, 0, 255, 128}, 320, 240));
     r.renderFrame(scene);

@@ -147,8 +147,8 @@ TEST(FrameListInput, RemovingAListLeavesNamesOthersHaveTakenOver) {
                                                frameEntry("only-a.png", "{{0,0},{8,8}}", "{0,0}", false, "{8,8}") +
                                                frameEntry("taken.png", "{{0,0},{8,8}}", "{0,0}", false, "{8,8}"),
                                            "atlas.png"));
-    writeBytes("owners/b.plist", frameList(frameEntry("shared.png", "{{16,0},{8,16}}", "{0,0}", true, "{8,16}"),
-                                           "atlas.png"));
+    writeBytes("owners/b.plist",
+               frameList(frameEntry("shared.png", "{{16,0},{8,16}}", "{0,0}", true, "{8,16}"), "atlas.png"));
     SpriteFrameCache& cache = SpriteFrameCache::instance();
     ASSERT_TRUE(cache.addSpriteFramesWithFile("owners/a.plist"));
     ASSERT_TRUE(cache.addSpriteFramesWithFile("owners/b.plist"));
@@ -214,9 +214,9 @@ TEST(FrameListInput, MalformedEntriesAreSkipped) {
     SpriteFrameCache& cache = SpriteFrameCache::instance();
     ASSERT_TRUE(cache.addSpriteFramesWithFile("skip/atlas.plist"));
     EXPECT_NE(cache.spriteFrameByName("ok.png"), nullptr);
-    for (const char* name : {"words.png", "short.png", "empty.png", "outside.png", "turned-outside.png", "nan.png",
-                             "huge-rect.png", "huge-offset.png", "far-offset.png", "huge-source.png",
-                             "float-max-source.png", "not-a-dict.png"})
+    for (const char* name :
+         {"words.png", "short.png", "empty.png", "outside.png", "turned-outside.png", "nan.png", "huge-rect.png",
+          "huge-offset.png", "far-offset.png", "huge-source.png", "float-max-source.png", "not-a-dict.png"})
         EXPECT_EQ(cache.spriteFrameByName(name), nullptr) << name;
     cache.removeSpriteFramesFromFile("skip/atlas.plist");
 }

@@ -103,9 +103,8 @@ TEST(Animate, StepsThroughFramesAndRestoresTheOriginal) {
 
 TEST(Animate, LoopsRepeatTheFrames) {
     Texture2D* t = halves();
-    Animation* anim = Animation::create({SpriteFrame::create(t, Rect(0, 0, 5, 10)),
-                                         SpriteFrame::create(t, Rect(5, 0, 5, 10))},
-                                        0.1f, 2);
+    Animation* anim = Animation::create(
+        {SpriteFrame::create(t, Rect(0, 0, 5, 10)), SpriteFrame::create(t, Rect(5, 0, 5, 10))}, 0.1f, 2);
     Sprite* s = Sprite::createWithTexture(t);
     Animate* a = Animate::create(anim);
     EXPECT_FLOAT_EQ(a->getDuration(), 0.4f);

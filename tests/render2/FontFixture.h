@@ -19,7 +19,8 @@ class FontFolder {
 public:
     explicit FontFolder(const std::string& fontmap) {
         namespace fs = std::filesystem;
-        root_ = fs::temp_directory_path() / ("render2-fonts-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+        root_ = fs::temp_directory_path() /
+                ("render2-fonts-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
         fs::create_directories(root_ / "fonts");
         fs::create_symlink(kAndika, root_ / "fonts" / "andika.ttf");
         fs::create_symlink(kMaruberi, root_ / "fonts" / "maru.ttf");
@@ -38,7 +39,10 @@ public:
     const std::filesystem::path& root() const { return root_; }
 
 private:
-    static int& counter() { static int n = 0; return n; }
+    static int& counter() {
+        static int n = 0;
+        return n;
+    }
     std::filesystem::path root_;
     std::string previousRoot_;
 };

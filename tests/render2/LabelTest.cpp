@@ -12,8 +12,10 @@ namespace {
 Rect quadBounds(const TextLayout& layout) {
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
     for (const PlacedGlyph& g : layout.glyphs) {
-        minX = std::min(minX, g.quad.minX()); maxX = std::max(maxX, g.quad.maxX());
-        minY = std::min(minY, g.quad.minY()); maxY = std::max(maxY, g.quad.maxY());
+        minX = std::min(minX, g.quad.minX());
+        maxX = std::max(maxX, g.quad.maxX());
+        minY = std::min(minY, g.quad.minY());
+        maxY = std::max(maxY, g.quad.maxY());
     }
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }
@@ -42,15 +44,17 @@ TEST_F(LabelTest, DrawsTheTextWhereTheBoxAlignsIt) {
     const auto freeInk = test::inkBounds(draw(free));
     ASSERT_TRUE(freeInk);
 
-    struct Case { TextHAlign h; TextVAlign v; float dx, dy; }; // shift of the fitted block inside the box
+    struct Case {
+        TextHAlign h;
+        TextVAlign v;
+        float dx, dy;
+    }; // shift of the fitted block inside the box
     const Size box(120, 60);
     const float right = box.width - fitted.width, top = box.height - fitted.height;
-    const Case cases[] = {{TextHAlign::Left, TextVAlign::Top, 0, top},
-                          {TextHAlign::Center, TextVAlign::Center, right / 2, top / 2},
-                          {TextHAlign::Right, TextVAlign::Bottom, right, 0},
-                          {TextHAlign::Right, TextVAlign::Top, right, top},
-                          {TextHAlign::Left, TextVAlign::Bottom, 0, 0},
-                          {TextHAlign::Center, TextVAlign::Top, right / 2, top}};
+    const Case cases[] = {
+        {TextHAlign::Left, TextVAlign::Top, 0, top},       {TextHAlign::Center, TextVAlign::Center, right / 2, top / 2},
+        {TextHAlign::Right, TextVAlign::Bottom, right, 0}, {TextHAlign::Right, TextVAlign::Top, right, top},
+        {TextHAlign::Left, TextVAlign::Bottom, 0, 0},      {TextHAlign::Center, TextVAlign::Top, right / 2, top}};
     for (const Case& c : cases) {
         Label* label = Label::create("Hi", "Aria", 20, box, c.h, c.v);
         ASSERT_TRUE(label);

@@ -80,8 +80,10 @@ inline std::optional<Rect> inkBounds(const Image& image, std::uint8_t threshold 
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
             if (image.pixel(x, y)[3] > threshold) {
-                minX = std::min(minX, x); maxX = std::max(maxX, x);
-                minY = std::min(minY, y); maxY = std::max(maxY, y);
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
             }
     if (maxX < 0) return std::nullopt;
     const float s = 1.0f / kContentScale;

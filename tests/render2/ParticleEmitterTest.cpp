@@ -100,9 +100,9 @@ TEST(ParticleEmitter, RadialModeSpiralsFromStartToEndRadius) {
     run(e, 1);
     ASSERT_EQ(e.particles().size(), 1u);
     const Particle& p = e.particles()[0];
-    EXPECT_NEAR(p.radius, 50, 0.5f);               // half its life: half-way in
-    EXPECT_NEAR(p.position.x, 0, 1);               // a quarter turn from angle 0 ...
-    EXPECT_NEAR(p.position.y, -50, 0.5f);          // ... mirrored through the centre
+    EXPECT_NEAR(p.radius, 50, 0.5f);      // half its life: half-way in
+    EXPECT_NEAR(p.position.x, 0, 1);      // a quarter turn from angle 0 ...
+    EXPECT_NEAR(p.position.y, -50, 0.5f); // ... mirrored through the centre
 }
 
 TEST(ParticleEmitter, FinishSizeMinusOneKeepsTheStartSize) {

@@ -120,15 +120,16 @@ TEST_F(ParticleSystemTest, DoesNotRunOffStage) {
 TEST_F(ParticleSystemTest, PositionTypeDecidesWhetherParticlesFollow) {
     test::OffscreenCanvas canvas(120, 120);
     if (!canvas.ok()) GTEST_SKIP() << "no headless GL";
-    struct Case { ParticlePositionType type; bool moveParent; Vec2 expected; };
+    struct Case {
+        ParticlePositionType type;
+        bool moveParent;
+        Vec2 expected;
+    };
     // Born with the emitter at (20, 30); then the emitter moves 40 right or its parent 40 up.
     const Case cases[] = {
-        {ParticlePositionType::Free, false, Vec2(20, 30)},
-        {ParticlePositionType::Free, true, Vec2(20, 30)},
-        {ParticlePositionType::Relative, false, Vec2(20, 30)},
-        {ParticlePositionType::Relative, true, Vec2(20, 70)},
-        {ParticlePositionType::Grouped, false, Vec2(60, 30)},
-        {ParticlePositionType::Grouped, true, Vec2(20, 70)},
+        {ParticlePositionType::Free, false, Vec2(20, 30)},     {ParticlePositionType::Free, true, Vec2(20, 30)},
+        {ParticlePositionType::Relative, false, Vec2(20, 30)}, {ParticlePositionType::Relative, true, Vec2(20, 70)},
+        {ParticlePositionType::Grouped, false, Vec2(60, 30)},  {ParticlePositionType::Grouped, true, Vec2(20, 70)},
     };
     for (const Case& c : cases) {
         Node* parent = Node::create();

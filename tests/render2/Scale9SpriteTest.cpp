@@ -93,7 +93,8 @@ TEST_F(Scale9SpriteTest, RotatedFramesLookLikeUnrotatedOnes) {
     const int w = 60, h = 40;
     auto colourAt = [&](int x, int y) -> std::array<std::uint8_t, 4> {
         const bool right = x >= w / 2, bottom = y >= h / 2;
-        return {std::uint8_t(right ? 255 : 0), std::uint8_t(bottom ? 255 : 0), std::uint8_t(right == bottom ? 255 : 0), 255};
+        return {std::uint8_t(right ? 255 : 0), std::uint8_t(bottom ? 255 : 0), std::uint8_t(right == bottom ? 255 : 0),
+                255};
     };
     std::vector<std::uint8_t> plain(w * h * 4), turned(w * h * 4);
     for (int y = 0; y < h; ++y)

@@ -12,7 +12,10 @@ class FixedGlyphs : public GlyphSource {
 public:
     GlyphMetrics glyph(char32_t c) override {
         GlyphMetrics m;
-        if (c == U' ') { m.advance = 5; return m; }
+        if (c == U' ') {
+            m.advance = 5;
+            return m;
+        }
         m.advance = 10;
         m.bounds = Rect(1, -2, 8, 12);
         m.slot = AtlasSlot{static_cast<int>(c), 0, 8, 12};
@@ -36,13 +39,16 @@ std::u32string lineText(const TextLayout& l, float baselineQuadY) {
 
 TEST(TextLayout, AlignsTheTextBlockInsideTheBox) {
     // "ab" is 20 wide; one line is 16 high (ascender 12, descender 4).
-    struct Case { TextHAlign h; TextVAlign v; float x, y; };
+    struct Case {
+        TextHAlign h;
+        TextVAlign v;
+        float x, y;
+    };
     const Case cases[] = {
-        {TextHAlign::Left, TextVAlign::Top, 1, 46},        // baseline 60 - 12
-        {TextHAlign::Center, TextVAlign::Center, 41, 24},  // block 16 centred: top 38, baseline 26
-        {TextHAlign::Right, TextVAlign::Bottom, 81, 2},    // block on the floor: baseline 4
-        {TextHAlign::Center, TextVAlign::Top, 41, 46},
-        {TextHAlign::Right, TextVAlign::Center, 81, 24},
+        {TextHAlign::Left, TextVAlign::Top, 1, 46},       // baseline 60 - 12
+        {TextHAlign::Center, TextVAlign::Center, 41, 24}, // block 16 centred: top 38, baseline 26
+        {TextHAlign::Right, TextVAlign::Bottom, 81, 2},   // block on the floor: baseline 4
+        {TextHAlign::Center, TextVAlign::Top, 41, 46},    {TextHAlign::Right, TextVAlign::Center, 81, 24},
         {TextHAlign::Left, TextVAlign::Bottom, 1, 2},
     };
     for (const Case& c : cases) {
@@ -57,7 +63,7 @@ TEST(TextLayout, AlignsTheTextBlockInsideTheBox) {
 
 TEST(TextLayout, WithoutABoxTheSizeFitsTheText) {
     const TextLayout l = layout("abc\nd");
-    EXPECT_EQ(l.size, Size(30, 36)); // 16 for the first line + 20 per further line
+    EXPECT_EQ(l.size, Size(30, 36));    // 16 for the first line + 20 per further line
     EXPECT_EQ(lineText(l, 22), U"abc"); // baseline 36 - 12
     EXPECT_EQ(lineText(l, 2), U"d");    // one line height lower
 }
@@ -121,7 +127,11 @@ TEST(TextLayout, TextTallerThanTheBoxStartsAtItsTopWhenTopAligned) {
 }
 
 TEST(Utf8, DecodesAndReplacesMalformedSequences) {
-    struct Case { const char* name; std::string bytes; std::u32string expected; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::u32string expected;
+    };
     const Case cases[] = {
         {"ascii", "Hi!", U"Hi!"},
         {"two bytes", "\xC3\xA9", U"\u00E9"},
@@ -132,7 +142,10 @@ TEST(Utf8, DecodesAndReplacesMalformedSequences) {
         {"overlong", "\xC0\x80", U"\uFFFD"},
         {"surrogate", "\xED\xA0\x80", U"\uFFFD"},
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD"},
-        {"stray continuation", "\x80" "a", U"\uFFFDa"},
+        {"stray continuation",
+         "\x80"
+         "a",
+         U"\uFFFDa"},
         {"invalid lead", "\xFF", U"\uFFFD"},
         {"embedded NUL", std::string("a\0b", 3), std::u32string(U"a\0b", 3)},
     };

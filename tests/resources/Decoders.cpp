@@ -101,7 +101,7 @@ bool ints(const std::string& text, std::vector<int>& out, size_t count) {
     return out.size() == count;
 }
 
-}  // namespace
+} // namespace
 
 bool decodePicture(const std::filesystem::path& file, Image& out, std::string& error) {
     const std::string ext = file.extension().string();
@@ -170,4 +170,4 @@ bool readFlatPlist(const std::filesystem::path& file, std::map<std::string, Plis
     return true;
 }
 
-}  // namespace restest
+} // namespace restest

@@ -12,7 +12,7 @@ namespace restest {
 
 struct Image {
     int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // straight alpha, rows top to bottom
+    std::vector<uint8_t> rgba; // straight alpha, rows top to bottom
     uint8_t alpha(int x, int y) const { return rgba[(size_t(y) * width + x) * 4 + 3]; }
 };
 
@@ -21,14 +21,14 @@ bool decodePicture(const std::filesystem::path& file, Image& out, std::string& e
 
 struct Frame {
     std::string name;
-    int x = 0, y = 0, w = 0, h = 0;  // unrotated size; stored turned when rotated
+    int x = 0, y = 0, w = 0, h = 0; // unrotated size; stored turned when rotated
     bool rotated = false;
     int sourceW = 0, sourceH = 0;
 };
 
 struct FrameList {
     std::vector<Frame> frames;
-    std::string texture;  // relative to the list's folder
+    std::string texture; // relative to the list's folder
     int width = 0, height = 0;
 };
 
@@ -40,4 +40,4 @@ struct PlistValue {
 };
 bool readFlatPlist(const std::filesystem::path& file, std::map<std::string, PlistValue>& out, std::string& error);
 
-}  // namespace restest
+} // namespace restest

@@ -19,8 +19,7 @@ std::string joined(const std::vector<std::string>& names) {
 TEST(ResourceFiles, EveryListedNameExists) {
     ResourceList list;
     LOAD_RESOURCE_LIST_OR_SKIP(list);
-    ASSERT_TRUE(std::filesystem::is_directory(resourceDir()))
-        << resourceDir() << " is missing: run scripts/resources";
+    ASSERT_TRUE(std::filesystem::is_directory(resourceDir())) << resourceDir() << " is missing: run scripts/resources";
     std::vector<std::string> missing;
     for (const std::string& name : list.files)
         if (!std::filesystem::is_regular_file(resourceDir() / name)) missing.push_back(name);
@@ -35,7 +34,7 @@ TEST(ResourceFiles, EveryListedPictureDecodes) {
     for (const std::string& name : list.files) {
         if (!endsWith(name, ".png") && !endsWith(name, ".jpg")) continue;
         const auto path = resourceDir() / name;
-        if (!std::filesystem::exists(path)) continue;  // reported by EveryListedNameExists
+        if (!std::filesystem::exists(path)) continue; // reported by EveryListedNameExists
         Image image;
         std::string error;
         if (!decodePicture(path, image, error)) broken.push_back(name + ": " + error);
@@ -44,5 +43,5 @@ TEST(ResourceFiles, EveryListedPictureDecodes) {
     EXPECT_TRUE(broken.empty()) << "pictures that do not decode:" << joined(broken);
 }
 
-}  // namespace
-}  // namespace restest
+} // namespace
+} // namespace restest

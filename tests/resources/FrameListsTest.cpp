@@ -48,7 +48,7 @@ TEST(FrameLists, RectanglesLieInsideTheirAtlas) {
     for (const std::string name : {kUiLists[0], kUiLists[1], kStampList}) {
         SCOPED_TRACE(name);
         const auto path = resourceDir() / name;
-        if (!std::filesystem::exists(path)) continue;  // reported as missing by ResourceFiles
+        if (!std::filesystem::exists(path)) continue; // reported as missing by ResourceFiles
         FrameList list;
         std::string error;
         ASSERT_TRUE(readFrameList(path, list, error)) << error;
@@ -68,5 +68,5 @@ TEST(FrameLists, RectanglesLieInsideTheirAtlas) {
     }
 }
 
-}  // namespace
-}  // namespace restest
+} // namespace
+} // namespace restest

@@ -18,7 +18,7 @@ constexpr uint8_t kOpaque = 13;
 
 struct MaskCase {
     std::string mask;
-    std::vector<std::string> glasses;  // every container the mask is used with
+    std::vector<std::string> glasses; // every container the mask is used with
 };
 
 std::vector<MaskCase> maskCases() {
@@ -29,7 +29,7 @@ std::vector<MaskCase> maskCases() {
         for (int i = 3 * g - 2; i <= 3 * g; ++i) c.glasses.push_back("zl_bz_bz_" + std::to_string(i) + ".png");
         cases.push_back(c);
     }
-    MaskCase cups{"bz_mask_1.png", {}};  // one stencil for all sixteen smoothie cups
+    MaskCase cups{"bz_mask_1.png", {}}; // one stencil for all sixteen smoothie cups
     for (int i = 1; i <= 16; ++i) cups.glasses.push_back("bz_bz_bl_" + std::to_string(i) + ".png");
     cases.push_back(cups);
     cases.push_back({"bz_dxz_mask.png", {"bz_dxz_drbz_1.png"}});
@@ -104,7 +104,7 @@ TEST(Masks, FitInsideAndFillEveryGlassTheyAreUsedWith) {
     for (const MaskCase& c : maskCases()) {
         Image mask;
         std::string error;
-        if (!std::filesystem::exists(resourceDir() / c.mask)) continue;  // reported as missing elsewhere
+        if (!std::filesystem::exists(resourceDir() / c.mask)) continue; // reported as missing elsewhere
         ASSERT_TRUE(decodePicture(resourceDir() / c.mask, mask, error)) << c.mask << ": " << error;
         for (const std::string& g : c.glasses) {
             SCOPED_TRACE(c.mask + " with " + g);
@@ -116,5 +116,5 @@ TEST(Masks, FitInsideAndFillEveryGlassTheyAreUsedWith) {
     }
 }
 
-}  // namespace
-}  // namespace restest
+} // namespace
+} // namespace restest

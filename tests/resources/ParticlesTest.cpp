@@ -10,12 +10,33 @@ namespace restest {
 namespace {
 
 const char* const kNumbers[] = {
-    "emitterType", "maxParticles", "duration", "particleLifespan", "particleLifespanVariance", "angle",
-    "angleVariance", "sourcePositionVariancex", "sourcePositionVariancey", "startParticleSize",
-    "startParticleSizeVariance", "finishParticleSize", "finishParticleSizeVariance", "rotationStart",
-    "rotationStartVariance", "rotationEnd", "rotationEndVariance", "startColorRed", "startColorGreen",
-    "startColorBlue", "startColorAlpha", "finishColorRed", "finishColorGreen", "finishColorBlue",
-    "finishColorAlpha", "blendFuncSource", "blendFuncDestination",
+    "emitterType",
+    "maxParticles",
+    "duration",
+    "particleLifespan",
+    "particleLifespanVariance",
+    "angle",
+    "angleVariance",
+    "sourcePositionVariancex",
+    "sourcePositionVariancey",
+    "startParticleSize",
+    "startParticleSizeVariance",
+    "finishParticleSize",
+    "finishParticleSizeVariance",
+    "rotationStart",
+    "rotationStartVariance",
+    "rotationEnd",
+    "rotationEndVariance",
+    "startColorRed",
+    "startColorGreen",
+    "startColorBlue",
+    "startColorAlpha",
+    "finishColorRed",
+    "finishColorGreen",
+    "finishColorBlue",
+    "finishColorAlpha",
+    "blendFuncSource",
+    "blendFuncDestination",
 };
 
 double number(const std::map<std::string, PlistValue>& d, const std::string& key) {
@@ -47,5 +68,5 @@ TEST(Particles, FilesAreCompleteAndFinish) {
     }
 }
 
-}  // namespace
-}  // namespace restest
+} // namespace
+} // namespace restest

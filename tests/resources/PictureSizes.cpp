@@ -11,8 +11,8 @@ namespace {
 const std::map<std::string, Size>& frameSizes() {
     static const std::map<std::string, Size> sizes = [] {
         std::map<std::string, Size> out;
-        for (const char* l : {"DrawResources/ui/draw.plist", "DrawResources/ui/common.plist",
-                              "DrawResources/stamp/stamp.plist"}) {
+        for (const char* l :
+             {"DrawResources/ui/draw.plist", "DrawResources/ui/common.plist", "DrawResources/stamp/stamp.plist"}) {
             FrameList list;
             std::string error;
             if (!readFrameList(resourceDir() / l, list, error)) continue;
@@ -23,7 +23,7 @@ const std::map<std::string, Size>& frameSizes() {
     return sizes;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Size> pictureSize(const std::string& name) {
     const auto path = resourceDir() / name;
@@ -38,4 +38,4 @@ std::optional<Size> pictureSize(const std::string& name) {
     return std::nullopt;
 }
 
-}  // namespace restest
+} // namespace restest

@@ -6,11 +6,11 @@
 namespace restest {
 
 struct Size {
-    int w = 0, h = 0;  // pixels
+    int w = 0, h = 0; // pixels
 };
 
 // The pixel size of a packaged picture file or, failing that, the source
 // size of a frame in one of the studio's lists. Empty when neither exists.
 std::optional<Size> pictureSize(const std::string& name);
 
-}  // namespace restest
+} // namespace restest

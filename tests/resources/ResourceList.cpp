@@ -15,14 +15,14 @@ ResourceList parseResourceList(const std::string& text) {
     enum class Section { Files, UiFrames, StampFrames, Fonts, Notes } section = Section::Files;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("#  -", 0) == 0) continue;  // a note inside a section
+        if (line.rfind("#  -", 0) == 0) continue; // a note inside a section
         if (line.rfind("# ", 0) == 0) {
             const std::string title = line.substr(2);
             if (title.rfind("sprite frames", 0) == 0) section = Section::UiFrames;
             else if (title.rfind("frames in", 0) == 0) section = Section::StampFrames;
             else if (title == "fonts") section = Section::Fonts;
             else if (title == "sounds" || (title[0] >= '0' && title[0] <= '9')) section = Section::Files;
-            else section = Section::Notes;  // ambiguities, counts, the header
+            else section = Section::Notes; // ambiguities, counts, the header
             continue;
         }
         if (line.empty() || line[0] == '#') continue;
@@ -54,4 +54,4 @@ std::filesystem::path resourceDir() {
     return dir ? std::filesystem::path(dir) : std::filesystem::path("build/resources");
 }
 
-}  // namespace restest
+} // namespace restest

@@ -26,11 +26,11 @@ std::filesystem::path resourceDir();
 
 bool endsWith(const std::string& s, const std::string& suffix);
 
-}  // namespace restest
+} // namespace restest
 
 // Skips the test when the list is absent (a checkout without shared/).
-#define LOAD_RESOURCE_LIST_OR_SKIP(list)                                                          \
-    do {                                                                                          \
-        if (!::restest::loadResourceList(list))                                                   \
-            GTEST_SKIP() << "no resource list at " LS_RESOURCE_LIST ", nothing to check against"; \
+#define LOAD_RESOURCE_LIST_OR_SKIP(list)                                                                               \
+    do {                                                                                                               \
+        if (!::restest::loadResourceList(list))                                                                        \
+            GTEST_SKIP() << "no resource list at " LS_RESOURCE_LIST ", nothing to check against";                      \
     } while (0)

@@ -54,5 +54,5 @@ TEST(Shapes, EveryGlassAndCupHasItsOwnSilhouette) {
     }
 }
 
-}  // namespace
-}  // namespace restest
+} // namespace
+} // namespace restest

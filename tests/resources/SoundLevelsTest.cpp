@@ -79,7 +79,7 @@ TEST_F(SoundLevels, SoundsAreSoftShortAndEvenlyLoud) {
     ASSERT_TRUE(open_) << Mix_GetError();
     for (const SoundCase& c : kSounds) {
         SCOPED_TRACE(c.name);
-        if (!std::filesystem::exists(resourceDir() / c.name)) continue;  // reported as missing elsewhere
+        if (!std::filesystem::exists(resourceDir() / c.name)) continue; // reported as missing elsewhere
         const std::vector<float> x = decode(c.name);
         ASSERT_FALSE(x.empty()) << Mix_GetError();
         float peak = 0;
@@ -112,5 +112,5 @@ TEST_F(SoundLevels, LoopsMeetThemselvesWithoutAClick) {
     }
 }
 
-}  // namespace
-}  // namespace restest
+} // namespace
+} // namespace restest

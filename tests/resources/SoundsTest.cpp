@@ -21,12 +21,15 @@ Bytes readAll(const std::filesystem::path& p) {
     return Bytes(std::istreambuf_iterator<char>(f), {});
 }
 
-uint32_t le32(const Bytes& b, size_t at) { return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24; }
+uint32_t le32(const Bytes& b, size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24;
+}
 uint16_t le16(const Bytes& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
 
 // Empty when the file is a sane PCM16 WAV, else what is wrong.
 std::string wavProblem(const Bytes& b) {
-    if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) || std::memcmp(b.data() + 8, "WAVE", 4)) return "not RIFF WAVE";
+    if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) || std::memcmp(b.data() + 8, "WAVE", 4))
+        return "not RIFF WAVE";
     if (le32(b, 4) + 8 != b.size()) return "RIFF size does not match the file";
     bool haveFormat = false;
     uint16_t channels = 0;
@@ -39,7 +42,8 @@ std::string wavProblem(const Bytes& b) {
             const uint32_t rate = le32(b, at + 12);
             if (le16(b, at + 22) != 16) return "not 16-bit";
             if (channels < 1 || channels > 2 || rate < 8000 || rate > 48000) return "odd channels or rate";
-            if (le32(b, at + 16) != rate * channels * 2 || le16(b, at + 20) != channels * 2) return "inconsistent byte rate";
+            if (le32(b, at + 16) != rate * channels * 2 || le16(b, at + 20) != channels * 2)
+                return "inconsistent byte rate";
             haveFormat = true;
         } else if (!std::memcmp(b.data() + at, "data", 4)) {
             if (!haveFormat) return "data before fmt";
@@ -63,8 +67,8 @@ size_t mp3FrameLength(const Bytes& b, size_t at) {
     static const int kbps[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
     static const int rates[4] = {44100, 48000, 32000, 0};
     if (at + 4 > b.size()) return 0;
-    if (b[at] != 0xff || (b[at + 1] & 0xe0) != 0xe0) return 0;  // frame sync
-    if (((b[at + 1] >> 3) & 3) != 3 || ((b[at + 1] >> 1) & 3) != 1) return 0;  // MPEG-1, Layer III
+    if (b[at] != 0xff || (b[at + 1] & 0xe0) != 0xe0) return 0;                // frame sync
+    if (((b[at + 1] >> 3) & 3) != 3 || ((b[at + 1] >> 1) & 3) != 1) return 0; // MPEG-1, Layer III
     const int bitrate = kbps[b[at + 2] >> 4], rate = rates[(b[at + 2] >> 2) & 3];
     if (!bitrate || !rate) return 0;
     return size_t(144000 * bitrate / rate + ((b[at + 2] >> 1) & 1));
@@ -81,7 +85,8 @@ std::string mp3Problem(const Bytes& b) {
         if (!len) {
             // A trailing ID3v1 tag is the only other thing allowed.
             if (b.size() - at == 128 && !std::memcmp(b.data() + at, "TAG", 3)) break;
-            return frames ? "frame " + std::to_string(frames) + " does not follow the one before" : "no MPEG-1 Layer III frame sync";
+            return frames ? "frame " + std::to_string(frames) + " does not follow the one before"
+                          : "no MPEG-1 Layer III frame sync";
         }
         if (at + len > b.size() && frames == 0) return "truncated first frame";
         at += len;
@@ -99,7 +104,7 @@ TEST(Sounds, EncodingMatchesTheExtension) {
         const bool wav = endsWith(name, ".wav"), mp3 = endsWith(name, ".mp3");
         if (!wav && !mp3) continue;
         const auto path = resourceDir() / name;
-        if (!std::filesystem::exists(path)) continue;  // reported as missing elsewhere
+        if (!std::filesystem::exists(path)) continue; // reported as missing elsewhere
         const Bytes bytes = readAll(path);
         EXPECT_EQ(wav ? wavProblem(bytes) : mp3Problem(bytes), "") << name;
         ++checked;
@@ -109,7 +114,7 @@ TEST(Sounds, EncodingMatchesTheExtension) {
 
 // The checks above, on bytes made by hand, so that they can tell bad from good.
 TEST(Sounds, CheckersRejectWhatTheyShould) {
-    Bytes frame(4 + 257, 0);  // 80 kbps at 44.1 kHz: 144000 * 80 / 44100 = 261 bytes
+    Bytes frame(4 + 257, 0); // 80 kbps at 44.1 kHz: 144000 * 80 / 44100 = 261 bytes
     frame[0] = 0xff, frame[1] = 0xfb, frame[2] = 0x60, frame[3] = 0xc4;
     Bytes stream;
     for (int i = 0; i < 4; ++i) stream.insert(stream.end(), frame.begin(), frame.end());
@@ -120,10 +125,10 @@ TEST(Sounds, CheckersRejectWhatTheyShould) {
     Bytes riffInMp3 = {'R', 'I', 'F', 'F', 0, 0, 0, 0};
     EXPECT_NE(mp3Problem(riffInMp3), "");
     Bytes layer2 = stream;
-    layer2[1] = 0xfd;  // Layer II
+    layer2[1] = 0xfd; // Layer II
     EXPECT_NE(mp3Problem(layer2), "");
     EXPECT_NE(wavProblem(stream), "");
 }
 
-}  // namespace
-}  // namespace restest
+} // namespace
+} // namespace restest

@@ -18,14 +18,28 @@ namespace restest {
 namespace {
 
 const char* const kHintKeys[] = {
-    "pour_the_beverage", "put_ice_into_glass", "pour_the_coffee", "pour_coffee_beans", "press_push_button",
-    "put_ice_into_machine", "pour_milk_into_machine", "press_the_button_on_machine", "tap_to_eat",
+    "pour_the_beverage",      "put_ice_into_glass",          "pour_the_coffee",
+    "pour_coffee_beans",      "press_push_button",           "put_ice_into_machine",
+    "pour_milk_into_machine", "press_the_button_on_machine", "tap_to_eat",
 };
 
 const char* const kKeys[] = {
-    "pour_the_beverage", "put_ice_into_glass", "pour_the_coffee", "pour_coffee_beans", "press_push_button",
-    "put_ice_into_machine", "pour_milk_into_machine", "press_the_button_on_machine", "tap_to_eat",
-    "Pencil", "Highlighter", "Two-color pen", "Two-color Pen", "Chalk", "Color Pen", "Stamp",
+    "pour_the_beverage",
+    "put_ice_into_glass",
+    "pour_the_coffee",
+    "pour_coffee_beans",
+    "press_push_button",
+    "put_ice_into_machine",
+    "pour_milk_into_machine",
+    "press_the_button_on_machine",
+    "tap_to_eat",
+    "Pencil",
+    "Highlighter",
+    "Two-color pen",
+    "Two-color Pen",
+    "Chalk",
+    "Color Pen",
+    "Stamp",
 };
 
 std::string readText(const std::filesystem::path& p) {
@@ -168,7 +182,7 @@ TEST(Fonts, EveryTextCanBeDrawn) {
         for (const char* file : {"en.txt", "jp.txt"})
             for (const auto& [key, value] : parseLanguage(readText(resourceDir() / file))) {
                 std::vector<char32_t> cps;
-                if (!decodeUtf8(value, cps)) continue;  // reported by Texts
+                if (!decodeUtf8(value, cps)) continue; // reported by Texts
                 for (char32_t c : cps)
                     EXPECT_TRUE(font.has(c) || fallback.has(c))
                         << file << " " << key << ": U+" << std::hex << uint32_t(c) << " has no glyph for " << fontName;
@@ -190,7 +204,7 @@ TEST(Fonts, EveryHintFitsOnOneLineOfTheBubble) {
     for (const char* file : {"en.txt", "jp.txt"}) {
         const auto strings = parseLanguage(readText(resourceDir() / file));
         for (const char* key : kHintKeys) {
-            if (!strings.count(key)) continue;  // reported by Texts
+            if (!strings.count(key)) continue; // reported by Texts
             std::vector<char32_t> cps;
             if (!decodeUtf8(strings.at(key), cps)) continue;
             double width = 0;
@@ -201,5 +215,5 @@ TEST(Fonts, EveryHintFitsOnOneLineOfTheBubble) {
     }
 }
 
-}  // namespace
-}  // namespace restest
+} // namespace
+} // namespace restest

@@ -18,11 +18,10 @@ constexpr uint8_t kVisible = 32;
 
 std::vector<std::string> wholeObjects() {
     std::vector<std::string> names = {
-        "bz_xbz_xbz_2.png", "bz_xbz_xbzq_2.png", "bz_dxz_drbz_2.png", "bz_dxz_drbzq_2.png",
-        "kfmk_kfbz.png",    "tool_gj_yzb.png",   "tool_gj_yzc.png",   "jbj_jbj_1.png",
-        "jbj_jbj_2.png",    "bz_dbz_bz_2.png",   "bz_dbz_bzq_2.png",  "slx_bg.png",
-        "slx_ny.png",       "slx_tz.png",        "slx_tg.png",        "slx_sgt.png",
-        "slx_jl.png",       "slx_zs.png",        "slx_bz.png",        "slx_xg.png",
+        "bz_xbz_xbz_2.png", "bz_xbz_xbzq_2.png", "bz_dxz_drbz_2.png", "bz_dxz_drbzq_2.png", "kfmk_kfbz.png",
+        "tool_gj_yzb.png",  "tool_gj_yzc.png",   "jbj_jbj_1.png",     "jbj_jbj_2.png",      "bz_dbz_bz_2.png",
+        "bz_dbz_bzq_2.png", "slx_bg.png",        "slx_ny.png",        "slx_tz.png",         "slx_tg.png",
+        "slx_sgt.png",      "slx_jl.png",        "slx_zs.png",        "slx_bz.png",         "slx_xg.png",
         "xzsl_bz_1.png",    "slx_qs.png",
     };
     for (int i = 1; i <= 12; ++i) names.push_back("zl_bz_bz_" + std::to_string(i) + ".png");
@@ -69,10 +68,10 @@ TEST(WholePictures, ObjectsStayInsideTheirCanvas) {
     for (const std::string& name : wholeObjects()) {
         Image im;
         std::string error;
-        if (!decodePicture(resourceDir() / name, im, error)) continue;  // reported as undecodable elsewhere
+        if (!decodePicture(resourceDir() / name, im, error)) continue; // reported as undecodable elsewhere
         EXPECT_EQ(touchedEdges(im), "") << name << " is cut off at its canvas edge";
     }
 }
 
-}  // namespace
-}  // namespace restest
+} // namespace
+} // namespace restest

@@ -20,12 +20,10 @@ using testing_support::writeFile;
 namespace {
 
 // Polls until cond holds; the dummy driver mixes in real time.
-bool eventually(const std::function<bool()>& cond)
-{
+bool eventually(const std::function<bool()>& cond) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!cond()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
+        if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
@@ -33,16 +31,14 @@ bool eventually(const std::function<bool()>& cond)
 
 class AudioEngineTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         writeFile(sounds / "blip.wav", makeWav(0.03));
         writeFile(sounds / "long.wav", makeWav(3.0));
         writeFile(sounds / "broken.wav", std::string("RIFF\x10\0\0\0WAVEfmt garbage", 23));
         eng::FileUtils::instance().setResourceRoot(sounds.path());
         audio().setEventListener([this](const std::string& line) { record.push_back(line); });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         audio().setEventListener(nullptr);
         audio().end();
         eng::FileUtils::instance().setResourceRoot("");
@@ -56,16 +52,13 @@ protected:
 // dummy driver is enough).
 class AudioPlaybackTest : public AudioEngineTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         AudioEngineTest::SetUp();
-        if (audio().isSilent())
-            GTEST_SKIP() << "no audio device, even a dummy one";
+        if (audio().isSilent()) GTEST_SKIP() << "no audio device, even a dummy one";
     }
 };
 
-TEST_F(AudioEngineTest, RecordsEveryRequestInOrder)
-{
+TEST_F(AudioEngineTest, RecordsEveryRequestInOrder) {
     audio().preloadBackgroundMusic("game.mp3");
     audio().playBackgroundMusic("game.mp3", true);
     audio().setBackgroundMusicVolume(0.2f);
@@ -86,21 +79,28 @@ TEST_F(AudioEngineTest, RecordsEveryRequestInOrder)
 
     const std::string l = std::to_string(loop), o = std::to_string(once);
     std::vector<std::string> expected = {
-        "audio preload game.mp3",      "audio music play game.mp3 loop",
-        "audio music volume 0.2",      "audio preload blip.wav",
-        "audio play long.wav loop id=" + l, "audio play blip.wav id=" + o,
-        "audio pause id=" + l,         "audio resume id=" + l,
-        "audio stop id=" + l,          "audio pauseall",
-        "audio resumeall",             "audio stopall",
-        "audio effects volume 0.5",    "audio unload blip.wav",
-        "audio music pause",           "audio music resume",
+        "audio preload game.mp3",
+        "audio music play game.mp3 loop",
+        "audio music volume 0.2",
+        "audio preload blip.wav",
+        "audio play long.wav loop id=" + l,
+        "audio play blip.wav id=" + o,
+        "audio pause id=" + l,
+        "audio resume id=" + l,
+        "audio stop id=" + l,
+        "audio pauseall",
+        "audio resumeall",
+        "audio stopall",
+        "audio effects volume 0.5",
+        "audio unload blip.wav",
+        "audio music pause",
+        "audio music resume",
         "audio music stop",
     };
     EXPECT_EQ(record, expected);
 }
 
-TEST_F(AudioEngineTest, IdsAreNeverReused)
-{
+TEST_F(AudioEngineTest, IdsAreNeverReused) {
     unsigned a = audio().playEffect("blip.wav");
     unsigned b = audio().playEffect("missing.wav");
     audio().end();
@@ -110,11 +110,10 @@ TEST_F(AudioEngineTest, IdsAreNeverReused)
     EXPECT_LT(b, c);
 }
 
-TEST_F(AudioPlaybackTest, StaleIdDoesNotTouchTheSoundThatTookItsChannel)
-{
+TEST_F(AudioPlaybackTest, StaleIdDoesNotTouchTheSoundThatTookItsChannel) {
     unsigned stale = audio().playEffect("blip.wav");
     ASSERT_TRUE(eventually([&] { return !audio().isEffectPlaying(stale); }));
-    unsigned fresh = audio().playEffect("long.wav", true);  // takes the freed channel
+    unsigned fresh = audio().playEffect("long.wav", true); // takes the freed channel
     ASSERT_TRUE(audio().isEffectPlaying(fresh));
 
     audio().pauseEffect(stale);
@@ -126,17 +125,16 @@ TEST_F(AudioPlaybackTest, StaleIdDoesNotTouchTheSoundThatTookItsChannel)
     audio().stopEffect(fresh);
     EXPECT_FALSE(audio().isEffectPlaying(fresh));
     unsigned next = audio().playEffect("long.wav");
-    audio().stopEffect(fresh);  // stopped id, channel reused again
+    audio().stopEffect(fresh); // stopped id, channel reused again
     EXPECT_TRUE(audio().isEffectPlaying(next));
 }
 
-TEST_F(AudioPlaybackTest, LoopingEffectsRunUntilStoppedById)
-{
+TEST_F(AudioPlaybackTest, LoopingEffectsRunUntilStoppedById) {
     unsigned looped = audio().playEffect("blip.wav", true);
     unsigned other = audio().playEffect("blip.wav", true);
     unsigned once = audio().playEffect("blip.wav");
     ASSERT_TRUE(eventually([&] { return !audio().isEffectPlaying(once); }));
-    EXPECT_TRUE(audio().isEffectPlaying(looped));  // well past its 30 ms
+    EXPECT_TRUE(audio().isEffectPlaying(looped)); // well past its 30 ms
 
     audio().pauseEffect(looped);
     EXPECT_TRUE(audio().isEffectPaused(looped));
@@ -153,18 +151,16 @@ TEST_F(AudioPlaybackTest, LoopingEffectsRunUntilStoppedById)
     EXPECT_FALSE(audio().isEffectPlaying(other));
 }
 
-TEST_F(AudioPlaybackTest, UnloadStopsTheFilesSounds)
-{
+TEST_F(AudioPlaybackTest, UnloadStopsTheFilesSounds) {
     unsigned looped = audio().playEffect("blip.wav", true);
     unsigned other = audio().playEffect("long.wav", true);
     audio().unloadEffect("blip.wav");
     EXPECT_FALSE(audio().isEffectPlaying(looped));
     EXPECT_TRUE(audio().isEffectPlaying(other));
-    EXPECT_TRUE(audio().isEffectPlaying(audio().playEffect("blip.wav", true)));  // loads again
+    EXPECT_TRUE(audio().isEffectPlaying(audio().playEffect("blip.wav", true))); // loads again
 }
 
-TEST_F(AudioPlaybackTest, MissingOrUndecodableFilesGiveIdsThatDoNothing)
-{
+TEST_F(AudioPlaybackTest, MissingOrUndecodableFilesGiveIdsThatDoNothing) {
     unsigned playing = audio().playEffect("long.wav", true);
     for (const char* file : {"missing.wav", "broken.wav", "../outside.wav", ""}) {
         audio().preloadEffect(file);
@@ -179,17 +175,13 @@ TEST_F(AudioPlaybackTest, MissingOrUndecodableFilesGiveIdsThatDoNothing)
     EXPECT_TRUE(audio().isEffectPlaying(playing));
 }
 
-TEST_F(AudioPlaybackTest, ManyOverlappingEffectsAllGetChannels)
-{
+TEST_F(AudioPlaybackTest, ManyOverlappingEffectsAllGetChannels) {
     std::vector<unsigned> ids;
-    for (int i = 0; i < 40; ++i)
-        ids.push_back(audio().playEffect("long.wav", true));
-    for (unsigned id : ids)
-        EXPECT_TRUE(audio().isEffectPlaying(id)) << id;
+    for (int i = 0; i < 40; ++i) ids.push_back(audio().playEffect("long.wav", true));
+    for (unsigned id : ids) EXPECT_TRUE(audio().isEffectPlaying(id)) << id;
 }
 
-TEST_F(AudioPlaybackTest, BackgroundMusicPlaysPausesAndStops)
-{
+TEST_F(AudioPlaybackTest, BackgroundMusicPlaysPausesAndStops) {
     audio().preloadBackgroundMusic("long.wav");
     audio().playBackgroundMusic("long.wav", true);
     EXPECT_TRUE(audio().isBackgroundMusicPlaying());
@@ -200,12 +192,11 @@ TEST_F(AudioPlaybackTest, BackgroundMusicPlaysPausesAndStops)
     audio().stopBackgroundMusic();
     EXPECT_FALSE(audio().isBackgroundMusicPlaying());
 
-    audio().playBackgroundMusic("blip.wav");  // once: ends by itself
+    audio().playBackgroundMusic("blip.wav"); // once: ends by itself
     EXPECT_TRUE(eventually([] { return !audio().isBackgroundMusicPlaying(); }));
 }
 
-TEST_F(AudioEngineTest, VolumesAreClampedToTheUnitRange)
-{
+TEST_F(AudioEngineTest, VolumesAreClampedToTheUnitRange) {
     struct Case {
         float in, out;
         const char* line;
@@ -221,8 +212,7 @@ TEST_F(AudioEngineTest, VolumesAreClampedToTheUnitRange)
     }
 }
 
-TEST_F(AudioPlaybackTest, PackagedSoundsDecode)
-{
+TEST_F(AudioPlaybackTest, PackagedSoundsDecode) {
     const char* dir = std::getenv("LS_RESOURCE_DIR");
     eng::FileUtils::instance().setResourceRoot(dir ? dir : "");
     if (!eng::FileUtils::instance().isFileExist("drink.mp3") || !eng::FileUtils::instance().isFileExist("game.mp3"))
@@ -234,8 +224,7 @@ TEST_F(AudioPlaybackTest, PackagedSoundsDecode)
 }
 
 // Without any device the engine still answers and reports, but is silent.
-TEST_F(AudioEngineTest, KeepsRecordingWhenNoDeviceOpens)
-{
+TEST_F(AudioEngineTest, KeepsRecordingWhenNoDeviceOpens) {
     audio().end();
     const char* old = std::getenv("SDL_AUDIODRIVER");
     std::string saved = old ? old : "";
@@ -253,8 +242,8 @@ TEST_F(AudioEngineTest, KeepsRecordingWhenNoDeviceOpens)
     audio().stopBackgroundMusic();
     EXPECT_FALSE(audio().isBackgroundMusicPlaying());
     EXPECT_EQ(record, (std::vector<std::string>{"audio play long.wav loop id=" + std::to_string(id),
-                                                "audio stop id=" + std::to_string(id),
-                                                "audio music play long.wav loop", "audio music stop"}));
+                                                "audio stop id=" + std::to_string(id), "audio music play long.wav loop",
+                                                "audio music stop"}));
 }
 
 } // namespace

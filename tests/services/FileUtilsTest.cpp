@@ -15,15 +15,13 @@ namespace {
 
 class FileUtilsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::filesystem::create_directories(resources / "pics");
         std::filesystem::create_directories(writable.path());
         files().setResourceRoot(resources.path());
         files().setWritablePath(writable.path());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         files().setResourceRoot("");
         files().setWritablePath("");
     }
@@ -33,13 +31,12 @@ protected:
     TempFolder writable;
 };
 
-TEST_F(FileUtilsTest, ResolvesNamesOnlyInsideTheTwoFolders)
-{
+TEST_F(FileUtilsTest, ResolvesNamesOnlyInsideTheTwoFolders) {
     const std::string res = resources.path() + "/";
     const std::string wr = writable.path() + "/";
     struct Case {
         std::string name;
-        std::string expected;  // "" = refused
+        std::string expected; // "" = refused
     } cases[] = {
         {"a.png", res + "a.png"},
         {"pics/a.png", res + "pics/a.png"},
@@ -54,17 +51,15 @@ TEST_F(FileUtilsTest, ResolvesNamesOnlyInsideTheTwoFolders)
         {wr + "4.png", wr + "4.png"},
         {wr + "sub/../4.png", wr + "4.png"},
         {wr + "../x.png", ""},
-        {wr, ""},  // the folder itself is not a file
-        {writable.path() + "evil/x.png", ""},  // a sibling sharing the name's start
-        {res + "pics/a.png", res + "pics/a.png"},  // already resolved
+        {wr, ""},                                 // the folder itself is not a file
+        {writable.path() + "evil/x.png", ""},     // a sibling sharing the name's start
+        {res + "pics/a.png", res + "pics/a.png"}, // already resolved
         {"/etc/passwd", ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(files().fullPathForFilename(c.name), c.expected) << "name: " << c.name;
+    for (const Case& c : cases) EXPECT_EQ(files().fullPathForFilename(c.name), c.expected) << "name: " << c.name;
 }
 
-TEST_F(FileUtilsTest, ReadsWholeFilesAndTreatsAnythingElseAsMissing)
-{
+TEST_F(FileUtilsTest, ReadsWholeFilesAndTreatsAnythingElseAsMissing) {
     const std::string bytes("PNG\0\x01\xff tail", 11);
     writeFile(resources / "pics/a.png", bytes);
     writeFile(writable / "0.png", "saved");
@@ -88,8 +83,7 @@ TEST_F(FileUtilsTest, ReadsWholeFilesAndTreatsAnythingElseAsMissing)
     std::filesystem::remove(outside);
 }
 
-TEST_F(FileUtilsTest, ReadTellsMissingFromUnreadable)
-{
+TEST_F(FileUtilsTest, ReadTellsMissingFromUnreadable) {
     using Result = FileUtils::ReadResult;
     writeFile(writable / "ok.txt", "content");
     writeFile(writable / "empty.txt", "");
@@ -118,8 +112,7 @@ TEST_F(FileUtilsTest, ReadTellsMissingFromUnreadable)
     }
 }
 
-TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndIsCreatedOnFirstUse)
-{
+TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndIsCreatedOnFirstUse) {
     const std::string nested = writable / "deeper/still";
     files().setWritablePath(nested + "//");
     EXPECT_FALSE(std::filesystem::exists(nested));
@@ -127,8 +120,7 @@ TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndIsCreatedOnFirstUse)
     EXPECT_TRUE(std::filesystem::is_directory(nested));
 }
 
-TEST_F(FileUtilsTest, RelativeFoldersBecomeAbsolute)
-{
+TEST_F(FileUtilsTest, RelativeFoldersBecomeAbsolute) {
     files().setResourceRoot("some/res");
     EXPECT_EQ(files().resourceRoot(), (std::filesystem::current_path() / "some/res/").string());
 }
@@ -136,8 +128,7 @@ TEST_F(FileUtilsTest, RelativeFoldersBecomeAbsolute)
 // Environment variables are restored by hand; each case changes its own.
 class EnvVar {
 public:
-    EnvVar(const char* name, const char* value) : name_(name)
-    {
+    EnvVar(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old, had_ = true;
         value ? setenv(name, value, 1) : unsetenv(name);
     }
@@ -149,8 +140,7 @@ private:
     bool had_ = false;
 };
 
-TEST_F(FileUtilsTest, DefaultWritableFolderFollowsXdgThenHome)
-{
+TEST_F(FileUtilsTest, DefaultWritableFolderFollowsXdgThenHome) {
     TempFolder xdg, home;
     {
         EnvVar x("XDG_DATA_HOME", xdg.path().c_str());
@@ -168,8 +158,7 @@ TEST_F(FileUtilsTest, DefaultWritableFolderFollowsXdgThenHome)
     }
 }
 
-TEST_F(FileUtilsTest, DefaultResourceFolderComesFromTheEnvironmentThenTheExecutable)
-{
+TEST_F(FileUtilsTest, DefaultResourceFolderComesFromTheEnvironmentThenTheExecutable) {
     {
         EnvVar env("LS_RESOURCE_DIR", resources.path().c_str());
         files().setResourceRoot("");
@@ -183,8 +172,7 @@ TEST_F(FileUtilsTest, DefaultResourceFolderComesFromTheEnvironmentThenTheExecuta
     EXPECT_EQ(files().resourceRoot(), expected.string());
 }
 
-TEST_F(FileUtilsTest, PopupNotifyIsAStoredSwitch)
-{
+TEST_F(FileUtilsTest, PopupNotifyIsAStoredSwitch) {
     files().setPopupNotify(false);
     EXPECT_FALSE(files().isPopupNotify());
     files().setPopupNotify(true);

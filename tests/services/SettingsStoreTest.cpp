@@ -27,31 +27,26 @@ namespace {
 class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override { useFolder(folder); }
-    void TearDown() override
-    {
+    void TearDown() override {
         eng::FileUtils::instance().setWritablePath("");
         store().reset();
     }
     static SettingsStore& store() { return SettingsStore::instance(); }
-    static void useFolder(const TempFolder& f)
-    {
+    static void useFolder(const TempFolder& f) {
         eng::FileUtils::instance().setWritablePath(f.path());
         store().reset();
     }
     std::string file() const { return folder / SettingsStore::kFileName; }
     std::string temp() const { return file() + ".tmp"; }
     // Names in the folder other than the settings file.
-    std::set<std::string> others() const
-    {
+    std::set<std::string> others() const {
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-            if (entry.path().filename() != SettingsStore::kFileName)
-                names.insert(entry.path().filename().string());
+            if (entry.path().filename() != SettingsStore::kFileName) names.insert(entry.path().filename().string());
         return names;
     }
     // What a fresh process would read.
-    int reread(const std::string& key, int fallback = -1)
-    {
+    int reread(const std::string& key, int fallback = -1) {
         store().reset();
         return store().getIntegerForKey(key, fallback);
     }
@@ -59,15 +54,13 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(SettingsStoreTest, AbsentKeyGivesTheDefault)
-{
+TEST_F(SettingsStoreTest, AbsentKeyGivesTheDefault) {
     EXPECT_EQ(store().getIntegerForKey("CAKE_PICTURE", 0), 0);
     EXPECT_EQ(store().getIntegerForKey("CAKE_PICTURE", 42), 42);
     EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
-TEST_F(SettingsStoreTest, FlushedValuesSurviveARestart)
-{
+TEST_F(SettingsStoreTest, FlushedValuesSurviveARestart) {
     store().setIntegerForKey("CAKE_PICTURE", 3);
     store().setIntegerForKey("MIN", INT_MIN);
     store().setIntegerForKey("MAX", INT_MAX);
@@ -78,8 +71,7 @@ TEST_F(SettingsStoreTest, FlushedValuesSurviveARestart)
     EXPECT_FALSE(std::filesystem::exists(temp()));
 }
 
-TEST_F(SettingsStoreTest, UnflushedValuesAreNotWritten)
-{
+TEST_F(SettingsStoreTest, UnflushedValuesAreNotWritten) {
     store().setIntegerForKey("CAKE_PICTURE", 1);
     ASSERT_TRUE(store().flush());
     store().setIntegerForKey("CAKE_PICTURE", 2);
@@ -87,17 +79,16 @@ TEST_F(SettingsStoreTest, UnflushedValuesAreNotWritten)
     EXPECT_EQ(reread("CAKE_PICTURE"), 1);
 }
 
-TEST_F(SettingsStoreTest, DamagedFileReadsAsEmptyAndIsReplacedOnFlush)
-{
+TEST_F(SettingsStoreTest, DamagedFileReadsAsEmptyAndIsReplacedOnFlush) {
     const std::string valid = "littlesips-settings 1\nA=1\nCAKE_PICTURE=5\nend 2\n";
     ASSERT_EQ(eng::settings::parse(valid)->at("CAKE_PICTURE"), 5);
     const std::string damaged[] = {
         "",
         "garbage",
         std::string("\0\0\0\xff\xfe", 5),
-        "littlesips-settings 1\n",                        // no end line
-        "littlesips-settings 1\nA=1\nCAKE_PICTURE=5\nend 2",  // last newline cut off
-        "littlesips-settings 1\nA=1\nCAKE_PICTURE=1",      // cut inside a value
+        "littlesips-settings 1\n",                           // no end line
+        "littlesips-settings 1\nA=1\nCAKE_PICTURE=5\nend 2", // last newline cut off
+        "littlesips-settings 1\nA=1\nCAKE_PICTURE=1",        // cut inside a value
         "littlesips-settings 1\nA=1\nCAKE_PICTURE=5\nend 3\n",
         "littlesips-settings 1\nA=1\nA=2\nend 2\n",
         "littlesips-settings 1\nCAKE_PICTURE=99999999999\nend 1\n",
@@ -118,8 +109,7 @@ TEST_F(SettingsStoreTest, DamagedFileReadsAsEmptyAndIsReplacedOnFlush)
     }
 }
 
-TEST_F(SettingsStoreTest, LeftoverTempFileFromACrashDoesNotClobberTheSavedValue)
-{
+TEST_F(SettingsStoreTest, LeftoverTempFileFromACrashDoesNotClobberTheSavedValue) {
     store().setIntegerForKey("CAKE_PICTURE", 4);
     ASSERT_TRUE(store().flush());
     // A flush that died before its rename leaves a half-written temp file.
@@ -135,16 +125,14 @@ TEST_F(SettingsStoreTest, LeftoverTempFileFromACrashDoesNotClobberTheSavedValue)
 // Makes writes beyond the first byte of any file fail (EFBIG) while alive.
 class FileSizeLimit {
 public:
-    FileSizeLimit()
-    {
+    FileSizeLimit() {
         getrlimit(RLIMIT_FSIZE, &saved_);
         previous_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit tight = saved_;
         tight.rlim_cur = 1;
         setrlimit(RLIMIT_FSIZE, &tight);
     }
-    ~FileSizeLimit()
-    {
+    ~FileSizeLimit() {
         setrlimit(RLIMIT_FSIZE, &saved_);
         std::signal(SIGXFSZ, previous_);
     }
@@ -154,15 +142,14 @@ private:
     void (*previous_)(int) = nullptr;
 };
 
-TEST_F(SettingsStoreTest, FailedFlushKeepsTheOldFileAndThePendingValue)
-{
+TEST_F(SettingsStoreTest, FailedFlushKeepsTheOldFileAndThePendingValue) {
     store().setIntegerForKey("CAKE_PICTURE", 1);
     ASSERT_TRUE(store().flush());
     const std::string before = readFile(file());
 
     store().setIntegerForKey("CAKE_PICTURE", 2);
     {
-        FileSizeLimit full;  // the temp file cannot be written
+        FileSizeLimit full; // the temp file cannot be written
         EXPECT_FALSE(store().flush());
     }
     EXPECT_EQ(readFile(file()), before);
@@ -173,8 +160,7 @@ TEST_F(SettingsStoreTest, FailedFlushKeepsTheOldFileAndThePendingValue)
     EXPECT_EQ(reread("CAKE_PICTURE"), 2);
 }
 
-TEST_F(SettingsStoreTest, LinkAtTheTempNameIsNotWrittenThrough)
-{
+TEST_F(SettingsStoreTest, LinkAtTheTempNameIsNotWrittenThrough) {
     const std::string victim = folder / "victim.png";
     writeFile(victim, "picture");
     std::filesystem::create_symlink(victim, temp());
@@ -185,8 +171,7 @@ TEST_F(SettingsStoreTest, LinkAtTheTempNameIsNotWrittenThrough)
     EXPECT_EQ(reread("CAKE_PICTURE"), 3);
 }
 
-TEST_F(SettingsStoreTest, WritersRacingOnOnePathNeverInstallAMixedFile)
-{
+TEST_F(SettingsStoreTest, WritersRacingOnOnePathNeverInstallAMixedFile) {
     // Two processes flushing at once: each must install its own bytes whole.
     const std::string path = file();
     const std::string contents[] = {std::string(200000, 'a'), std::string(70000, 'b')};
@@ -196,18 +181,15 @@ TEST_F(SettingsStoreTest, WritersRacingOnOnePathNeverInstallAMixedFile)
     for (const std::string& bytes : contents)
         writers.emplace_back([&, bytes] {
             for (int i = 0; i < 100; ++i)
-                if (!eng::writeFileAtomically(path, bytes))
-                    ++failures;
+                if (!eng::writeFileAtomically(path, bytes)) ++failures;
         });
     std::thread reader([&] {
         while (!stop) {
             const std::string seen = readFile(path);
-            if (!seen.empty() && seen != contents[0] && seen != contents[1])
-                ++failures;
+            if (!seen.empty() && seen != contents[0] && seen != contents[1]) ++failures;
         }
     });
-    for (std::thread& w : writers)
-        w.join();
+    for (std::thread& w : writers) w.join();
     stop = true;
     reader.join();
     EXPECT_EQ(failures, 0);
@@ -216,12 +198,11 @@ TEST_F(SettingsStoreTest, WritersRacingOnOnePathNeverInstallAMixedFile)
     EXPECT_TRUE(others().empty());
 }
 
-TEST_F(SettingsStoreTest, FileThatCannotBeReadIsNotOverwritten)
-{
+TEST_F(SettingsStoreTest, FileThatCannotBeReadIsNotOverwritten) {
     static const std::string saved = "littlesips-settings 1\nCAKE_PICTURE=5\nKEEP=3\nend 2\n";
     struct Case {
         const char* name;
-        bool (*breakFile)(const std::string& path);  // false: cannot be done here
+        bool (*breakFile)(const std::string& path); // false: cannot be done here
         void (*repair)(const std::string& path);
     } cases[] = {
         {"link loop",
@@ -237,7 +218,7 @@ TEST_F(SettingsStoreTest, FileThatCannotBeReadIsNotOverwritten)
         {"no permission",
          [](const std::string& path) {
              ::chmod(path.c_str(), 0);
-             return geteuid() != 0;  // root reads it anyway
+             return geteuid() != 0; // root reads it anyway
          },
          [](const std::string& path) { ::chmod(path.c_str(), 0600); }},
     };
@@ -245,8 +226,7 @@ TEST_F(SettingsStoreTest, FileThatCannotBeReadIsNotOverwritten)
         SCOPED_TRACE(c.name);
         writeFile(file(), saved);
         store().reset();
-        if (!c.breakFile(file()))
-            continue;
+        if (!c.breakFile(file())) continue;
 
         EXPECT_EQ(store().getIntegerForKey("KEEP", -1), -1);
         store().setIntegerForKey("CAKE_PICTURE", 7);
@@ -260,8 +240,7 @@ TEST_F(SettingsStoreTest, FileThatCannotBeReadIsNotOverwritten)
     }
 }
 
-TEST_F(SettingsStoreTest, KeysThatCannotBeStoredAreIgnored)
-{
+TEST_F(SettingsStoreTest, KeysThatCannotBeStoredAreIgnored) {
     store().setIntegerForKey("CAKE_PICTURE", 3);
     for (const std::string& key : {std::string(), std::string("a b"), std::string("a=b"), std::string("a\nend 0"),
                                    std::string(129, 'k'), std::string("caf\xc3\xa9")}) {
@@ -274,8 +253,7 @@ TEST_F(SettingsStoreTest, KeysThatCannotBeStoredAreIgnored)
     EXPECT_EQ(store().getIntegerForKey(std::string(128, 'k')), 8);
 }
 
-TEST_F(SettingsStoreTest, OverridesAreStoredBeforeLaunch)
-{
+TEST_F(SettingsStoreTest, OverridesAreStoredBeforeLaunch) {
     EXPECT_TRUE(store().applyOverride("CAKE_PICTURE=5"));
     EXPECT_TRUE(store().applyOverride("OTHER=-12"));
     EXPECT_EQ(reread("CAKE_PICTURE"), 5);
@@ -288,8 +266,7 @@ TEST_F(SettingsStoreTest, OverridesAreStoredBeforeLaunch)
     EXPECT_EQ(reread("CAKE_PICTURE"), 5);
 }
 
-TEST_F(SettingsStoreTest, ResetReadsFromTheNewWritableFolder)
-{
+TEST_F(SettingsStoreTest, ResetReadsFromTheNewWritableFolder) {
     store().setIntegerForKey("CAKE_PICTURE", 6);
     ASSERT_TRUE(store().flush());
     TempFolder other;

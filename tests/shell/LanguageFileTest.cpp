@@ -6,7 +6,11 @@ using RVSupports::parseLanguageFile;
 using Table = std::map<std::string, std::string>;
 
 TEST(LanguageFile, ParsesEntriesAndSkipsWhatIsNotOne) {
-    struct Case { const char* name; std::string text; Table expected; };
+    struct Case {
+        const char* name;
+        std::string text;
+        Table expected;
+    };
     const Case cases[] = {
         {"two entries", "\"a\" = \"x\";\n\"b\" = \"y\";\n", {{"a", "x"}, {"b", "y"}}},
         {"text around entries", "// hints\n\"a\" = \"x\";  comment\n\n", {{"a", "x"}}},
@@ -35,7 +39,10 @@ TEST(LanguageFile, EntriesOverTheLimitAreDroppedWhole) {
 #include "engine/platform/Device.h"
 
 TEST(DeviceLanguage, JapaneseOnlyForJaLocales) {
-    struct Case { const char* locale; eng::Language expected; };
+    struct Case {
+        const char* locale;
+        eng::Language expected;
+    };
     const Case cases[] = {
         {"ja_JP.UTF-8", eng::Language::Japanese}, {"ja", eng::Language::Japanese}, {"jp", eng::Language::Japanese},
         {"en_GB.UTF-8", eng::Language::English},  {"C", eng::Language::English},   {"", eng::Language::English},

@@ -40,7 +40,10 @@ TEST_F(MessageBubbleTest, TheTextSitsCentredInTheBubbleInItsOwnFontAndColour) {
 
 TEST_F(MessageBubbleTest, KeysShowTheirTextOrThemselves) {
     auto* table = RVSupports::RVLanguages::curLanguages();
-    struct Case { const char* key; std::string shown; };
+    struct Case {
+        const char* key;
+        std::string shown;
+    };
     const Case cases[] = {
         {"put_ice_into_glass", table->valueForString("put_ice_into_glass")},
         {"tap_to_eat", table->valueForString("tap_to_eat")},

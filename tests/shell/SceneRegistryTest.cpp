@@ -9,13 +9,22 @@
 // would overwrite what the player chose.
 TEST(SceneRegistry, ChainsNeverRunTheLaunchPreparation) {
     std::vector<std::string> calls;
-    SceneRegistry::add("RegistryProbeScene", [&] { calls.push_back("plain"); return nullptr; });
-    SceneRegistry::addLaunch("RegistryProbeScene", [&] { calls.push_back("launch"); return nullptr; });
-    SceneRegistry::addLaunch("RegistryLaunchOnly", [&] { calls.push_back("launch-only"); return nullptr; });
+    SceneRegistry::add("RegistryProbeScene", [&] {
+        calls.push_back("plain");
+        return nullptr;
+    });
+    SceneRegistry::addLaunch("RegistryProbeScene", [&] {
+        calls.push_back("launch");
+        return nullptr;
+    });
+    SceneRegistry::addLaunch("RegistryLaunchOnly", [&] {
+        calls.push_back("launch-only");
+        return nullptr;
+    });
 
     SceneRegistry::build("RegistryProbeScene");
     SceneRegistry::buildForLaunch("RegistryProbeScene");
-    SceneRegistry::build("RegistryLaunchOnly");  // not a chain step: nothing runs
+    SceneRegistry::build("RegistryLaunchOnly"); // not a chain step: nothing runs
     SceneRegistry::buildForLaunch("RegistryLaunchOnly");
     EXPECT_EQ(calls, (std::vector<std::string>{"plain", "launch", "launch-only"}));
 

@@ -34,7 +34,11 @@ TEST(SharedState, ResetForANewDrinkKeepsTheMenuFlags) {
 }
 
 TEST(SharedState, ResetForANewDrinkClearsEveryChoice) {
-    struct Field { const char* name; int GameSharedService::*field; int afterReset; };
+    struct Field {
+        const char* name;
+        int GameSharedService::*field;
+        int afterReset;
+    };
     const Field fields[] = {
         {"creamContainerIndex", &GameSharedService::creamContainerIndex, 0},
         {"creamFlavourIndex", &GameSharedService::creamFlavourIndex, 6},
@@ -74,10 +78,10 @@ TEST(SharedState, SavedPictureReportsCountOnlySuccessOnTheMainLoop) {
         PXSharers::postPictureDidSave(1);
         PXSharers::postPictureDidSave(0);
     }).join();
-    EXPECT_EQ(settings.getIntegerForKey("CAKE_PICTURE", 0), before);  // nothing until the main loop runs
+    EXPECT_EQ(settings.getIntegerForKey("CAKE_PICTURE", 0), before); // nothing until the main loop runs
     eng::MainLoopQueue::instance().runPending();
     EXPECT_EQ(settings.getIntegerForKey("CAKE_PICTURE", 0), before + 1);
-    settings.reset();  // and it was flushed
+    settings.reset(); // and it was flushed
     EXPECT_EQ(settings.getIntegerForKey("CAKE_PICTURE", 0), before + 1);
     fs::remove_all(dir);
 }

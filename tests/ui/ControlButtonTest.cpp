@@ -15,8 +15,7 @@ using ui_test::Witness;
 
 namespace {
 
-std::string eventName(ControlEvent e)
-{
+std::string eventName(ControlEvent e) {
     switch (e) {
     case ControlEvent::TouchDown: return "down";
     case ControlEvent::DragInside: return "drag-inside";
@@ -38,8 +37,7 @@ constexpr ControlEvent kAllEvents = ControlEvent::TouchDown | ControlEvent::Drag
 // An 80 x 40 button centred on (160, 240), with a background per state.
 class ControlButtonTest : public UiTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         UiTest::SetUp();
         button = ControlButton::create(background());
         for (ControlState s : {ControlState::Highlighted, ControlState::Disabled, ControlState::Selected})
@@ -56,8 +54,7 @@ protected:
     std::vector<std::string> events;
 };
 
-TEST_F(ControlButtonTest, ReportsTheTouchCycle)
-{
+TEST_F(ControlButtonTest, ReportsTheTouchCycle) {
     using V = std::vector<std::string>;
     struct Case {
         const char* what;
@@ -83,10 +80,11 @@ TEST_F(ControlButtonTest, ReportsTheTouchCycle)
     EXPECT_EQ(events, (V{"down", "cancel"}));
 }
 
-TEST_F(ControlButtonTest, ShowsTheBackgroundOfItsState)
-{
+TEST_F(ControlButtonTest, ShowsTheBackgroundOfItsState) {
     auto& d = TouchDispatcher::instance();
-    auto shows = [this](ControlState s) { return button->getBackgroundSprite() == button->getBackgroundSpriteForState(s); };
+    auto shows = [this](ControlState s) {
+        return button->getBackgroundSprite() == button->getBackgroundSpriteForState(s);
+    };
     EXPECT_TRUE(shows(ControlState::Normal));
     d.touchDown(0, Vec2(160, 240));
     EXPECT_EQ(button->getState(), ControlState::Highlighted);
@@ -96,8 +94,7 @@ TEST_F(ControlButtonTest, ShowsTheBackgroundOfItsState)
     button->setEnabled(false);
     EXPECT_TRUE(shows(ControlState::Disabled));
     int visible = 0;
-    for (Node* child : button->getChildren())
-        visible += child->isVisible();
+    for (Node* child : button->getChildren()) visible += child->isVisible();
     EXPECT_EQ(visible, 1);
 
     // A state without a background of its own shows the normal one.
@@ -105,8 +102,7 @@ TEST_F(ControlButtonTest, ShowsTheBackgroundOfItsState)
     EXPECT_TRUE(shows(ControlState::Normal));
 }
 
-TEST_F(ControlButtonTest, DisabledButtonTakesNoTouch)
-{
+TEST_F(ControlButtonTest, DisabledButtonTakesNoTouch) {
     Witness below;
     TouchDispatcher::instance().addTargetedDelegate(&below, 5, true);
     button->setEnabled(false);
@@ -115,12 +111,11 @@ TEST_F(ControlButtonTest, DisabledButtonTakesNoTouch)
     EXPECT_EQ(below.began, 1);
     button->setEnabled(true);
     tap(Vec2(160, 240));
-    EXPECT_EQ(below.began, 1);  // claimed and swallowed
+    EXPECT_EQ(below.began, 1); // claimed and swallowed
     TouchDispatcher::instance().removeDelegate(&below);
 }
 
-TEST_F(ControlButtonTest, DisabledOnTouchDownKeepsItsDisabledLookAfterTheLift)
-{
+TEST_F(ControlButtonTest, DisabledOnTouchDownKeepsItsDisabledLookAfterTheLift) {
     button->addTargetWithActionForControlEvents(
         nullptr, [](Control* c, ControlEvent) { c->setEnabled(false); }, ControlEvent::TouchDown);
     tap(Vec2(160, 240));
@@ -128,8 +123,7 @@ TEST_F(ControlButtonTest, DisabledOnTouchDownKeepsItsDisabledLookAfterTheLift)
     EXPECT_EQ(button->getBackgroundSprite(), button->getBackgroundSpriteForState(ControlState::Disabled));
 }
 
-TEST_F(ControlButtonTest, ZoomsOnTouchDownUnlessTurnedOff)
-{
+TEST_F(ControlButtonTest, ZoomsOnTouchDownUnlessTurnedOff) {
     auto& d = TouchDispatcher::instance();
     d.touchDown(0, Vec2(160, 240));
     frames(6);
@@ -145,8 +139,7 @@ TEST_F(ControlButtonTest, ZoomsOnTouchDownUnlessTurnedOff)
     d.touchUp(0, Vec2(160, 240));
 }
 
-TEST_F(ControlButtonTest, PreferredSizeSizesTheButtonAndEveryBackground)
-{
+TEST_F(ControlButtonTest, PreferredSizeSizesTheButtonAndEveryBackground) {
     EXPECT_EQ(button->getContentSize(), Size(80, 40));
     button->setPreferredSize(Size(50, 30));
     for (ControlState s : {ControlState::Normal, ControlState::Highlighted, ControlState::Disabled})
@@ -155,11 +148,11 @@ TEST_F(ControlButtonTest, PreferredSizeSizesTheButtonAndEveryBackground)
 
     // Without one, the background wraps the title (here a 40 x 20 node) plus margins.
     ControlButton* titled = ControlButton::create(box(40, 20), background());
-    EXPECT_EQ(titled->getContentSize(), Size(40 + 2 * titled->getHorizontalMargin(), 20 + 2 * titled->getVerticalMargin()));
+    EXPECT_EQ(titled->getContentSize(),
+              Size(40 + 2 * titled->getHorizontalMargin(), 20 + 2 * titled->getVerticalMargin()));
 }
 
-TEST_F(ControlButtonTest, TouchPriorityDecidesWhoIsAskedFirst)
-{
+TEST_F(ControlButtonTest, TouchPriorityDecidesWhoIsAskedFirst) {
     // A menu item under the button at the menu's -128: the button at its
     // default priority 1 comes after the menu, at -129 before it.
     int menuPicks = 0;
@@ -177,8 +170,7 @@ TEST_F(ControlButtonTest, TouchPriorityDecidesWhoIsAskedFirst)
     EXPECT_EQ(events, (std::vector<std::string>{"down", "up-inside"}));
 }
 
-TEST_F(ControlButtonTest, HandlersCanBeRemovedByTarget)
-{
+TEST_F(ControlButtonTest, HandlersCanBeRemovedByTarget) {
     int other = 0;
     int key = 0;
     button->addTargetWithActionForControlEvents(
@@ -195,24 +187,20 @@ TEST_F(ControlButtonTest, HandlersCanBeRemovedByTarget)
 // The studio's tool buttons keep their selected look while pressed.
 class StickySelectedButton : public ControlButton {
 public:
-    static StickySelectedButton* create()
-    {
+    static StickySelectedButton* create() {
         return createWithInit(new StickySelectedButton(), [](StickySelectedButton* b) { return b->init(); });
     }
-    void setSelected(bool on) override
-    {
+    void setSelected(bool on) override {
         setState(on ? ControlState::Selected : ControlState::Normal);
         ControlButton::setSelected(on);
     }
-    void setHighlighted(bool on) override
-    {
+    void setHighlighted(bool on) override {
         ControlButton::setHighlighted(on);
         setSelected(isSelected());
     }
 };
 
-TEST_F(ControlButtonTest, SubclassesCanKeepTheSelectedLook)
-{
+TEST_F(ControlButtonTest, SubclassesCanKeepTheSelectedLook) {
     auto* sticky = StickySelectedButton::create();
     sticky->setBackgroundSpriteForState(background(), ControlState::Selected);
     sticky->setPreferredSize(Size(40, 40));
@@ -227,8 +215,7 @@ TEST_F(ControlButtonTest, SubclassesCanKeepTheSelectedLook)
     EXPECT_EQ(sticky->getBackgroundSprite(), sticky->getBackgroundSpriteForState(ControlState::Normal));
 }
 
-TEST_F(ControlButtonTest, HandlerMayRemoveTheButton)
-{
+TEST_F(ControlButtonTest, HandlerMayRemoveTheButton) {
     button->addTargetWithActionForControlEvents(
         nullptr, [](Control* c, ControlEvent) { c->removeFromParent(); }, ControlEvent::TouchUpInside);
     tap(Vec2(160, 240));

@@ -12,8 +12,7 @@ using ui_test::Witness;
 
 namespace {
 
-Sprite* sized(float w, float h)
-{
+Sprite* sized(float w, float h) {
     Sprite* s = Sprite::create();
     s->setTextureRect(Rect(0, 0, w, h));
     return s;
@@ -22,8 +21,7 @@ Sprite* sized(float w, float h)
 // A 200 x 20 track centred on (160, 100), so x 60..260 maps onto the range.
 class ControlSliderTest : public UiTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         UiTest::SetUp();
         slider = ControlSlider::create(sized(200, 20), sized(200, 20), sized(20, 20));
         ASSERT_NE(slider, nullptr);
@@ -38,14 +36,13 @@ protected:
     std::vector<float> values;
 };
 
-TEST_F(ControlSliderTest, DragSetsTheValueUnderTheFinger)
-{
+TEST_F(ControlSliderTest, DragSetsTheValueUnderTheFinger) {
     slider->setMaximumValue(10);
     values.clear();
     auto& d = TouchDispatcher::instance();
     d.touchDown(0, Vec2(110, 100));
     EXPECT_FLOAT_EQ(slider->getValue(), 2.5f);
-    d.touchMove(0, Vec2(210, 130));  // off the track vertically still drags
+    d.touchMove(0, Vec2(210, 130)); // off the track vertically still drags
     EXPECT_FLOAT_EQ(slider->getValue(), 7.5f);
     d.touchMove(0, Vec2(400, 100));
     EXPECT_FLOAT_EQ(slider->getValue(), 10.0f);
@@ -56,8 +53,7 @@ TEST_F(ControlSliderTest, DragSetsTheValueUnderTheFinger)
     EXPECT_FALSE(slider->isSelected());
 }
 
-TEST_F(ControlSliderTest, ThumbAndProgressFollowTheValue)
-{
+TEST_F(ControlSliderTest, ThumbAndProgressFollowTheValue) {
     slider->setValue(0.25f);
     EXPECT_FLOAT_EQ(slider->getThumbSprite()->getPosition().x, 50);
     EXPECT_FLOAT_EQ(slider->getProgressSprite()->getContentSize().width, 50);
@@ -66,8 +62,7 @@ TEST_F(ControlSliderTest, ThumbAndProgressFollowTheValue)
     EXPECT_FLOAT_EQ(slider->getProgressSprite()->getContentSize().width, 200);
 }
 
-TEST_F(ControlSliderTest, ValueStaysInRangeAndChangesAreReportedOnce)
-{
+TEST_F(ControlSliderTest, ValueStaysInRangeAndChangesAreReportedOnce) {
     struct Case {
         float set, expected;
     } cases[] = {{0.5f, 0.5f}, {0.5f, 0.5f}, {-3, 0}, {7, 1}, {NAN, 1}};
@@ -78,8 +73,7 @@ TEST_F(ControlSliderTest, ValueStaysInRangeAndChangesAreReportedOnce)
     EXPECT_EQ(values, (std::vector<float>{0.5f, 0, 1}));
 }
 
-TEST_F(ControlSliderTest, RangeNeverCollapses)
-{
+TEST_F(ControlSliderTest, RangeNeverCollapses) {
     slider->setMinimumValue(5);
     EXPECT_FLOAT_EQ(slider->getMaximumValue(), 6);
     EXPECT_FLOAT_EQ(slider->getValue(), 5);
@@ -90,11 +84,10 @@ TEST_F(ControlSliderTest, RangeNeverCollapses)
     EXPECT_FLOAT_EQ(slider->getValue(), 1.5f);
 }
 
-TEST_F(ControlSliderTest, TouchesNearTheEndsCountButNotBeyond)
-{
+TEST_F(ControlSliderTest, TouchesNearTheEndsCountButNotBeyond) {
     Witness below;
     TouchDispatcher::instance().addTargetedDelegate(&below, 5, true);
-    tap(Vec2(52, 100));   // within half a thumb of the left end
+    tap(Vec2(52, 100)); // within half a thumb of the left end
     tap(Vec2(268, 100));
     EXPECT_EQ(below.began, 0);
     tap(Vec2(45, 100));
@@ -106,8 +99,7 @@ TEST_F(ControlSliderTest, TouchesNearTheEndsCountButNotBeyond)
     TouchDispatcher::instance().removeDelegate(&below);
 }
 
-TEST_F(ControlSliderTest, TouchPriorityIsSettable)
-{
+TEST_F(ControlSliderTest, TouchPriorityIsSettable) {
     Witness first;
     TouchDispatcher::instance().addTargetedDelegate(&first, -100, true);
     tap(Vec2(160, 100));
@@ -119,8 +111,7 @@ TEST_F(ControlSliderTest, TouchPriorityIsSettable)
     TouchDispatcher::instance().removeDelegate(&first);
 }
 
-TEST_F(ControlSliderTest, MissingSpritesStillMakeASlider)
-{
+TEST_F(ControlSliderTest, MissingSpritesStillMakeASlider) {
     ControlSlider* bare = ControlSlider::create(nullptr, nullptr, nullptr);
     ASSERT_NE(bare, nullptr);
     bare->setValue(0.5f);

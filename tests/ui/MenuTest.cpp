@@ -18,8 +18,7 @@ class MenuTest : public UiTest {
 protected:
     // Two 100 x 60 items side by side, centred on (160, 240): A covers
     // x 60..160, B x 160..260, both y 210..270.
-    void SetUp() override
-    {
+    void SetUp() override {
         UiTest::SetUp();
         a = makeItem(1);
         b = makeItem(2);
@@ -27,18 +26,15 @@ protected:
         menu->alignItemsHorizontallyWithPadding(0);
         stage()->addChild(menu);
     }
-    MenuItemSprite* makeItem(int tag)
-    {
+    MenuItemSprite* makeItem(int tag) {
         auto* item = MenuItemSprite::create(box(100, 60), box(100, 60), box(100, 60),
                                             [this](MenuItem* sender) { picked.push_back(sender->getTag()); });
         item->setTag(tag);
         return item;
     }
-    static Node* shown(MenuItemSprite* item)
-    {
+    static Node* shown(MenuItemSprite* item) {
         for (Node* n : {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()})
-            if (n && n->isVisible())
-                return n;
+            if (n && n->isVisible()) return n;
         return nullptr;
     }
 
@@ -48,8 +44,7 @@ protected:
     std::vector<int> picked;
 };
 
-TEST_F(MenuTest, PicksOnlyTheItemUnderTheFingerAsItLifts)
-{
+TEST_F(MenuTest, PicksOnlyTheItemUnderTheFingerAsItLifts) {
     struct Case {
         const char* what;
         std::vector<Vec2> path;
@@ -76,8 +71,7 @@ TEST_F(MenuTest, PicksOnlyTheItemUnderTheFingerAsItLifts)
     EXPECT_TRUE(picked.empty());
 }
 
-TEST_F(MenuTest, SwallowsWhatItClaimsAndLetsTheRestThrough)
-{
+TEST_F(MenuTest, SwallowsWhatItClaimsAndLetsTheRestThrough) {
     Witness below;
     TouchDispatcher::instance().addTargetedDelegate(&below, 0, true);
     tap(Vec2(100, 240));
@@ -87,8 +81,7 @@ TEST_F(MenuTest, SwallowsWhatItClaimsAndLetsTheRestThrough)
     TouchDispatcher::instance().removeDelegate(&below);
 }
 
-TEST_F(MenuTest, ShowsTheSelectedPictureWhileTheFingerIsOnTheItem)
-{
+TEST_F(MenuTest, ShowsTheSelectedPictureWhileTheFingerIsOnTheItem) {
     auto& d = TouchDispatcher::instance();
     EXPECT_EQ(shown(a), a->getNormalImage());
     d.touchDown(0, Vec2(100, 240));
@@ -98,8 +91,7 @@ TEST_F(MenuTest, ShowsTheSelectedPictureWhileTheFingerIsOnTheItem)
     d.touchUp(0, Vec2(100, 400));
 }
 
-TEST_F(MenuTest, DisabledItemShowsItsDisabledPictureAndCannotBePicked)
-{
+TEST_F(MenuTest, DisabledItemShowsItsDisabledPictureAndCannotBePicked) {
     a->setEnabled(false);
     EXPECT_EQ(shown(a), a->getDisabledImage());
     tap(Vec2(100, 240));
@@ -116,19 +108,17 @@ TEST_F(MenuTest, DisabledItemShowsItsDisabledPictureAndCannotBePicked)
     EXPECT_EQ(picked, std::vector<int>{1});
 }
 
-TEST_F(MenuTest, ItemDisabledMidTouchIsNotPicked)
-{
+TEST_F(MenuTest, ItemDisabledMidTouchIsNotPicked) {
     auto& d = TouchDispatcher::instance();
     d.touchDown(0, Vec2(100, 240));
     a->setEnabled(false);
     d.touchMove(0, Vec2(101, 240));
-    a->setEnabled(true);  // enabled again before the lift, as the grid does
+    a->setEnabled(true); // enabled again before the lift, as the grid does
     d.touchUp(0, Vec2(101, 240));
     EXPECT_TRUE(picked.empty());
 }
 
-TEST_F(MenuTest, DisabledOrHiddenMenuClaimsNothing)
-{
+TEST_F(MenuTest, DisabledOrHiddenMenuClaimsNothing) {
     Witness below;
     TouchDispatcher::instance().addTargetedDelegate(&below, 0, true);
     menu->setEnabled(false);
@@ -147,8 +137,7 @@ TEST_F(MenuTest, DisabledOrHiddenMenuClaimsNothing)
     TouchDispatcher::instance().removeDelegate(&below);
 }
 
-TEST_F(MenuTest, AlignsItemsHorizontallyWithPadding)
-{
+TEST_F(MenuTest, AlignsItemsHorizontallyWithPadding) {
     // Widths 100 and 50 (scaled 0.5 from 100), so the row is 150 + padding.
     b->setScale(0.5f);
     struct Case {
@@ -162,8 +151,7 @@ TEST_F(MenuTest, AlignsItemsHorizontallyWithPadding)
     }
 }
 
-TEST_F(MenuTest, ItemsAddedLaterLineUpAfterTheFirstOnes)
-{
+TEST_F(MenuTest, ItemsAddedLaterLineUpAfterTheFirstOnes) {
     MenuItemSprite* c = makeItem(3);
     menu->addChild(c);
     menu->alignItemsHorizontallyWithPadding(0);
@@ -171,15 +159,13 @@ TEST_F(MenuTest, ItemsAddedLaterLineUpAfterTheFirstOnes)
     EXPECT_LT(b->getPosition().x, c->getPosition().x);
 }
 
-TEST_F(MenuTest, OverlappingItemsGiveTheTouchToTheOneOnTop)
-{
-    menu->alignItemsHorizontallyWithPadding(-30);  // A 75..175, B 145..245
+TEST_F(MenuTest, OverlappingItemsGiveTheTouchToTheOneOnTop) {
+    menu->alignItemsHorizontallyWithPadding(-30); // A 75..175, B 145..245
     tap(Vec2(160, 240));
     EXPECT_EQ(picked, std::vector<int>{2});
 }
 
-TEST_F(MenuTest, FadesReachTheItemsPictures)
-{
+TEST_F(MenuTest, FadesReachTheItemsPictures) {
     menu->setOpacity(0);
     EXPECT_EQ(a->getNormalImage()->getDisplayedOpacity(), 0);
     menu->runAction(FadeIn::create(1));
@@ -192,16 +178,14 @@ TEST_F(MenuTest, FadesReachTheItemsPictures)
     EXPECT_NEAR(a->getNormalImage()->getDisplayedOpacity(), 128, 1);
 }
 
-TEST_F(MenuTest, CallbackMayRemoveTheMenu)
-{
+TEST_F(MenuTest, CallbackMayRemoveTheMenu) {
     a->setCallback([this](MenuItem*) { menu->removeFromParent(); });
     tap(Vec2(100, 240));
     frames(1);
     EXPECT_EQ(stage()->getChildrenCount(), 0u);
 }
 
-TEST_F(MenuTest, LeavingTheStageMidTouchForgetsTheTouch)
-{
+TEST_F(MenuTest, LeavingTheStageMidTouchForgetsTheTouch) {
     auto& d = TouchDispatcher::instance();
     d.touchDown(0, Vec2(100, 240));
     ASSERT_TRUE(menu->isTracking());
@@ -216,8 +200,7 @@ TEST_F(MenuTest, LeavingTheStageMidTouchForgetsTheTouch)
     EXPECT_EQ(picked, std::vector<int>{2});
 }
 
-TEST_F(MenuTest, RemovingTheTrackedItemMidTouchIsSafe)
-{
+TEST_F(MenuTest, RemovingTheTrackedItemMidTouchIsSafe) {
     auto& d = TouchDispatcher::instance();
     d.touchDown(0, Vec2(100, 240));
     menu->removeChild(a);
@@ -226,8 +209,7 @@ TEST_F(MenuTest, RemovingTheTrackedItemMidTouchIsSafe)
     EXPECT_TRUE(picked.empty());
 }
 
-TEST_F(MenuTest, ImageItemWithMissingPicturesIsHarmless)
-{
+TEST_F(MenuTest, ImageItemWithMissingPicturesIsHarmless) {
     auto* item = MenuItemImage::create("no-such.png", "no-such-either.png", [this](MenuItem*) { picked.push_back(9); });
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getNormalImage(), nullptr);

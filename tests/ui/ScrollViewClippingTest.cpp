@@ -20,13 +20,10 @@ class StencilCanvas {
 public:
     static constexpr int kPoints = 200;
 
-    StencilCanvas()
-    {
-        if (!context() || !context()->makeCurrent())
-            return;
+    StencilCanvas() {
+        if (!context() || !context()->makeCurrent()) return;
         renderer_ = Renderer::create();
-        if (!renderer_)
-            return;
+        if (!renderer_) return;
         const int px = kPoints * kContentScale;
         glGenTextures(1, &texture_);
         glBindTexture(GL_TEXTURE_2D, texture_);
@@ -42,8 +39,7 @@ public:
         complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    ~StencilCanvas()
-    {
+    ~StencilCanvas() {
         renderer_.reset();
         if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
         if (stencil_) glDeleteRenderbuffers(1, &stencil_);
@@ -51,8 +47,7 @@ public:
     }
     bool ok() const { return renderer_ && complete_; }
 
-    Image draw(Node* root)
-    {
+    Image draw(Node* root) {
         const int px = kPoints * kContentScale;
         renderer_->pushTarget(framebuffer_, px, px, Size(kPoints, kPoints), true);
         renderer_->clear(Color4F{0, 0, 0, 0});
@@ -62,16 +57,14 @@ public:
         return image;
     }
     // Alpha at design point (x, y), y up.
-    static int alphaAt(const Image& image, float x, float y)
-    {
+    static int alphaAt(const Image& image, float x, float y) {
         const int px = static_cast<int>(x * kContentScale);
         const int py = image.height - 1 - static_cast<int>(y * kContentScale);
         return image.pixel(px, py)[3];
     }
 
 private:
-    static GLContext* context()
-    {
+    static GLContext* context() {
         static std::unique_ptr<GLContext> shared = createHeadlessGLContext(16, 16);
         return shared.get();
     }
@@ -80,11 +73,9 @@ private:
     bool complete_ = false;
 };
 
-TEST(ScrollViewClipping, ContentIsClippedToTheViewRectangle)
-{
+TEST(ScrollViewClipping, ContentIsClippedToTheViewRectangle) {
     StencilCanvas canvas;
-    if (!canvas.ok())
-        GTEST_SKIP() << "no headless GL with a stencil buffer";
+    if (!canvas.ok()) GTEST_SKIP() << "no headless GL with a stencil buffer";
     {
         // A 100 x 100 view at (50, 50) onto a 300 x 300 red square that
         // covers the whole canvas.
@@ -101,10 +92,8 @@ TEST(ScrollViewClipping, ContentIsClippedToTheViewRectangle)
         EXPECT_EQ(StencilCanvas::alphaAt(clipped, 100, 100), 255);
         EXPECT_EQ(StencilCanvas::alphaAt(clipped, 51, 51), 255);
         EXPECT_EQ(StencilCanvas::alphaAt(clipped, 148, 148), 255);
-        for (float x : {10.0f, 45.0f, 155.0f, 190.0f})
-            EXPECT_EQ(StencilCanvas::alphaAt(clipped, x, 100), 0) << x;
-        for (float y : {10.0f, 45.0f, 155.0f, 190.0f})
-            EXPECT_EQ(StencilCanvas::alphaAt(clipped, 100, y), 0) << y;
+        for (float x : {10.0f, 45.0f, 155.0f, 190.0f}) EXPECT_EQ(StencilCanvas::alphaAt(clipped, x, 100), 0) << x;
+        for (float y : {10.0f, 45.0f, 155.0f, 190.0f}) EXPECT_EQ(StencilCanvas::alphaAt(clipped, 100, y), 0) << y;
 
         view->setClippingToBounds(false);
         Image open = canvas.draw(root);

@@ -16,8 +16,7 @@ namespace {
 struct Recorder : ScrollViewDelegate {
     std::vector<Vec2> offsets;
     std::vector<bool> dragging;
-    void scrollViewDidScroll(ScrollView* view) override
-    {
+    void scrollViewDidScroll(ScrollView* view) override {
         offsets.push_back(view->getContentOffset());
         dragging.push_back(view->isDragging());
     }
@@ -27,8 +26,7 @@ struct Recorder : ScrollViewDelegate {
 // vertically; offsets run from (0, -600) (top in view) to (0, 0).
 class ScrollViewTest : public UiTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         UiTest::SetUp();
         view = ScrollView::create(Size(200, 300));
         view->setPosition(Vec2(60, 100));
@@ -39,8 +37,7 @@ protected:
         view->setDelegate(&recorder);
         stage()->addChild(view);
     }
-    static void drag(float x, float fromY, float toY, int steps)
-    {
+    static void drag(float x, float fromY, float toY, int steps) {
         auto& d = TouchDispatcher::instance();
         d.touchDown(0, Vec2(x, fromY));
         for (int i = 1; i <= steps; ++i) {
@@ -54,8 +51,7 @@ protected:
     Recorder recorder;
 };
 
-TEST_F(ScrollViewTest, SetsOffsetsWithAndWithoutAnimation)
-{
+TEST_F(ScrollViewTest, SetsOffsetsWithAndWithoutAnimation) {
     view->setContentOffset(Vec2(0, -300));
     EXPECT_EQ(view->getContentOffset(), Vec2(0, -300));
     EXPECT_EQ(recorder.offsets.size(), 1u);
@@ -65,13 +61,12 @@ TEST_F(ScrollViewTest, SetsOffsetsWithAndWithoutAnimation)
     EXPECT_EQ(view->getContentOffset(), Vec2(0, -300));
     seconds(0.3f);
     EXPECT_EQ(view->getContentOffset(), Vec2(0, -100));
-    ASSERT_GE(recorder.offsets.size(), 8u);  // every frame of the 0.15 s
+    ASSERT_GE(recorder.offsets.size(), 8u); // every frame of the 0.15 s
     EXPECT_EQ(recorder.offsets.back(), Vec2(0, -100));
     EXPECT_EQ(view->minContainerOffset(), Vec2(0, -600));
 }
 
-TEST_F(ScrollViewTest, DraggingMovesTheContainerVerticallyAndIsReported)
-{
+TEST_F(ScrollViewTest, DraggingMovesTheContainerVerticallyAndIsReported) {
     auto& d = TouchDispatcher::instance();
     d.touchDown(0, Vec2(150, 200));
     EXPECT_TRUE(view->isDragging());
@@ -91,22 +86,20 @@ TEST_F(ScrollViewTest, DraggingMovesTheContainerVerticallyAndIsReported)
     EXPECT_FALSE(recorder.dragging.back());
 }
 
-TEST_F(ScrollViewTest, BouncesBackFromPastTheEdge)
-{
-    drag(150, 350, 200, 10);  // pulls the top row 150 down past its place
+TEST_F(ScrollViewTest, BouncesBackFromPastTheEdge) {
+    drag(150, 350, 200, 10); // pulls the top row 150 down past its place
     EXPECT_FLOAT_EQ(view->getContentOffset().y, -750);
     seconds(3);
     EXPECT_EQ(view->getContentOffset(), Vec2(0, -600));
 
     view->setContentOffset(Vec2(0, 0));
-    drag(150, 150, 300, 10);  // and the bottom row up past its place
+    drag(150, 150, 300, 10); // and the bottom row up past its place
     EXPECT_FLOAT_EQ(view->getContentOffset().y, 150);
     seconds(3);
     EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
 }
 
-TEST_F(ScrollViewTest, WithoutBounceNeverLeavesTheBounds)
-{
+TEST_F(ScrollViewTest, WithoutBounceNeverLeavesTheBounds) {
     view->setBounceable(false);
     view->setContentOffset(Vec2(0, -590));
     drag(150, 200, 150, 5);
@@ -117,21 +110,19 @@ TEST_F(ScrollViewTest, WithoutBounceNeverLeavesTheBounds)
     EXPECT_EQ(view->getContentOffset(), Vec2(0, -600));
 }
 
-TEST_F(ScrollViewTest, ClaimsOnlyTouchesInsideItsViewWithoutSwallowing)
-{
+TEST_F(ScrollViewTest, ClaimsOnlyTouchesInsideItsViewWithoutSwallowing) {
     Witness below;
     TouchDispatcher::instance().addTargetedDelegate(&below, 10, false);
-    TouchDispatcher::instance().touchDown(0, Vec2(20, 200));  // left of the view
+    TouchDispatcher::instance().touchDown(0, Vec2(20, 200)); // left of the view
     EXPECT_FALSE(view->isDragging());
     TouchDispatcher::instance().touchUp(0, Vec2(20, 200));
     drag(150, 200, 260, 3);
-    EXPECT_EQ(below.began, 2);  // the view does not swallow
+    EXPECT_EQ(below.began, 2); // the view does not swallow
     EXPECT_EQ(view->getContentOffset(), Vec2(0, -540));
     TouchDispatcher::instance().removeDelegate(&below);
 }
 
-TEST_F(ScrollViewTest, TouchSwitchAndPriority)
-{
+TEST_F(ScrollViewTest, TouchSwitchAndPriority) {
     seconds(1);
     recorder.offsets.clear();
     view->setTouchEnabled(false);
@@ -150,11 +141,10 @@ TEST_F(ScrollViewTest, TouchSwitchAndPriority)
     TouchDispatcher::instance().removeDelegate(&swallower);
 }
 
-TEST_F(ScrollViewTest, MenuInTheContainerSeesTheSameTouches)
-{
+TEST_F(ScrollViewTest, MenuInTheContainerSeesTheSameTouches) {
     int picks = 0;
     auto* item = MenuItemSprite::create(box(200, 100), nullptr, [&](MenuItem*) { ++picks; });
-    item->setPosition(Vec2(100, 650));  // container y 600..700, shown at world 100..200
+    item->setPosition(Vec2(100, 650)); // container y 600..700, shown at world 100..200
     Menu* menu = Menu::createWithItem(item);
     menu->setPosition(Vec2(0, 0));
     view->getContainer()->addChild(menu);
@@ -164,8 +154,7 @@ TEST_F(ScrollViewTest, MenuInTheContainerSeesTheSameTouches)
     EXPECT_FALSE(view->isDragging());
 }
 
-TEST_F(ScrollViewTest, ReplacingOrRemovingTheContainerIsSafe)
-{
+TEST_F(ScrollViewTest, ReplacingOrRemovingTheContainerIsSafe) {
     Node* fresh = Node::create();
     fresh->setContentSize(Size(200, 400));
     view->setContainer(fresh);

@@ -9,7 +9,7 @@ namespace {
 
 struct Rule {
     std::regex pattern;
-    std::string family;  // "$2" style references allowed
+    std::string family; // "$2" style references allowed
 };
 
 const std::vector<Rule>& rules() {
@@ -52,7 +52,7 @@ std::tuple<std::string, long, std::string> key(const std::string& name) {
     return {name, -1, ""};
 }
 
-}  // namespace
+} // namespace
 
 std::string familyOf(const std::string& name) {
     for (const Rule& r : rules()) {
@@ -68,4 +68,4 @@ bool tileOrder(const std::string& a, const std::string& b) {
     return a < b;
 }
 
-}  // namespace sheet
+} // namespace sheet

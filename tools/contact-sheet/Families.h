@@ -13,4 +13,4 @@ std::string familyOf(const std::string& name);
 // icon ("sl_") sits beside the picture it places ("zl_").
 bool tileOrder(const std::string& a, const std::string& b);
 
-}  // namespace sheet
+} // namespace sheet

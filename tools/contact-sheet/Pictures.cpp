@@ -111,7 +111,7 @@ fs::path readFrameList(const fs::path& list, std::vector<Picture>& out) {
     return atlasPath;
 }
 
-}  // namespace
+} // namespace
 
 Surface loadImage(const fs::path& file) {
     const std::string ext = file.extension().string();
@@ -143,4 +143,4 @@ std::vector<Picture> collectPictures(const fs::path& root) {
     return out;
 }
 
-}  // namespace sheet
+} // namespace sheet

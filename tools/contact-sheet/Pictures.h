@@ -16,7 +16,7 @@ using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
 // One tile's worth: a file or a frame cut out of an atlas, at full size.
 struct Picture {
-    std::string name;  // file path relative to the resources, or the frame name
+    std::string name; // file path relative to the resources, or the frame name
     Surface image;
 };
 
@@ -28,4 +28,4 @@ Surface loadImage(const std::filesystem::path& file);
 // stand for them.
 std::vector<Picture> collectPictures(const std::filesystem::path& root);
 
-}  // namespace sheet
+} // namespace sheet

@@ -41,7 +41,7 @@ void label(cairo_t* cr, const std::string& text, double cx, double y, double siz
     cairo_show_text(cr, text.c_str());
 }
 
-}  // namespace
+} // namespace
 
 void writeSheet(const std::string& title, const std::vector<const Picture*>& pictures, const std::string& path) {
     const int n = static_cast<int>(pictures.size());
@@ -86,4 +86,4 @@ void writeSheet(const std::string& title, const std::vector<const Picture*>& pic
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);
 }
 
-}  // namespace sheet
+} // namespace sheet

@@ -11,4 +11,4 @@ namespace sheet {
 // fit and named underneath with its pixel size. Writes one PNG.
 void writeSheet(const std::string& title, const std::vector<const Picture*>& pictures, const std::string& path);
 
-}  // namespace sheet
+} // namespace sheet

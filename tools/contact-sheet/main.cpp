@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
         fs::create_directories(out);
         for (auto& [family, members] : families) {
             if (!only.empty() && family != only) continue;
-            std::sort(members.begin(), members.end(),
-                      [](const sheet::Picture* a, const sheet::Picture* b) { return sheet::tileOrder(a->name, b->name); });
+            std::sort(members.begin(), members.end(), [](const sheet::Picture* a, const sheet::Picture* b) {
+                return sheet::tileOrder(a->name, b->name);
+            });
             sheet::writeSheet(family, members, (out / (family + ".png")).string());
         }
         std::printf("contact-sheet: %zu pictures on %zu sheets\n", pictures.size(), families.size());

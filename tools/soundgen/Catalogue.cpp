@@ -28,4 +28,4 @@ const std::vector<SoundFile>& catalogue() {
     return all;
 }
 
-}  // namespace soundgen
+} // namespace soundgen

@@ -12,15 +12,11 @@ void Biquad::tune(double freq, double q) {
     const double c = std::cos(w);
     double b0, b1, b2;
     switch (kind_) {
-    case Kind::LowPass:
-        b0 = (1 - c) / 2, b1 = 1 - c, b2 = (1 - c) / 2;
-        break;
-    case Kind::HighPass:
-        b0 = (1 + c) / 2, b1 = -(1 + c), b2 = (1 + c) / 2;
-        break;
+    case Kind::LowPass: b0 = (1 - c) / 2, b1 = 1 - c, b2 = (1 - c) / 2; break;
+    case Kind::HighPass: b0 = (1 + c) / 2, b1 = -(1 + c), b2 = (1 + c) / 2; break;
     case Kind::BandPass:
     default:
-        b0 = alpha, b1 = 0, b2 = -alpha;  // 0 dB peak gain
+        b0 = alpha, b1 = 0, b2 = -alpha; // 0 dB peak gain
         break;
     }
     const double a0 = 1 + alpha;
@@ -110,4 +106,4 @@ void normalise(Samples& s, float targetLoudness, float peakCeiling) {
     for (float& v : s) v *= gain;
 }
 
-}  // namespace soundgen
+} // namespace soundgen

@@ -25,8 +25,8 @@ public:
         s_ ^= s_ << 5;
         return s_;
     }
-    float uniform() { return (bits() >> 8) * (1.0f / 16777216.0f); }  // [0, 1)
-    float white() { return uniform() * 2.0f - 1.0f; }                  // [-1, 1)
+    float uniform() { return (bits() >> 8) * (1.0f / 16777216.0f); } // [0, 1)
+    float white() { return uniform() * 2.0f - 1.0f; }                // [-1, 1)
     float range(float a, float b) { return a + (b - a) * uniform(); }
 
 private:
@@ -84,4 +84,4 @@ void normalise(Samples& s, float targetLoudness, float peakCeiling);
 
 inline float dbfs(double db) { return static_cast<float>(std::pow(10.0, db / 20)); }
 
-}  // namespace soundgen
+} // namespace soundgen

@@ -13,8 +13,8 @@ namespace soundgen {
 
 void encodeMp3(const std::string& wavPath, const std::string& mp3Path, int kbps) {
     const std::string rate = std::to_string(kbps);
-    std::vector<std::string> args = {"lame", "--quiet", "--cbr", "-b", rate, "-m", "m", "-q", "2",
-                                     "--resample", "44.1", "--noreplaygain", wavPath, mp3Path};
+    std::vector<std::string> args = {"lame",       "--quiet", "--cbr",          "-b",    rate,   "-m", "m", "-q", "2",
+                                     "--resample", "44.1",    "--noreplaygain", wavPath, mp3Path};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -26,4 +26,4 @@ void encodeMp3(const std::string& wavPath, const std::string& mp3Path, int kbps)
         throw std::runtime_error("lame failed on " + wavPath);
 }
 
-}  // namespace soundgen
+} // namespace soundgen

@@ -10,4 +10,4 @@ namespace soundgen {
 // which keeps looping tracks tight.
 void encodeMp3(const std::string& wavPath, const std::string& mp3Path, int kbps);
 
-}  // namespace soundgen
+} // namespace soundgen

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kLevel = -17;
 
-}  // namespace
+} // namespace
 
 Samples bite() {
     // A soft thump and a cluster of crackles: "crunch".
@@ -79,7 +79,7 @@ Samples iceMaker() {
     // wobble complete whole cycles in the loop, so only the noise needs a crossfade.
     Noise noise(25);
     const double loop = 2.0;
-    const double hz = 96.0;  // 192 cycles per loop
+    const double hz = 96.0; // 192 cycles per loop
     Samples s(frames(loop));
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = double(i) / kRate;
@@ -100,4 +100,4 @@ Samples iceMaker() {
     return s;
 }
 
-}  // namespace soundgen
+} // namespace soundgen

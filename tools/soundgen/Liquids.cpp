@@ -33,7 +33,8 @@ Samples bubbles(double loop, double every, double lowHz, double highHz, double r
                 float gainHigh, Noise& noise) {
     Samples s;
     for (double t = noise.range(0, every); t < loop; t += every * noise.range(0.6f, 1.4f))
-        mixInto(s, droplet(noise.range(lowHz, highHz), decay * 5 + 0.05, rise, decay), t, noise.range(gainLow, gainHigh));
+        mixInto(s, droplet(noise.range(lowHz, highHz), decay * 5 + 0.05, rise, decay), t,
+                noise.range(gainLow, gainHigh));
     wrapTail(s, loop);
     return s;
 }
@@ -43,7 +44,7 @@ Samples sum(Samples a, const Samples& b, float gainB) {
     return a;
 }
 
-}  // namespace
+} // namespace
 
 Samples pourWater() {
     // A bottle glugging into a glass.
@@ -143,4 +144,4 @@ Samples drinkEmpty() {
     return s;
 }
 
-}  // namespace soundgen
+} // namespace soundgen

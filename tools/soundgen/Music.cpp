@@ -13,7 +13,7 @@ constexpr double kBeat = 0.5;
 constexpr int kBars = 12;
 
 struct Note {
-    double beat;  // from the start of the tune
+    double beat; // from the start of the tune
     int midi;
     double beats;
 };
@@ -22,7 +22,7 @@ struct Chord {
     double beat;
     double beats;
     int bass;
-    std::array<int, 4> strings;  // ukulele voicing, G C E A order
+    std::array<int, 4> strings; // ukulele voicing, G C E A order
 };
 
 const Chord C{0, 0, 48, {67, 60, 64, 72}}, Am{0, 0, 45, {69, 60, 64, 69}}, F{0, 0, 41, {69, 60, 65, 69}},
@@ -31,7 +31,7 @@ const Chord C{0, 0, 48, {67, 60, 64, 72}}, Am{0, 0, 45, {69, 60, 64, 69}}, F{0, 
 
 std::vector<Chord> harmony() {
     // One chord or two per bar.
-    const std::vector<std::vector<Chord>> bars = {{C},     {Am}, {F}, {G},      {C}, {Am},
+    const std::vector<std::vector<Chord>> bars = {{C},     {Am}, {F}, {G}, {C},      {Am},
                                                   {Dm, G}, {C},  {F}, {G}, {Em, Am}, {Dm, G7}};
     std::vector<Chord> out;
     for (int bar = 0; bar < kBars; ++bar) {
@@ -55,17 +55,17 @@ std::vector<Note> melody() {
         double beats;
     };
     static const N tune[] = {
-        {0, 0, 76, 1},   {0, 1, 79, 1},   {0, 2, 84, 2},                                   // C
-        {1, 0, 81, 1},   {1, 1, 79, 1},   {1, 2, 76, 2},                                   // Am
-        {2, 0, 77, 0.5}, {2, 0.5, 79, 0.5}, {2, 1, 81, 1}, {2, 2, 84, 1}, {2, 3, 81, 1},   // F
+        {0, 0, 76, 1},   {0, 1, 79, 1},     {0, 2, 84, 2},                                 // C
+        {1, 0, 81, 1},   {1, 1, 79, 1},     {1, 2, 76, 2},                                 // Am
+        {2, 0, 77, 0.5}, {2, 0.5, 79, 0.5}, {2, 1, 81, 1},  {2, 2, 84, 1},  {2, 3, 81, 1}, // F
         {3, 0, 79, 3},                                                                     // G
-        {4, 0, 76, 1},   {4, 1, 79, 1},   {4, 2, 84, 1},   {4, 3, 86, 1},                  // C
+        {4, 0, 76, 1},   {4, 1, 79, 1},     {4, 2, 84, 1},  {4, 3, 86, 1},                 // C
         {5, 0, 88, 2},   {5, 2, 84, 2},                                                    // Am
-        {6, 0, 86, 1},   {6, 1, 84, 1},   {6, 2, 83, 1},   {6, 3, 81, 1},                  // Dm G
+        {6, 0, 86, 1},   {6, 1, 84, 1},     {6, 2, 83, 1},  {6, 3, 81, 1},                 // Dm G
         {7, 0, 84, 3},                                                                     // C
-        {8, 0, 81, 1},   {8, 1, 84, 1},   {8, 2, 89, 2},                                   // F
-        {9, 0, 86, 1},   {9, 1, 83, 1},   {9, 2, 79, 2},                                   // G
-        {10, 0, 76, 1},  {10, 1, 79, 1},  {10, 2, 81, 1},  {10, 3, 84, 1},                 // Em Am
+        {8, 0, 81, 1},   {8, 1, 84, 1},     {8, 2, 89, 2},                                 // F
+        {9, 0, 86, 1},   {9, 1, 83, 1},     {9, 2, 79, 2},                                 // G
+        {10, 0, 76, 1},  {10, 1, 79, 1},    {10, 2, 81, 1}, {10, 3, 84, 1},                // Em Am
         {11, 0, 86, 1},  {11, 1, 83, 1},                                                   // Dm G7, rest
     };
     std::vector<Note> out;
@@ -80,7 +80,7 @@ void echo(Samples& s, double delay, float feedback) {
     for (size_t i = d; i < s.size(); ++i) s[i] += feedback * s[i - d];
 }
 
-}  // namespace
+} // namespace
 
 double gameTuneSeconds() { return kBars * 4 * kBeat; }
 
@@ -136,4 +136,4 @@ Samples gameTune() {
     return mix;
 }
 
-}  // namespace soundgen
+} // namespace soundgen

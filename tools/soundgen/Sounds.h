@@ -9,9 +9,9 @@
 namespace soundgen {
 
 struct SoundFile {
-    std::string name;  // as the game asks for it; ".mp3" files are encoded after synthesis
+    std::string name; // as the game asks for it; ".mp3" files are encoded after synthesis
     Samples (*make)();
-    bool loops;        // played looping: start and end must meet without a click
+    bool loops; // played looping: start and end must meet without a click
 };
 
 const std::vector<SoundFile>& catalogue();
@@ -44,4 +44,4 @@ Samples rollFlour();
 Samples coffeeBeans();
 Samples iceMaker();
 
-}  // namespace soundgen
+} // namespace soundgen

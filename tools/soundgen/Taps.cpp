@@ -9,7 +9,7 @@ namespace {
 constexpr double kTapLevel = -20;
 constexpr double kEventLevel = -17;
 
-}  // namespace
+} // namespace
 
 Samples subButton() {
     // A soft upward "boop".
@@ -70,4 +70,4 @@ Samples dragDown() {
     return s;
 }
 
-}  // namespace soundgen
+} // namespace soundgen

@@ -63,7 +63,8 @@ Samples bell(double hz, double seconds) {
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = double(i) / kRate;
         double v = 0;
-        for (int k = 0; k < 5; ++k) v += gains[k] * std::sin(2 * kPi * hz * ratios[k] * t) * pluckEnvelope(t, 0.002, decays[k]);
+        for (int k = 0; k < 5; ++k)
+            v += gains[k] * std::sin(2 * kPi * hz * ratios[k] * t) * pluckEnvelope(t, 0.002, decays[k]);
         s[i] = static_cast<float>(v);
     }
     fadeOut(s, 0.08);
@@ -109,4 +110,4 @@ Samples noiseBurst(double seconds, double centreHz, double q, double attack, dou
     return s;
 }
 
-}  // namespace soundgen
+} // namespace soundgen

@@ -22,4 +22,4 @@ Samples droplet(double hz, double seconds, double rise, double decay = 0.045);
 // Band-passed noise burst: shakers, crumbs, ticks.
 Samples noiseBurst(double seconds, double centreHz, double q, double attack, double decay, Noise& noise);
 
-}  // namespace soundgen
+} // namespace soundgen

@@ -18,7 +18,7 @@ void put32(std::ofstream& f, uint32_t v) {
     f.write(b, 4);
 }
 
-}  // namespace
+} // namespace
 
 void writeWav(const std::string& path, const Samples& samples) {
     std::ofstream f(path, std::ios::binary);
@@ -28,8 +28,8 @@ void writeWav(const std::string& path, const Samples& samples) {
     put32(f, 36 + dataBytes);
     f.write("WAVEfmt ", 8);
     put32(f, 16);
-    put16(f, 1);  // PCM
-    put16(f, 1);  // mono
+    put16(f, 1); // PCM
+    put16(f, 1); // mono
     put32(f, kRate);
     put32(f, kRate * 2);
     put16(f, 2);
@@ -43,4 +43,4 @@ void writeWav(const std::string& path, const Samples& samples) {
     if (!f) throw std::runtime_error("cannot write " + path);
 }
 
-}  // namespace soundgen
+} // namespace soundgen

@@ -9,4 +9,4 @@ namespace soundgen {
 // 16-bit mono PCM RIFF at kRate; samples are clamped to [-1, 1].
 void writeWav(const std::string& path, const Samples& samples);
 
-}  // namespace soundgen
+} // namespace soundgen

@@ -36,8 +36,8 @@ bool isNodeVisibleOnScreen(const Node* node, Size window) {
     // Strict overlap: a node parked just off screen, its edge on the
     // window's edge, shows nothing.
     Rect box = worldBox(node);
-    return box.size.width > 0 && box.size.height > 0 && box.maxX() > 0 && box.minX() < window.width &&
-           box.maxY() > 0 && box.minY() < window.height;
+    return box.size.width > 0 && box.size.height > 0 && box.maxX() > 0 && box.minX() < window.width && box.maxY() > 0 &&
+           box.minY() < window.height;
 }
 
 Node* findTopmostVisibleImage(Node* root, const std::string& image, Size window) {

@@ -22,9 +22,7 @@ constexpr double kMaxSeconds = 3600;
 // Window points: far off screen is allowed, past float range is not.
 constexpr double kMaxCoordinate = 1e6;
 
-bool toSeconds(const std::string& t, double& out) {
-    return toNumber(t, out) && out >= 0 && out <= kMaxSeconds;
-}
+bool toSeconds(const std::string& t, double& out) { return toNumber(t, out) && out >= 0 && out <= kMaxSeconds; }
 
 bool isNumber(const std::string& t) {
     double d;
@@ -127,7 +125,8 @@ std::optional<std::vector<Command>> parse(const std::string& source, ParseError&
                 c.op = what == "visible" ? Op::ExpectVisible : Op::ExpectHidden;
                 c.text = tok[2];
             } else {
-                return fail("expect scene NAME | expect state FIELD VALUE | expect visible IMAGE | expect hidden IMAGE");
+                return fail(
+                    "expect scene NAME | expect state FIELD VALUE | expect visible IMAGE | expect hidden IMAGE");
             }
         } else {
             return fail("unknown command " + name);

@@ -17,19 +17,32 @@ struct Target {
 };
 
 enum class Op {
-    Wait, Tap, Down, Move, Up, Drag, Tilt, KeyBack, KeyMenu,
-    Scene, State, Shot,
-    ExpectScene, ExpectState, ExpectVisible, ExpectHidden,
+    Wait,
+    Tap,
+    Down,
+    Move,
+    Up,
+    Drag,
+    Tilt,
+    KeyBack,
+    KeyMenu,
+    Scene,
+    State,
+    Shot,
+    ExpectScene,
+    ExpectState,
+    ExpectVisible,
+    ExpectHidden,
 };
 
 struct Command {
     Op op;
     int line = 0;
-    float seconds = 0;          // wait, drag
-    Target from, to;            // tap/down/move/up use from; drag both
+    float seconds = 0; // wait, drag
+    Target from, to;   // tap/down/move/up use from; drag both
     double tilt[3] = {0, 0, 0};
-    std::string text;           // shot file, expected scene or image, state field
-    std::string value;          // expected state value
+    std::string text;  // shot file, expected scene or image, state field
+    std::string value; // expected state value
 };
 
 struct ParseError {

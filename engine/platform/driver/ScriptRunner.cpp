@@ -20,8 +20,8 @@ constexpr int kFinger = 0;
 
 std::string unqualifiedClassName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
     auto colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
@@ -60,9 +60,7 @@ int ScriptRunner::run(const std::vector<script::Command>& commands) {
     for (const auto& c : commands) {
         Vec2 a, b;
         switch (c.op) {
-        case Op::Wait:
-            frames(static_cast<int>(std::lround(c.seconds / kFrame)));
-            break;
+        case Op::Wait: frames(static_cast<int>(std::lround(c.seconds / kFrame))); break;
         case Op::Tap:
             if (!resolve(c.from, a, c.line)) return 1;
             touches.touchDown(kFinger, a);
@@ -102,15 +100,9 @@ int ScriptRunner::run(const std::vector<script::Command>& commands) {
         case Op::Tilt:
             Accelerometer::instance().deliver({c.tilt[0], c.tilt[1], c.tilt[2], Director::instance().totalTime()});
             break;
-        case Op::KeyBack:
-            KeypadDispatcher::instance().dispatchBack();
-            break;
-        case Op::KeyMenu:
-            KeypadDispatcher::instance().dispatchMenu();
-            break;
-        case Op::Scene:
-            out_ << "scene " << (host_.sceneName ? host_.sceneName() : std::string()) << std::endl;
-            break;
+        case Op::KeyBack: KeypadDispatcher::instance().dispatchBack(); break;
+        case Op::KeyMenu: KeypadDispatcher::instance().dispatchMenu(); break;
+        case Op::Scene: out_ << "scene " << (host_.sceneName ? host_.sceneName() : std::string()) << std::endl; break;
         case Op::State:
             if (host_.state)
                 for (const auto& [k, v] : host_.state()) out_ << k << "=" << v << std::endl;

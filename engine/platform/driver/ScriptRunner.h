@@ -15,11 +15,11 @@ class Node;
 
 // What the runner needs from the program around it.
 struct DriverHost {
-    std::function<void()> frame;                                  // one 1/60 s frame, drawn
-    std::function<bool(const std::string& path)> screenshot;      // the frame just drawn, as PNG
+    std::function<void()> frame;                                             // one 1/60 s frame, drawn
+    std::function<bool(const std::string& path)> screenshot;                 // the frame just drawn, as PNG
     std::function<std::vector<std::pair<std::string, std::string>>()> state; // shared game state
-    std::function<std::string()> sceneName;                       // class of the main layer
-    std::function<Node*()> searchRoot;                            // where IMAGE targets are looked up
+    std::function<std::string()> sceneName;                                  // class of the main layer
+    std::function<Node*()> searchRoot;                                       // where IMAGE targets are looked up
 };
 
 // Runs parsed commands one after the other. Returns the process exit code:

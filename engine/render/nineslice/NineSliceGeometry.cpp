@@ -24,8 +24,7 @@ Spans fit(float startCap, float endCap, float target) {
 
 Rect effectiveCapInsets(Size original, Rect capInsets) {
     const float w = sane(original.width), h = sane(original.height);
-    if (capInsets.size.width == 0 && capInsets.size.height == 0 && capInsets.origin.x == 0 &&
-        capInsets.origin.y == 0)
+    if (capInsets.size.width == 0 && capInsets.size.height == 0 && capInsets.origin.x == 0 && capInsets.origin.y == 0)
         return Rect(w / 3, h / 3, w / 3, h / 3);
     const float x = std::min(sane(capInsets.origin.x), w);
     const float y = std::min(sane(capInsets.origin.y), h);

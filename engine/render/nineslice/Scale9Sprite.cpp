@@ -22,7 +22,8 @@ Scale9Sprite* Scale9Sprite::create(const std::string& fileName, const Rect& capI
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
     if (!frame) return nullptr;
-    return createWithInit(new Scale9Sprite(), [&](Scale9Sprite* s) { return s->initWithSpriteFrame(frame, capInsets); });
+    return createWithInit(new Scale9Sprite(),
+                          [&](Scale9Sprite* s) { return s->initWithSpriteFrame(frame, capInsets); });
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets) {
@@ -62,9 +63,7 @@ void Scale9Sprite::setCapInsets(const Rect& insets) {
     relayout();
 }
 
-void Scale9Sprite::relayout() {
-    pieces_ = nineSliceLayout(getOriginalSize(), capInsets_, getContentSize());
-}
+void Scale9Sprite::relayout() { pieces_ = nineSliceLayout(getOriginalSize(), capInsets_, getContentSize()); }
 
 Vec2 Scale9Sprite::textureCoordinate(Vec2 p) const {
     const Rect& r = frame_->getRect();

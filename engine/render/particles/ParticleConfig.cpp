@@ -129,7 +129,8 @@ std::optional<ParticleConfig> parseParticleConfig(std::string_view xml) {
             if (v != 0 && v != 1) return std::nullopt;
             config.mode = v == 0 ? EmitterMode::Gravity : EmitterMode::Radial;
         } else if (name == "blendFuncSource" || name == "blendFuncDestination") {
-            if (v != std::floor(v) || v < 0 || !blend::isValidFactor(static_cast<std::uint32_t>(v))) return std::nullopt;
+            if (v != std::floor(v) || v < 0 || !blend::isValidFactor(static_cast<std::uint32_t>(v)))
+                return std::nullopt;
             (name == "blendFuncSource" ? config.blendFunc.src : config.blendFunc.dst) = static_cast<std::uint32_t>(v);
         } else {
             keys.at(name)(config, v);

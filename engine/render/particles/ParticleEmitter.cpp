@@ -39,10 +39,9 @@ void ParticleEmitter::emit(Vec2 origin) {
                       c.sourcePositionVariance.y * random_.minusOneToOne());
     p.origin = origin;
 
-    const Color4F start{clamp01(vary(c.startColor.r, c.startColorVariance.r)),
-                        clamp01(vary(c.startColor.g, c.startColorVariance.g)),
-                        clamp01(vary(c.startColor.b, c.startColorVariance.b)),
-                        clamp01(vary(c.startColor.a, c.startColorVariance.a))};
+    const Color4F start{
+        clamp01(vary(c.startColor.r, c.startColorVariance.r)), clamp01(vary(c.startColor.g, c.startColorVariance.g)),
+        clamp01(vary(c.startColor.b, c.startColorVariance.b)), clamp01(vary(c.startColor.a, c.startColorVariance.a))};
     const Color4F end{clamp01(vary(c.finishColor.r, c.finishColorVariance.r)),
                       clamp01(vary(c.finishColor.g, c.finishColorVariance.g)),
                       clamp01(vary(c.finishColor.b, c.finishColorVariance.b)),

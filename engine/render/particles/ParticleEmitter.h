@@ -8,8 +8,8 @@
 namespace eng {
 
 struct Particle {
-    Vec2 position;  // relative to origin
-    Vec2 origin;    // where the emitter was when the particle was born
+    Vec2 position; // relative to origin
+    Vec2 origin;   // where the emitter was when the particle was born
     Color4F color, deltaColor;
     float size = 0, deltaSize = 0;
     float rotation = 0, deltaRotation = 0; // degrees, clockwise
@@ -32,8 +32,8 @@ public:
     // space the caller keeps particle origins in.
     void update(float dt, Vec2 origin = {});
 
-    void stop();                    // no more births; the living run out
-    void reset();                   // empty pool, active, clock at zero
+    void stop();  // no more births; the living run out
+    void reset(); // empty pool, active, clock at zero
     void setSeed(std::uint32_t seed) { random_.reseed(seed); }
 
     bool isActive() const { return active_; }

@@ -63,10 +63,12 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& worldTransform) {
     quads_.clear();
     quads_.reserve(particles.size());
     for (const Particle& p : particles) {
-        const Vec2 centre = positionType_ == ParticlePositionType::Grouped ? p.position
-                                                                           : p.position - (origin - p.origin);
+        const Vec2 centre =
+            positionType_ == ParticlePositionType::Grouped ? p.position : p.position - (origin - p.origin);
         const float a = std::clamp(p.color.a * opacity, 0.0f, 1.0f);
-        auto channel = [a](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * a * 255)); };
+        auto channel = [a](float v) {
+            return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * a * 255));
+        };
         const Color4B colour{channel(p.color.r), channel(p.color.g), channel(p.color.b),
                              static_cast<std::uint8_t>(std::lround(a * 255))};
         const float half = p.size * 0.5f;

@@ -4,7 +4,6 @@
 #include "engine/render/GLContextPresence.h"
 #include "engine/render/Renderer.h"
 
-
 namespace eng {
 namespace {
 constexpr float kPointsPerPixel = 1.0f / static_cast<float>(kContentScale);
@@ -35,8 +34,9 @@ GlyphMetrics FontAtlas::glyph(const std::shared_ptr<FontFace>& face, unsigned in
         if (bitmap->width > 0 && bitmap->height > 0) {
             if (auto slot = atlas_.insert(bitmap->width, bitmap->height, bitmap->coverage.data())) {
                 m.slot = *slot;
-                m.bounds = Rect(bitmap->bearingX * kPointsPerPixel, (bitmap->bearingY - bitmap->height) * kPointsPerPixel,
-                                bitmap->width * kPointsPerPixel, bitmap->height * kPointsPerPixel);
+                m.bounds =
+                    Rect(bitmap->bearingX * kPointsPerPixel, (bitmap->bearingY - bitmap->height) * kPointsPerPixel,
+                         bitmap->width * kPointsPerPixel, bitmap->height * kPointsPerPixel);
             }
         }
     }
@@ -49,7 +49,8 @@ Texture2D* FontAtlas::texture(Renderer& renderer) {
     const bool stale = texture_ && texture_->name() == 0 && gl::isContextCurrent();
     if (texture_ && !stale && uploadedGeneration_ == atlas_.generation()) return texture_.get();
     renderer.flush();
-    if (texture_ && !stale && texture_->getPixelsWide() == atlas_.width() && texture_->getPixelsHigh() == atlas_.height()) {
+    if (texture_ && !stale && texture_->getPixelsWide() == atlas_.width() &&
+        texture_->getPixelsHigh() == atlas_.height()) {
         texture_->updateRegion(0, 0, atlas_.width(), atlas_.height(), atlas_.pixels().data());
     } else {
         texture_ = Texture2D::createWithPremultipliedRGBA(atlas_.pixels().data(), atlas_.width(), atlas_.height());

@@ -23,11 +23,15 @@ public:
         }
         return lib;
     }
-    ~FreeTypeLibrary() { if (handle) FT_Done_FreeType(handle); }
+    ~FreeTypeLibrary() {
+        if (handle) FT_Done_FreeType(handle);
+    }
     FT_Library handle = nullptr;
 
 private:
-    FreeTypeLibrary() { if (FT_Init_FreeType(&handle) != 0) handle = nullptr; }
+    FreeTypeLibrary() {
+        if (FT_Init_FreeType(&handle) != 0) handle = nullptr;
+    }
 };
 
 float fromFixed26_6(FT_Pos v) { return static_cast<float>(v) / 64.0f; }
@@ -41,7 +45,9 @@ struct FontFace::Impl {
     std::vector<unsigned char> data; // FreeType reads from it for the face's life
     FT_Face face = nullptr;
     int currentSize = 0;
-    ~Impl() { if (face) FT_Done_Face(face); }
+    ~Impl() {
+        if (face) FT_Done_Face(face);
+    }
 };
 
 FontFace::FontFace(std::unique_ptr<Impl> impl, std::string name) : impl_(std::move(impl)), name_(std::move(name)) {}
@@ -106,8 +112,9 @@ std::optional<GlyphBitmap> FontFace::renderGlyph(unsigned glyphIndex, int pixelS
     out.height = static_cast<int>(bm.rows);
     out.coverage.resize(static_cast<std::size_t>(out.width) * out.height);
     for (int row = 0; row < out.height; ++row) {
-        const unsigned char* src = bm.pitch >= 0 ? bm.buffer + static_cast<std::ptrdiff_t>(row) * bm.pitch
-                                                 : bm.buffer + static_cast<std::ptrdiff_t>(out.height - 1 - row) * -bm.pitch;
+        const unsigned char* src = bm.pitch >= 0
+                                       ? bm.buffer + static_cast<std::ptrdiff_t>(row) * bm.pitch
+                                       : bm.buffer + static_cast<std::ptrdiff_t>(out.height - 1 - row) * -bm.pitch;
         std::copy(src, src + out.width, out.coverage.begin() + static_cast<std::ptrdiff_t>(row) * out.width);
     }
     return out;

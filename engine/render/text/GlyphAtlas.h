@@ -28,7 +28,9 @@ public:
     unsigned generation() const { return generation_; }
 
 private:
-    struct Shelf { int y, height, usedWidth; };
+    struct Shelf {
+        int y, height, usedWidth;
+    };
     bool grow();
     std::optional<AtlasSlot> place(int w, int h);
 

@@ -14,9 +14,8 @@ Label* Label::create(const std::string& text, const std::string& fontName, float
 
 Label* Label::create(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
                      TextHAlign hAlign, TextVAlign vAlign) {
-    return createWithInit(new Label(), [&](Label* l) {
-        return l->initWithString(text, fontName, fontSize, dimensions, hAlign, vAlign);
-    });
+    return createWithInit(
+        new Label(), [&](Label* l) { return l->initWithString(text, fontName, fontSize, dimensions, hAlign, vAlign); });
 }
 
 bool Label::initWithString(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,

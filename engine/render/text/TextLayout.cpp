@@ -102,8 +102,8 @@ TextLayout layoutText(std::u32string_view text, GlyphSource& source, const TextB
     }
 
     const LineMetrics metrics = source.lineMetrics();
-    const float blockHeight = (metrics.ascender - metrics.descender) +
-                              static_cast<float>(lines.size() - 1) * metrics.lineHeight;
+    const float blockHeight =
+        (metrics.ascender - metrics.descender) + static_cast<float>(lines.size() - 1) * metrics.lineHeight;
     std::vector<std::vector<float>> pens(lines.size());
     float widest = 0;
     for (std::size_t l = 0; l < lines.size(); ++l) {

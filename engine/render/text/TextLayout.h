@@ -40,7 +40,7 @@ struct TextBox {
 };
 
 struct PlacedGlyph {
-    Rect quad;       // design points, origin at the label's bottom-left
+    Rect quad; // design points, origin at the label's bottom-left
     AtlasSlot slot;
     char32_t codePoint = 0;
 };
@@ -48,7 +48,7 @@ struct PlacedGlyph {
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs; // drawable glyphs only
     std::vector<float> lineWidths;
-    Size size;                       // the label's content size
+    Size size; // the label's content size
 };
 
 TextLayout layoutText(std::u32string_view text, GlyphSource& source, const TextBox& box);

@@ -17,11 +17,17 @@ std::vector<char32_t> decodeUtf8(std::string_view text) {
             ++i;
             continue;
         } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1; cp = lead & 0x1F; minimum = 0x80;
+            extra = 1;
+            cp = lead & 0x1F;
+            minimum = 0x80;
         } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2; cp = lead & 0x0F; minimum = 0x800;
+            extra = 2;
+            cp = lead & 0x0F;
+            minimum = 0x800;
         } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3; cp = lead & 0x07; minimum = 0x10000;
+            extra = 3;
+            cp = lead & 0x07;
+            minimum = 0x10000;
         } else {
             out.push_back(kReplacementCharacter);
             ++i;
@@ -30,7 +36,10 @@ std::vector<char32_t> decodeUtf8(std::string_view text) {
         std::size_t j = i + 1;
         bool ok = true;
         for (int k = 0; k < extra; ++k, ++j) {
-            if (j >= n || (static_cast<unsigned char>(text[j]) & 0xC0) != 0x80) { ok = false; break; }
+            if (j >= n || (static_cast<unsigned char>(text[j]) & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
             cp = (cp << 6) | (static_cast<unsigned char>(text[j]) & 0x3F);
         }
         if (!ok || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {

@@ -9,7 +9,7 @@
 namespace resgen {
 namespace {
 
-constexpr int kPadding = 2;  // keeps linear filtering from bleeding between frames
+constexpr int kPadding = 2; // keeps linear filtering from bleeding between frames
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
@@ -29,13 +29,27 @@ Rect visibleBounds(cairo_surface_t* s) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (alphaAt(s, x, y)) {
-                x0 = std::min(x0, x); x1 = std::max(x1, x);
-                y0 = std::min(y0, y); y1 = std::max(y1, y);
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
             }
-    if (x1 < 0) return {0, 0, 1, 1};  // empty frame: keep one pixel
+    if (x1 < 0) return {0, 0, 1, 1}; // empty frame: keep one pixel
     Rect r{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-    if ((w - r.w) % 2) { if (r.x + r.w < w) ++r.w; else { --r.x; ++r.w; } }
-    if ((h - r.h) % 2) { if (r.y + r.h < h) ++r.h; else { --r.y; ++r.h; } }
+    if ((w - r.w) % 2) {
+        if (r.x + r.w < w) ++r.w;
+        else {
+            --r.x;
+            ++r.w;
+        }
+    }
+    if ((h - r.h) % 2) {
+        if (r.y + r.h < h) ++r.h;
+        else {
+            --r.y;
+            ++r.h;
+        }
+    }
     return r;
 }
 
@@ -45,7 +59,7 @@ int nextPow2(int v) {
     return p;
 }
 
-}  // namespace
+} // namespace
 
 PackedAtlas packAtlas(const std::vector<AtlasFrame>& frames, const std::string& textureFileName) {
     if (frames.empty()) throw std::invalid_argument("atlas without frames");
@@ -58,8 +72,8 @@ PackedAtlas packAtlas(const std::vector<AtlasFrame>& frames, const std::string& 
     long area = 0;
     int widest = 0;
     for (const AtlasFrame& f : frames) {
-        items.push_back({&f, f.trim ? visibleBounds(f.canvas->surface())
-                                   : Rect{0, 0, f.canvas->widthPx(), f.canvas->heightPx()}});
+        items.push_back(
+            {&f, f.trim ? visibleBounds(f.canvas->surface()) : Rect{0, 0, f.canvas->widthPx(), f.canvas->heightPx()}});
         area += static_cast<long>(items.back().trim.w + kPadding) * (items.back().trim.h + kPadding);
         widest = std::max(widest, items.back().trim.w + 2 * kPadding);
     }
@@ -102,7 +116,8 @@ PackedAtlas packAtlas(const std::vector<AtlasFrame>& frames, const std::string& 
         const int ox = (2 * it.trim.x + it.trim.w - sw) / 2;
         const int oy = (sh - 2 * it.trim.y - it.trim.h) / 2;
         p << "    <key>" << f.name << "</key>\n    <dict>\n"
-          << "      <key>frame</key>\n      <string>{{" << it.ax << ',' << it.ay << "},{" << it.trim.w << ',' << it.trim.h << "}}</string>\n"
+          << "      <key>frame</key>\n      <string>{{" << it.ax << ',' << it.ay << "},{" << it.trim.w << ','
+          << it.trim.h << "}}</string>\n"
           << "      <key>offset</key>\n      <string>{" << ox << ',' << oy << "}</string>\n"
           << "      <key>rotated</key>\n      <false/>\n"
           << "      <key>sourceSize</key>\n      <string>{" << sw << ',' << sh << "}</string>\n"
@@ -117,4 +132,4 @@ PackedAtlas packAtlas(const std::vector<AtlasFrame>& frames, const std::string& 
     return out;
 }
 
-}  // namespace resgen
+} // namespace resgen

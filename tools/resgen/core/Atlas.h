@@ -21,7 +21,7 @@ struct AtlasFrame {
 };
 
 struct PackedAtlas {
-    cairo_surface_t* texture = nullptr;  // owned by the caller
+    cairo_surface_t* texture = nullptr; // owned by the caller
     std::string plist;
 };
 
@@ -29,4 +29,4 @@ struct PackedAtlas {
 // and writes the frame list for `textureFileName`.
 PackedAtlas packAtlas(const std::vector<AtlasFrame>& frames, const std::string& textureFileName);
 
-}  // namespace resgen
+} // namespace resgen

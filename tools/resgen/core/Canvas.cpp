@@ -46,4 +46,4 @@ void Canvas::release() {
 int Canvas::widthPx() const { return cairo_image_surface_get_width(surface_); }
 int Canvas::heightPx() const { return cairo_image_surface_get_height(surface_); }
 
-}  // namespace resgen
+} // namespace resgen

@@ -35,4 +35,4 @@ private:
 // Pixels per design point, shared with the engine.
 double scale();
 
-}  // namespace resgen
+} // namespace resgen

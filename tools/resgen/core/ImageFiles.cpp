@@ -55,7 +55,7 @@ std::vector<uint8_t> straightRgba(cairo_surface_t* surface, int& w, int& h, bool
     return rgba;
 }
 
-}  // namespace
+} // namespace
 
 void writePng(const std::string& path, cairo_surface_t* surface) {
     int w = 0, h = 0;
@@ -81,11 +81,10 @@ void writePng(const std::string& path, cairo_surface_t* surface) {
     png_init_io(png, f.get());
     png_set_compression_level(png, 9);
     png_set_filter(png, 0, PNG_ALL_FILTERS);
-    png_set_IHDR(png, info, w, h, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, w, h, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < h; ++y)
-        png_write_row(png, &rgba[static_cast<size_t>(y) * w * channels]);
+    for (int y = 0; y < h; ++y) png_write_row(png, &rgba[static_cast<size_t>(y) * w * channels]);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
 }
@@ -122,4 +121,4 @@ void writeJpg(const std::string& path, cairo_surface_t* surface, int quality) {
     jpeg_destroy_compress(&cinfo);
 }
 
-}  // namespace resgen
+} // namespace resgen

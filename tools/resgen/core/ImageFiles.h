@@ -13,4 +13,4 @@ void writePng(const std::string& path, cairo_surface_t* surface);
 // Baseline JPEG, flattened onto white.
 void writeJpg(const std::string& path, cairo_surface_t* surface, int quality);
 
-}  // namespace resgen
+} // namespace resgen

@@ -14,7 +14,7 @@ std::vector<Family>& table() {
     return t;
 }
 
-}  // namespace
+} // namespace
 
 bool registerFamily(const char* name, FamilyFn draw) {
     table().push_back({name, draw});
@@ -76,4 +76,4 @@ void Output::atlas(const std::string& listName, const std::vector<AtlasFrame>& f
     text(listName, packed.plist);
 }
 
-}  // namespace resgen
+} // namespace resgen

@@ -50,14 +50,13 @@ bool registerFamily(const char* name, FamilyFn draw);
 // Sorted by name, so runs are repeatable.
 std::vector<Family> families();
 
-}  // namespace resgen
+} // namespace resgen
 
 #define RESGEN_CAT2(a, b) a##b
 #define RESGEN_CAT(a, b) RESGEN_CAT2(a, b)
-#define RESGEN_FAMILY_IMPL(name, fn)                                                   \
-    static void fn(::resgen::Output& out);                                             \
-    [[maybe_unused]] static const bool RESGEN_CAT(fn, _registered) =                   \
-        ::resgen::registerFamily(name, &fn);                                           \
+#define RESGEN_FAMILY_IMPL(name, fn)                                                                                   \
+    static void fn(::resgen::Output& out);                                                                             \
+    [[maybe_unused]] static const bool RESGEN_CAT(fn, _registered) = ::resgen::registerFamily(name, &fn);              \
     static void fn([[maybe_unused]] ::resgen::Output& out)
 // RESGEN_FAMILY("glasses") { ... out.png("zl_bz_bz_1.png", canvas); ... }
 #define RESGEN_FAMILY(name) RESGEN_FAMILY_IMPL(name, RESGEN_CAT(resgenFamily_, __LINE__))

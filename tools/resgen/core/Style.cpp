@@ -10,7 +10,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kLabelFont = "Comic Neue";
 
-}  // namespace
+} // namespace
 
 Rgb shade(Rgb c, double k) {
     if (k >= 0) return mix(c, pal::white, std::min(k, 1.0));
@@ -20,9 +20,7 @@ Rgb shade(Rgb c, double k) {
     return mix(c, dark, t * 1.6 > 1 ? 1 : t * 1.6);
 }
 
-Rgb mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 void setColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
@@ -52,8 +50,7 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotationDeg,
-          double round) {
+void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotationDeg, double round) {
     const int n = points * 2;
     std::vector<double> xs(n), ys(n);
     for (int i = 0; i < n; ++i) {
@@ -71,9 +68,10 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
         const int p = (i + n - 1) % n, q = (i + 1) % n;
         const double ax = lerp(xs[i], xs[p], t), ay = lerp(ys[i], ys[p], t);
         const double bx = lerp(xs[i], xs[q], t), by = lerp(ys[i], ys[q], t);
-        if (i == 0) cairo_move_to(cr, ax, ay); else cairo_line_to(cr, ax, ay);
-        cairo_curve_to(cr, lerp(ax, xs[i], 0.66), lerp(ay, ys[i], 0.66), lerp(bx, xs[i], 0.66),
-                       lerp(by, ys[i], 0.66), bx, by);
+        if (i == 0) cairo_move_to(cr, ax, ay);
+        else cairo_line_to(cr, ax, ay);
+        cairo_curve_to(cr, lerp(ax, xs[i], 0.66), lerp(ay, ys[i], 0.66), lerp(bx, xs[i], 0.66), lerp(by, ys[i], 0.66),
+                       bx, by);
     }
     cairo_close_path(cr);
 }
@@ -96,7 +94,8 @@ void blob(cairo_t* cr, double cx, double cy, double r, double wobble, int lobes,
         const double a = 2 * kPi * i / steps;
         const double rr = r * (1 + wobble * std::cos(lobes * a + phase));
         const double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a);
-        if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+        if (i == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
 }
@@ -261,4 +260,4 @@ void label(cairo_t* cr, const std::string& text, double cx, double cy, double si
     cairo_restore(cr);
 }
 
-}  // namespace resgen::style
+} // namespace resgen::style

@@ -39,7 +39,7 @@ inline constexpr Rgb cola{0.36, 0.16, 0.10};
 inline constexpr Rgb wood{0.82, 0.60, 0.38};
 inline constexpr Rgb glass{0.86, 0.95, 1.00};
 inline constexpr Rgb steel{0.78, 0.82, 0.86};
-}  // namespace pal
+} // namespace pal
 
 namespace style {
 
@@ -56,8 +56,8 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void circle(cairo_t* cr, double cx, double cy, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // `inner` is the valley radius; corners are softened by `round` (0..1).
-void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5,
-          double rotationDeg = 0, double round = 0.35);
+void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5, double rotationDeg = 0,
+          double round = 0.35);
 // Heart inside a width × width box centred on (cx, cy).
 void heart(cairo_t* cr, double cx, double cy, double width);
 // A smooth lumpy circle: `wobble` is the relative bump height, `lobes` the bump count.
@@ -91,10 +91,10 @@ void streak(cairo_t* cr, double x, double y0, double y1, double width, double al
 void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.18);
 
 // Bubbly text centred on (cx, cy): filled letters with a thick warm outline.
-void label(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb fill,
-           double line = 2.5, Rgb outlineColor = pal::outline);
+void label(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb fill, double line = 2.5,
+           Rgb outlineColor = pal::outline);
 // Width of `text` at `size` in the label font.
 double labelWidth(cairo_t* cr, const std::string& text, double size);
 
-}  // namespace style
-}  // namespace resgen
+} // namespace style
+} // namespace resgen

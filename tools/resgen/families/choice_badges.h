@@ -31,4 +31,4 @@ inline void card(cairo_t* cr, double w, double h, Rgb base, bool selected) {
     line(cr, {1, 1, 1}, 2.2, selected ? 0.95 : 0.6);
 }
 
-}  // namespace resgen::mk
+} // namespace resgen::mk

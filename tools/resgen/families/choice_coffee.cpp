@@ -89,7 +89,7 @@ Canvas marker(Rgb c0) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("choice_coffee") {
     out.png("ui_ntxz.png", kind(true, false));

@@ -18,7 +18,7 @@ void fruitTile(Output& out, int n) {
     out.png(num("sg_sg_", n), c);
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("choice_fruit") {
     for (int n = 1; n <= 8; ++n) fruitTile(out, n);

@@ -117,7 +117,7 @@ Canvas cell(bool selected) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("choice_icepop") {
     out.png("ice_maker_mxt-mxdp.png", mouldBase());

@@ -54,7 +54,7 @@ Canvas baseCard(int b, bool selected) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("choice_smoothie") {
     for (int b = 0; b < 4; ++b) {

@@ -36,6 +36,6 @@ void sticks(Output& out, int from, int to) {
     }
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("choice_sticks") { sticks(out, 1, 30); }

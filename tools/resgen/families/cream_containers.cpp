@@ -81,9 +81,7 @@ void decorate(cairo_t* cr, const ContainerLook& l) {
             paint(cr, hex(0xff7fa6), 1.6, 1.0, 0.3);
         }
         break;
-    case 5:
-        glint(cr, kCx - 36, kRimY + 24, kRimY + 80, 6, 0.7);
-        break;
+    case 5: glint(cr, kCx - 36, kRimY + 24, kRimY + 80, 6, 0.7); break;
     default:
         cairo_rectangle(cr, 0, kRimY + 36, kW, 16);
         flat(cr, l.trim, 0.9);
@@ -151,7 +149,7 @@ Canvas icon(int n) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("cream_containers") {
     for (int n = 1; n <= 8; ++n) {

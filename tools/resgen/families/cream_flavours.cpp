@@ -38,7 +38,7 @@ void flavours(Output& out, int from, int to) {
     }
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("cream_flavours_a") { flavours(out, 1, 10); }
 RESGEN_FAMILY("cream_flavours_b") { flavours(out, 11, 20); }

@@ -12,12 +12,12 @@ constexpr double kBallW = 72, kBallH = 66;
 inline Rgb creamSpeck(int flavour, bool* has) {
     *has = true;
     switch (flavour) {
-    case 4: return hex(0x4a2a1a);   // mint chip
-    case 10: return hex(0x3a2a26);  // cookies
-    case 3: return hex(0xe8345a);   // strawberry bits
-    case 7: return hex(0x7aa84a);   // pistachio nuts
-    case 11: return hex(0xb8203a);  // raspberry seeds
-    case 17: return hex(0xff9fd0);  // cotton candy
+    case 4: return hex(0x4a2a1a);  // mint chip
+    case 10: return hex(0x3a2a26); // cookies
+    case 3: return hex(0xe8345a);  // strawberry bits
+    case 7: return hex(0x7aa84a);  // pistachio nuts
+    case 11: return hex(0xb8203a); // raspberry seeds
+    case 17: return hex(0xff9fd0); // cotton candy
     default: *has = false; return {0, 0, 0};
     }
 }
@@ -53,7 +53,7 @@ inline void drawBall(cairo_t* cr, int flavour, double cx, double cy, double r) {
             flat(cr, sp, 0.9);
         }
     }
-    if (flavour == 20) {  // taro swirl
+    if (flavour == 20) { // taro swirl
         cairo_arc(cr, cx, cy - r * 0.2, r * 0.45, 0.3, 2.6);
         line(cr, lighter(base, 0.5), r * 0.12, 0.8);
     }
@@ -92,7 +92,7 @@ struct ContainerLook {
     bool cone;
     Rgb body;
     Rgb trim;
-    int pattern;  // 0 waffle, 1 dots, 2 stripes, 3 plain, 4 hearts, 5 glass
+    int pattern; // 0 waffle, 1 dots, 2 stripes, 3 plain, 4 hearts, 5 glass
 };
 
 inline ContainerLook containerLook(int n) {
@@ -108,4 +108,4 @@ inline ContainerLook containerLook(int n) {
     }
 }
 
-}  // namespace resgen::mk
+} // namespace resgen::mk

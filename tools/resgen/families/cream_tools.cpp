@@ -139,7 +139,7 @@ Canvas ballIcon() {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("cream_tools") {
     out.png("cm_tool_gj_bz.png", tubBack());

@@ -47,7 +47,7 @@ Canvas icon(int n) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("cups") {
     for (int n = 1; n <= vessels::kCupCount; ++n) {

@@ -31,7 +31,7 @@ Canvas card(int n) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("deco_backgrounds_a") {
     for (int n = 1; n <= 2; ++n) {

@@ -35,7 +35,7 @@ Canvas softRound() {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("deco_brushes") {
     out.png("mouth.png", bite());

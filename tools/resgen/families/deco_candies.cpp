@@ -14,7 +14,7 @@ void emitRange(resgen::Output& out, int first, int last) {
     }
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("deco_candies_a") { emitRange(out, 1, 30); }
 RESGEN_FAMILY("deco_candies_b") { emitRange(out, 31, 60); }

@@ -17,13 +17,16 @@ void cupcake(const Pen& p, const Flavour& f) {
         cairo_line_to(cr, -26, 48);
         cairo_close_path(cr);
     };
-    filled(p, cup, f.c, [&] {
-        for (int i = -3; i <= 3; ++i) {
-            cairo_move_to(cr, i * 9.5, 8);
-            cairo_line_to(cr, i * 7.5, 48);
-        }
-        p.line(shade(f.c, -0.3), 1.2, 0.8);
-    }, 0.2);
+    filled(
+        p, cup, f.c,
+        [&] {
+            for (int i = -3; i <= 3; ++i) {
+                cairo_move_to(cr, i * 9.5, 8);
+                cairo_line_to(cr, i * 7.5, 48);
+            }
+            p.line(shade(f.c, -0.3), 1.2, 0.8);
+        },
+        0.2);
     if (f.v == 0) {
         creamSwirl(p, 0, 14, 76, 52, f.a);
         sprinkles(p, 0, -10, 22, 16, 10, 500);
@@ -111,16 +114,19 @@ void meringue(const Pen& p, const Flavour& f) {
         cairo_curve_to(cr, 24, 44, -24, 44, -44, 34);
         cairo_close_path(cr);
     };
-    filled(p, kiss, f.a, [&] {
-        for (int i = 0; i < 4; ++i) {
-            const double y = 26 - i * 15, w = 42 - i * 9;
-            cairo_move_to(cr, -w, y + 2);
-            cairo_curve_to(cr, -w * 0.4, y - 10, w * 0.4, y + 8, w, y - 6);
-        }
-        p.line(f.b, 2.2, 0.85);
-        if (f.v) dots(p, 0, 6, 30, 22, 12, 2.4, f.c, 61);
-        shine(cr, -18, -4, 7, 11, 0.6);
-    }, 0.45);
+    filled(
+        p, kiss, f.a,
+        [&] {
+            for (int i = 0; i < 4; ++i) {
+                const double y = 26 - i * 15, w = 42 - i * 9;
+                cairo_move_to(cr, -w, y + 2);
+                cairo_curve_to(cr, -w * 0.4, y - 10, w * 0.4, y + 8, w, y - 6);
+            }
+            p.line(f.b, 2.2, 0.85);
+            if (f.v) dots(p, 0, 6, 30, 22, 12, 2.4, f.c, 61);
+            shine(cr, -18, -4, 7, 11, 0.6);
+        },
+        0.45);
 }
 
 void cakePop(const Pen& p, const Flavour& f) {
@@ -146,4 +152,4 @@ void cakePop(const Pen& p, const Flavour& f) {
     if (f.v) bow(p, 0, 16, 12, f.c);
 }
 
-}  // namespace resgen::deco::candy
+} // namespace resgen::deco::candy

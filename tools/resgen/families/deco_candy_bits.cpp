@@ -6,8 +6,7 @@ namespace resgen::deco::candy {
 
 using namespace resgen::style;
 
-void filled(const Pen& p, const Path& path, Rgb fill, const std::function<void()>& inside,
-            double highlight) {
+void filled(const Pen& p, const Path& path, Rgb fill, const std::function<void()>& inside, double highlight) {
     cairo_t* cr = p.cr;
     path();
     Look l = p.look(highlight);
@@ -32,8 +31,7 @@ void stripes(const Pen& p, double gap, double width, double angleDeg, Rgb c, dou
     cairo_restore(cr);
 }
 
-void sprinkles(const Pen& p, double cx, double cy, double rx, double ry, int count, uint32_t seed,
-               double len) {
+void sprinkles(const Pen& p, double cx, double cy, double rx, double ry, int count, uint32_t seed, double len) {
     Rand r(seed);
     for (int i = 0; i < count; ++i) {
         const double a = r.range(0, 2 * kPi), d = std::sqrt(r.range(0.05, 1.0));
@@ -42,8 +40,8 @@ void sprinkles(const Pen& p, double cx, double cy, double rx, double ry, int cou
     }
 }
 
-void dots(const Pen& p, double cx, double cy, double rx, double ry, int count, double r, Rgb c,
-          uint32_t seed, double alpha) {
+void dots(const Pen& p, double cx, double cy, double rx, double ry, int count, double r, Rgb c, uint32_t seed,
+          double alpha) {
     Rand rnd(seed);
     for (int i = 0; i < count; ++i) {
         const double a = rnd.range(0, 2 * kPi), d = std::sqrt(rnd.range(0.0, 1.0));
@@ -70,8 +68,8 @@ void creamSwirl(const Pen& p, double cx, double baseY, double width, double heig
     cairo_move_to(cr, cx - width * 0.16, baseY - tier * 2.9);
     cairo_curve_to(cr, cx - width * 0.1, baseY - height * 1.02, cx + width * 0.02, baseY - height * 1.05,
                    cx + width * 0.06, baseY - height);
-    cairo_curve_to(cr, cx + width * 0.14, baseY - tier * 3.0, cx + width * 0.12, baseY - tier * 2.8,
-                   cx + width * 0.1, baseY - tier * 2.75);
+    cairo_curve_to(cr, cx + width * 0.14, baseY - tier * 3.0, cx + width * 0.12, baseY - tier * 2.8, cx + width * 0.1,
+                   baseY - tier * 2.75);
     cairo_close_path(cr);
     p.paint(shade(c, 0.12), 0.3);
 }
@@ -81,8 +79,7 @@ void bow(const Pen& p, double cx, double cy, double s, Rgb c) {
     for (int side = -1; side <= 1; side += 2) {
         cairo_new_sub_path(cr);
         cairo_move_to(cr, cx, cy);
-        cairo_curve_to(cr, cx + side * s * 0.5, cy - s * 0.55, cx + side * s, cy - s * 0.4, cx + side * s,
-                       cy);
+        cairo_curve_to(cr, cx + side * s * 0.5, cy - s * 0.55, cx + side * s, cy - s * 0.4, cx + side * s, cy);
         cairo_curve_to(cr, cx + side * s, cy + s * 0.4, cx + side * s * 0.5, cy + s * 0.55, cx, cy);
         cairo_close_path(cr);
         p.paint(c, 0.3);
@@ -126,4 +123,4 @@ void shineIn(const Pen& p, const Path& path, double cx, double cy, double rx, do
     cairo_restore(p.cr);
 }
 
-}  // namespace resgen::deco::candy
+} // namespace resgen::deco::candy

@@ -18,14 +18,17 @@ void cakeSlice(const Pen& p, const Flavour& f) {
         cairo_line_to(cr, -44, 40);
         cairo_close_path(cr);
     };
-    filled(p, side, f.a, [&] {
-        for (int i = 0; i < 2; ++i) {
-            const double y = 8 + i * 15;
-            cairo_move_to(cr, -46, y + 4);
-            cairo_line_to(cr, 42, y - 10);
-            p.line(f.b, 3.2);
-        }
-    }, 0.25);
+    filled(
+        p, side, f.a,
+        [&] {
+            for (int i = 0; i < 2; ++i) {
+                const double y = 8 + i * 15;
+                cairo_move_to(cr, -46, y + 4);
+                cairo_line_to(cr, 42, y - 10);
+                p.line(f.b, 3.2);
+            }
+        },
+        0.25);
     cairo_new_sub_path(cr);
     cairo_move_to(cr, -44, -6);
     cairo_line_to(cr, 40, -22);
@@ -48,13 +51,16 @@ void fruitTart(const Pen& p, const Flavour& f) {
         cairo_line_to(cr, -36, 30);
         cairo_close_path(cr);
     };
-    filled(p, crust, pal::wood, [&] {
-        for (int i = -5; i <= 5; ++i) {
-            cairo_move_to(cr, i * 8, 2);
-            cairo_line_to(cr, i * 6.5, 30);
-        }
-        p.line(shade(pal::wood, -0.3), 1.2, 0.8);
-    }, 0.25);
+    filled(
+        p, crust, pal::wood,
+        [&] {
+            for (int i = -5; i <= 5; ++i) {
+                cairo_move_to(cr, i * 8, 2);
+                cairo_line_to(cr, i * 6.5, 30);
+            }
+            p.line(shade(pal::wood, -0.3), 1.2, 0.8);
+        },
+        0.25);
     ellipse(cr, 0, 0, 46, 10);
     p.paint(f.a, 0.4);
     if (f.v == 0) {
@@ -75,16 +81,20 @@ void fruitTart(const Pen& p, const Flavour& f) {
 void swissRoll(const Pen& p, const Flavour& f) {
     cairo_t* cr = p.cr;
     auto disc = [&] { circle(cr, 0, 0, 40); };
-    filled(p, disc, f.b, [&] {
-        for (int i = 0; i <= 240; ++i) {
-            const double t = i / 240.0 * 4.6 * kPi, rr = 3 + t / (4.6 * kPi) * 34;
-            const double x = rr * std::cos(t), y = rr * std::sin(t);
-            if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
-        }
-        p.line(f.a, 6.5);
-        circle(cr, 0, 0, 40);
-        p.line(shade(f.a, -0.25), 7);
-    }, 0.3);
+    filled(
+        p, disc, f.b,
+        [&] {
+            for (int i = 0; i <= 240; ++i) {
+                const double t = i / 240.0 * 4.6 * kPi, rr = 3 + t / (4.6 * kPi) * 34;
+                const double x = rr * std::cos(t), y = rr * std::sin(t);
+                if (i == 0) cairo_move_to(cr, x, y);
+                else cairo_line_to(cr, x, y);
+            }
+            p.line(f.a, 6.5);
+            circle(cr, 0, 0, 40);
+            p.line(shade(f.a, -0.25), 7);
+        },
+        0.3);
     if (f.v) {
         cairo_new_path(cr);
         creamSwirl(p, 0, -32, 34, 26, pal::white);
@@ -141,21 +151,24 @@ void pudding(const Pen& p, const Flavour& f) {
         cairo_line_to(cr, 36, 36);
         cairo_close_path(cr);
     };
-    filled(p, body, f.a, [&] {
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, -40, -24);
-        cairo_line_to(cr, 40, -24);
-        cairo_line_to(cr, 40, -6);
-        for (int i = 0; i <= 6; ++i) {
-            const double x = 30 - i * 10;
-            cairo_line_to(cr, x, (i % 2 ? 4 : -6) + (i == 3 ? 8 : 0));
-        }
-        cairo_line_to(cr, -40, -6);
-        cairo_close_path(cr);
-        setColor(cr, f.b);
-        cairo_fill(cr);
-        shine(cr, -14, -10, 6, 10, 0.5);
-    }, 0.4);
+    filled(
+        p, body, f.a,
+        [&] {
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, -40, -24);
+            cairo_line_to(cr, 40, -24);
+            cairo_line_to(cr, 40, -6);
+            for (int i = 0; i <= 6; ++i) {
+                const double x = 30 - i * 10;
+                cairo_line_to(cr, x, (i % 2 ? 4 : -6) + (i == 3 ? 8 : 0));
+            }
+            cairo_line_to(cr, -40, -6);
+            cairo_close_path(cr);
+            setColor(cr, f.b);
+            cairo_fill(cr);
+            shine(cr, -14, -10, 6, 10, 0.5);
+        },
+        0.4);
     if (f.v == 0) {
         cuteFace(p, 0, 14, 30, true);
     } else {
@@ -196,19 +209,22 @@ void birthdayCake(const Pen& p, const Flavour& f) {
     cairo_t* cr = p.cr;
     auto tier = [&](double w, double top, double h) {
         auto body = [&] { roundedRect(cr, -w, top, 2 * w, h, 6); };
-        filled(p, body, f.a, [&] {
-            cairo_new_sub_path(cr);
-            cairo_move_to(cr, -w - 2, top - 2);
-            cairo_line_to(cr, w + 2, top - 2);
-            cairo_line_to(cr, w + 2, top + 6);
-            for (int i = 0; i <= 6; ++i) {
-                const double x = w - i * (2 * w / 6);
-                cairo_line_to(cr, x, top + (i % 2 ? 14 : 6));
-            }
-            cairo_close_path(cr);
-            setColor(cr, f.b);
-            cairo_fill(cr);
-        }, 0.3);
+        filled(
+            p, body, f.a,
+            [&] {
+                cairo_new_sub_path(cr);
+                cairo_move_to(cr, -w - 2, top - 2);
+                cairo_line_to(cr, w + 2, top - 2);
+                cairo_line_to(cr, w + 2, top + 6);
+                for (int i = 0; i <= 6; ++i) {
+                    const double x = w - i * (2 * w / 6);
+                    cairo_line_to(cr, x, top + (i % 2 ? 14 : 6));
+                }
+                cairo_close_path(cr);
+                setColor(cr, f.b);
+                cairo_fill(cr);
+            },
+            0.3);
     };
     tier(44, 6, 38);
     tier(30, -20, 28);
@@ -235,21 +251,24 @@ void candyApple(const Pen& p, const Flavour& f) {
         cairo_curve_to(cr, 48, -20, 20, -36, 0, -22);
         cairo_close_path(cr);
     };
-    filled(p, apple, f.a, [&] {
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, -50, 12);
-        cairo_curve_to(cr, -30, 20, -20, 8, -8, 18);
-        cairo_curve_to(cr, 4, 8, 20, 22, 50, 10);
-        cairo_line_to(cr, 50, 60);
-        cairo_line_to(cr, -50, 60);
-        cairo_close_path(cr);
-        setColor(cr, f.b);
-        cairo_fill(cr);
-        if (f.v) sprinkles(p, 0, 28, 30, 8, 10, 900);
-        else dots(p, 0, 28, 30, 8, 14, 2.2, pal::cream, 93);
-        shine(cr, -20, -14, 9, 12, 0.7);
-    }, 0.5);
+    filled(
+        p, apple, f.a,
+        [&] {
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, -50, 12);
+            cairo_curve_to(cr, -30, 20, -20, 8, -8, 18);
+            cairo_curve_to(cr, 4, 8, 20, 22, 50, 10);
+            cairo_line_to(cr, 50, 60);
+            cairo_line_to(cr, -50, 60);
+            cairo_close_path(cr);
+            setColor(cr, f.b);
+            cairo_fill(cr);
+            if (f.v) sprinkles(p, 0, 28, 30, 8, 10, 900);
+            else dots(p, 0, 28, 30, 8, 14, 2.2, pal::cream, 93);
+            shine(cr, -20, -14, 9, 12, 0.7);
+        },
+        0.5);
     leafShape(p, 3, -48, 16, -20, pal::leaf);
 }
 
-}  // namespace resgen::deco::candy
+} // namespace resgen::deco::candy

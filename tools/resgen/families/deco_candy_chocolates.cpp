@@ -12,13 +12,16 @@ void chocBar(const Pen& p, const Flavour& f) {
     cairo_save(cr);
     cairo_rotate(cr, -0.2);
     auto bar = [&] { roundedRect(cr, -26, -44, 52, 60, 5); };
-    filled(p, bar, f.a, [&] {
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 2; ++c) {
-                roundedRect(cr, -22 + c * 23, -40 + r * 19, 21, 17, 3);
-                p.paint(shade(f.a, 0.08), 0.25);
-            }
-    }, 0.2);
+    filled(
+        p, bar, f.a,
+        [&] {
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 2; ++c) {
+                    roundedRect(cr, -22 + c * 23, -40 + r * 19, 21, 17, 3);
+                    p.paint(shade(f.a, 0.08), 0.25);
+                }
+        },
+        0.2);
     // The wrapper with its band round the lower half.
     auto wrap = [&] {
         cairo_new_sub_path(cr);
@@ -36,15 +39,18 @@ void chocBar(const Pen& p, const Flavour& f) {
         cairo_arc(cr, -24, 46, 4, kPi / 2, kPi);
         cairo_close_path(cr);
     };
-    filled(p, wrap, f.b, [&] {
-        cairo_rectangle(cr, -30, 20, 60, 12);
-        setColor(cr, f.c);
-        cairo_fill(cr);
-        if (f.v) heart(cr, 0, 26, 14);
-        else star(cr, 0, 26, 8, 3.5, 5, 0, 0.4);
-        setColor(cr, pal::white);
-        cairo_fill(cr);
-    }, 0.3);
+    filled(
+        p, wrap, f.b,
+        [&] {
+            cairo_rectangle(cr, -30, 20, 60, 12);
+            setColor(cr, f.c);
+            cairo_fill(cr);
+            if (f.v) heart(cr, 0, 26, 14);
+            else star(cr, 0, 26, 8, 3.5, 5, 0, 0.4);
+            setColor(cr, pal::white);
+            cairo_fill(cr);
+        },
+        0.3);
     cairo_restore(cr);
 }
 
@@ -58,19 +64,23 @@ void truffle(const Pen& p, const Flavour& f) {
         cairo_line_to(cr, -32, 44);
         cairo_close_path(cr);
     };
-    filled(p, cup, f.c, [&] {
-        for (int i = -3; i <= 3; ++i) {
-            cairo_move_to(cr, i * 11.5, 6);
-            cairo_line_to(cr, i * 9, 44);
-        }
-        p.line(shade(f.c, -0.3), 1.2, 0.8);
-    }, 0.2);
+    filled(
+        p, cup, f.c,
+        [&] {
+            for (int i = -3; i <= 3; ++i) {
+                cairo_move_to(cr, i * 11.5, 6);
+                cairo_line_to(cr, i * 9, 44);
+            }
+            p.line(shade(f.c, -0.3), 1.2, 0.8);
+        },
+        0.2);
     auto ball = [&] { circle(cr, 0, -6, 36); };
     filled(p, ball, f.a, [&] {
         if (f.v == 0) {
             for (int i = 0; i <= 8; ++i) {
                 const double x = -36 + i * 9, y = -22 + (i % 2 ? -9 : 9);
-                if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+                if (i == 0) cairo_move_to(cr, x, y);
+                else cairo_line_to(cr, x, y);
             }
             p.line(f.b, 3.2);
         } else {
@@ -113,14 +123,17 @@ void chocCoin(const Pen& p, const Flavour& f) {
     circle(cr, -x, 10, 32);
     p.paint(shade(gold, -0.15), 0.3);
     auto coin = [&] { circle(cr, x, -6, 36); };
-    filled(p, coin, gold, [&] {
-        circle(cr, x, -6, 28);
-        p.line(shade(gold, -0.3), 2.2, 0.8);
-        if (f.v) heart(cr, x, -6, 26);
-        else star(cr, x, -5, 17, 8, 5, 0, 0.35);
-        p.paint(shade(gold, 0.25), 0.2);
-        shine(cr, x - 16, -22, 10, 6, 0.8);
-    }, 0.3);
+    filled(
+        p, coin, gold,
+        [&] {
+            circle(cr, x, -6, 28);
+            p.line(shade(gold, -0.3), 2.2, 0.8);
+            if (f.v) heart(cr, x, -6, 26);
+            else star(cr, x, -5, 17, 8, 5, 0, 0.35);
+            p.paint(shade(gold, 0.25), 0.2);
+            shine(cr, x - 16, -22, 10, 6, 0.8);
+        },
+        0.3);
 }
 
 void dippedStrawberry(const Pen& p, const Flavour& f) {
@@ -134,27 +147,30 @@ void dippedStrawberry(const Pen& p, const Flavour& f) {
         cairo_curve_to(cr, 40, -34, 40, 24, 0, 46);
         cairo_close_path(cr);
     };
-    filled(p, berry, pal::cherry, [&] {
-        dots(p, 0, -18, 26, 10, 12, 1.6, pal::lemon, 17);
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, -40, -2);
-        cairo_curve_to(cr, -24, 8, -16, 2, -8, 10);
-        cairo_curve_to(cr, 0, 4, 10, 12, 18, 4);
-        cairo_curve_to(cr, 26, 10, 34, 0, 40, -2);
-        cairo_line_to(cr, 40, 60);
-        cairo_line_to(cr, -40, 60);
-        cairo_close_path(cr);
-        p.paint(f.a, 0.4);
-        if (f.v == 0) {
-            for (int i = 0; i < 3; ++i) {
-                cairo_move_to(cr, -30, 18 + i * 9);
-                cairo_line_to(cr, 30, 12 + i * 9);
+    filled(
+        p, berry, pal::cherry,
+        [&] {
+            dots(p, 0, -18, 26, 10, 12, 1.6, pal::lemon, 17);
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, -40, -2);
+            cairo_curve_to(cr, -24, 8, -16, 2, -8, 10);
+            cairo_curve_to(cr, 0, 4, 10, 12, 18, 4);
+            cairo_curve_to(cr, 26, 10, 34, 0, 40, -2);
+            cairo_line_to(cr, 40, 60);
+            cairo_line_to(cr, -40, 60);
+            cairo_close_path(cr);
+            p.paint(f.a, 0.4);
+            if (f.v == 0) {
+                for (int i = 0; i < 3; ++i) {
+                    cairo_move_to(cr, -30, 18 + i * 9);
+                    cairo_line_to(cr, 30, 12 + i * 9);
+                }
+                p.line(f.b, 2.2);
+            } else {
+                sprinkles(p, 0, 24, 22, 12, 10, 300);
             }
-            p.line(f.b, 2.2);
-        } else {
-            sprinkles(p, 0, 24, 22, 12, 10, 300);
-        }
-    }, 0.4);
+        },
+        0.4);
     star(cr, 0, -30, 18, 7, 5, 180, 0.5);
     p.paint(pal::leaf, 0.1);
     roundedRect(cr, -2.5, -46, 5, 14, 2.5);
@@ -162,4 +178,4 @@ void dippedStrawberry(const Pen& p, const Flavour& f) {
     cairo_restore(cr);
 }
 
-}  // namespace resgen::deco::candy
+} // namespace resgen::deco::candy

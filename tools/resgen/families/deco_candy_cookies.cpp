@@ -48,33 +48,39 @@ void gingerbread(const Pen& p, const Flavour& f) {
 void cookie(const Pen& p, const Flavour& f) {
     cairo_t* cr = p.cr;
     auto disc = [&] { blob(cr, 0, 0, 44, 0.04, 9, 0.3); };
-    filled(p, disc, f.a, [&] {
-        Rand r(800 + f.v);
-        for (int i = 0; i < 11; ++i) {
-            const double a = r.range(0, 2 * kPi), d = std::sqrt(r.range(0.02, 0.8)) * 36;
-            const double x = d * std::cos(a), y = d * std::sin(a);
-            if (f.v == 0) {
-                blob(cr, x, y, 4.5, 0.15, 3, a);
-                setColor(cr, pal::coffee);
-                cairo_fill(cr);
-            } else {
-                circle(cr, x, y, 5.5);
-                p.paint(candyColour(i * 2 + 1), 0.5);
+    filled(
+        p, disc, f.a,
+        [&] {
+            Rand r(800 + f.v);
+            for (int i = 0; i < 11; ++i) {
+                const double a = r.range(0, 2 * kPi), d = std::sqrt(r.range(0.02, 0.8)) * 36;
+                const double x = d * std::cos(a), y = d * std::sin(a);
+                if (f.v == 0) {
+                    blob(cr, x, y, 4.5, 0.15, 3, a);
+                    setColor(cr, pal::coffee);
+                    cairo_fill(cr);
+                } else {
+                    circle(cr, x, y, 5.5);
+                    p.paint(candyColour(i * 2 + 1), 0.5);
+                }
             }
-        }
-        dots(p, 0, 0, 36, 36, 14, 1.2, shade(f.a, -0.3), 801, 0.5);
-    }, 0.3);
+            dots(p, 0, 0, 36, 36, 14, 1.2, shade(f.a, -0.3), 801, 0.5);
+        },
+        0.3);
 }
 
 void sandwichCookie(const Pen& p, const Flavour& f) {
     cairo_t* cr = p.cr;
     auto biscuit = [&](double y) {
         auto path = [&] { roundedRect(cr, -42, y, 84, 20, 10); };
-        filled(p, path, f.a, [&] {
-            for (int i = 0; i < 7; ++i) circle(cr, -30 + i * 10, y + 10, 2.2);
-            setColor(cr, shade(f.a, -0.35));
-            cairo_fill(cr);
-        }, 0.3);
+        filled(
+            p, path, f.a,
+            [&] {
+                for (int i = 0; i < 7; ++i) circle(cr, -30 + i * 10, y + 10, 2.2);
+                setColor(cr, shade(f.a, -0.35));
+                cairo_fill(cr);
+            },
+            0.3);
     };
     biscuit(10);
     roundedRect(cr, -40, 2, 80, 12, 6);
@@ -115,11 +121,14 @@ void marshmallow(const Pen& p, const Flavour& f) {
     cairo_t* cr = p.cr;
     auto piece = [&](double x, double y, double w, double h, Rgb c) {
         auto side = [&] { roundedRect(cr, x - w, y - h, 2 * w, 2 * h, h * 0.6); };
-        filled(p, side, c, [&] {
-            ellipse(cr, x, y - h + 2, w * 0.85, h * 0.35);
-            setColor(cr, shade(c, 0.4), 0.9);
-            cairo_fill(cr);
-        }, 0.3);
+        filled(
+            p, side, c,
+            [&] {
+                ellipse(cr, x, y - h + 2, w * 0.85, h * 0.35);
+                setColor(cr, shade(c, 0.4), 0.9);
+                cairo_fill(cr);
+            },
+            0.3);
     };
     if (f.v == 0) {
         piece(-18, 20, 20, 17, f.a);
@@ -133,4 +142,4 @@ void marshmallow(const Pen& p, const Flavour& f) {
     }
 }
 
-}  // namespace resgen::deco::candy
+} // namespace resgen::deco::candy

@@ -120,14 +120,17 @@ void cottonCandy(const Pen& p, const Flavour& f) {
     cairo_line_to(cr, 3, 52);
     cairo_line_to(cr, -3, 52);
     cairo_close_path(cr);
-    filled(p, [&] {
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, -10, 8);
-        cairo_line_to(cr, 10, 8);
-        cairo_line_to(cr, 3, 52);
-        cairo_line_to(cr, -3, 52);
-        cairo_close_path(cr);
-    }, pal::white, [&] { stripes(p, 9, 4, 30, f.c, 0.9); }, 0.2);
+    filled(
+        p,
+        [&] {
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, -10, 8);
+            cairo_line_to(cr, 10, 8);
+            cairo_line_to(cr, 3, 52);
+            cairo_line_to(cr, -3, 52);
+            cairo_close_path(cr);
+        },
+        pal::white, [&] { stripes(p, 9, 4, 30, f.c, 0.9); }, 0.2);
     cairo_new_path(cr);
     auto cloud = [&] {
         circle(cr, -22, -14, 19);
@@ -214,4 +217,4 @@ void jellySlice(const Pen& p, const Flavour& f) {
     }
 }
 
-}  // namespace resgen::deco::candy
+} // namespace resgen::deco::candy

@@ -52,4 +52,4 @@ void eclair(const Pen& p, const Flavour& f);
 void birthdayCake(const Pen& p, const Flavour& f);
 void candyApple(const Pen& p, const Flavour& f);
 
-}  // namespace resgen::deco::candy
+} // namespace resgen::deco::candy

@@ -82,11 +82,11 @@ const Sweet kSweets[kCount] = {
     {birthdayCake, {pal::choc, pal::cream, pal::pink, 1}},
 };
 
-}  // namespace
+} // namespace
 
 void draw(const Pen& p, int n) {
     const Sweet& s = kSweets[((n - 1) % kCount + kCount) % kCount];
     s.kind(p, s.f);
 }
 
-}  // namespace resgen::deco::candy
+} // namespace resgen::deco::candy

@@ -11,4 +11,4 @@ constexpr int kCount = 60;
 // n = 1..kCount.
 void draw(const Pen& p, int n);
 
-}  // namespace resgen::deco::candy
+} // namespace resgen::deco::candy

@@ -45,7 +45,8 @@ void swirlPop(const Pen& p, const Flavour& f) {
         for (int i = 0; i <= 200; ++i) {
             const double t = i / 200.0 * 5.2 * kPi, rr = t / (5.2 * kPi) * r * 1.05;
             const double x = rr * std::cos(t + f.v), y = cy + rr * std::sin(t + f.v);
-            if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+            if (i == 0) cairo_move_to(cr, x, y);
+            else cairo_line_to(cr, x, y);
         }
         p.line(f.b, r * p.ptsPerUnit * 0.2);
         shine(cr, -12, cy - 13, 12, 8, 0.7);
@@ -173,4 +174,4 @@ void rockCandy(const Pen& p, const Flavour& f) {
     dots(p, 0, -2, 22, 30, 14, 1.8, pal::white, 31 + f.v, 0.9);
 }
 
-}  // namespace resgen::deco::candy
+} // namespace resgen::deco::candy

@@ -14,14 +14,17 @@ const Rgb kFoam = hex(0xfff6e6), kCocoa = hex(0x7a4a2a), kCaramel = hex(0xd98a32
 // A low mound of whipped cream; returns the y of its top.
 double dollop(const Pen& p, Rgb c) {
     cairo_t* cr = p.cr;
-    paintUnion(p, [&] {
-        ellipse(cr, 0, 22, 46, 14);
-        circle(cr, -24, 8, 18);
-        circle(cr, 24, 8, 18);
-        circle(cr, -6, -6, 22);
-        circle(cr, 12, -4, 20);
-        circle(cr, 0, -20, 14);
-    }, c, 0.5);
+    paintUnion(
+        p,
+        [&] {
+            ellipse(cr, 0, 22, 46, 14);
+            circle(cr, -24, 8, 18);
+            circle(cr, 24, 8, 18);
+            circle(cr, -6, -6, 22);
+            circle(cr, 12, -4, 20);
+            circle(cr, 0, -20, 14);
+        },
+        c, 0.5);
     cairo_new_sub_path(cr);
     cairo_arc(cr, -8, 6, 16, 0.15 * kPi, 0.6 * kPi);
     cairo_new_sub_path(cr);
@@ -207,7 +210,7 @@ void draw(const Pen& p, int n) {
     }
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("deco_coffee_creams") {
     for (int n = 1; n <= 12; ++n) {

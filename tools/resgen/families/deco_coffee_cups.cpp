@@ -257,7 +257,7 @@ Canvas hotSurface(bool latte) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("deco_coffee_cups") {
     out.png("bz_dbz_bz_1.png", coldGlass());

@@ -168,7 +168,7 @@ Canvas counter() {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("deco_coffee_scene") {
     out.jpg("ui_lastbg.jpg", cafeWall(), 85);

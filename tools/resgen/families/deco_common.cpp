@@ -66,7 +66,7 @@ void assertInside(const Canvas& c) {
     if (touches) throw std::runtime_error("a decoration motif reaches past its working canvas");
 }
 
-}  // namespace
+} // namespace
 
 Canvas renderBox(const Motif& motif, double boxW, double boxH, double ptsPerUnit) {
     // Generous margin: motifs may reach a little past their nominal box.
@@ -96,9 +96,9 @@ std::string numbered(const char* prefix, int n, const char* suffix) {
 }
 
 Rgb candyColour(int i) {
-    static const Rgb c[] = {pal::cherry, pal::sky,    pal::lemon, pal::mint,  pal::pink,
-                            pal::orange, pal::grape,  pal::lime,  pal::teal,  pal::tangerine,
-                            pal::lilac,  pal::berry,  pal::blue,  pal::peach, pal::leaf};
+    static const Rgb c[] = {pal::cherry, pal::sky,   pal::lemon, pal::mint,  pal::pink,
+                            pal::orange, pal::grape, pal::lime,  pal::teal,  pal::tangerine,
+                            pal::lilac,  pal::berry, pal::blue,  pal::peach, pal::leaf};
     const int n = sizeof(c) / sizeof(c[0]);
     return c[((i % n) + n) % n];
 }
@@ -181,4 +181,4 @@ void leafShape(const Pen& p, double x, double y, double len, double angleDeg, Rg
     cairo_restore(cr);
 }
 
-}  // namespace resgen::deco
+} // namespace resgen::deco

@@ -92,4 +92,4 @@ void cherry(const Pen& p, double cx, double cy, double r);
 // A leaf pointing along `angleDeg`, its base at (x, y).
 void leafShape(const Pen& p, double x, double y, double len, double angleDeg, Rgb c);
 
-}  // namespace resgen::deco
+} // namespace resgen::deco

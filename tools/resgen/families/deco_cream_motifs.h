@@ -7,4 +7,4 @@ namespace resgen::deco::cream {
 
 void draw(const Pen& p, int n);
 
-}  // namespace resgen::deco::cream
+} // namespace resgen::deco::cream

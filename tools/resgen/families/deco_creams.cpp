@@ -10,8 +10,8 @@ using namespace resgen::deco;
 using namespace resgen::style;
 
 Rgb flavour(int i) {
-    static const Rgb c[] = {pal::milk,  pal::pink,  shade(pal::choc, 0.18),   pal::mint,
-                            pal::lilac, pal::banana, pal::caramel, shade(pal::sky, 0.35)};
+    static const Rgb c[] = {pal::milk,  pal::pink,   shade(pal::choc, 0.18), pal::mint,
+                            pal::lilac, pal::banana, pal::caramel,           shade(pal::sky, 0.35)};
     return c[i % 8];
 }
 
@@ -48,14 +48,17 @@ Top swirlTower(const Pen& p, Rgb c) {
 
 Top cloudDollop(const Pen& p, Rgb c) {
     cairo_t* cr = p.cr;
-    paintUnion(p, [&] {
-        circle(cr, -30, 12, 20);
-        circle(cr, 30, 12, 20);
-        circle(cr, -14, -4, 24);
-        circle(cr, 16, -6, 24);
-        circle(cr, 0, -20, 20);
-        roundedRect(cr, -48, 8, 96, 24, 12);
-    }, c, 0.45);
+    paintUnion(
+        p,
+        [&] {
+            circle(cr, -30, 12, 20);
+            circle(cr, 30, 12, 20);
+            circle(cr, -14, -4, 24);
+            circle(cr, 16, -6, 24);
+            circle(cr, 0, -20, 20);
+            roundedRect(cr, -48, 8, 96, 24, 12);
+        },
+        c, 0.45);
     for (int s = -1; s <= 1; s += 2) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, s * 16, 2, 14, s < 0 ? 0.1 * kPi : 0.5 * kPi, s < 0 ? 0.5 * kPi : 0.9 * kPi);
@@ -119,14 +122,12 @@ Top meltingDome(const Pen& p, Rgb c) {
 void topping(const Pen& p, int kind, Top t, int f, int n) {
     cairo_t* cr = p.cr;
     switch (kind) {
-    case 0:  // plain, with a sugary sparkle
+    case 0: // plain, with a sugary sparkle
         star(cr, t.x + t.width * 0.5, t.y + 16, 6, 2.2, 4, 0, 0.2);
         setColor(cr, pal::white);
         cairo_fill(cr);
         break;
-    case 1:
-        cherry(p, t.x, t.y - 2, 11);
-        break;
+    case 1: cherry(p, t.x, t.y - 2, 11); break;
     case 2: {
         Rand r(40 + n);
         for (int i = 0; i < 12; ++i) {
@@ -177,7 +178,7 @@ void topping(const Pen& p, int kind, Top t, int f, int n) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void resgen::deco::cream::draw(const Pen& p, int n) {
     const int i = n - 1;
@@ -205,7 +206,7 @@ void emitRange(Output& out, int first, int last) {
     }
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("deco_creams_a") { emitRange(out, 1, 20); }
 RESGEN_FAMILY("deco_creams_b") { emitRange(out, 21, 40); }

@@ -11,4 +11,4 @@ constexpr int kPieces = 20;
 
 void draw(const Pen& p, int n);
 
-}  // namespace resgen::deco::fruit
+} // namespace resgen::deco::fruit

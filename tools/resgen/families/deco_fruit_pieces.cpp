@@ -346,7 +346,7 @@ void mintSprig(const Pen& p) {
     leafShape(p, 0, -30, 26, -90, shade(pal::mint, 0.2));
 }
 
-}  // namespace
+} // namespace
 
 void resgen::deco::fruit::draw(const Pen& p, int n) {
     switch (n) {

@@ -17,13 +17,14 @@ Canvas sauce(int n) {
     cairo_t* cr = c.cr();
     const Pen p{cr, 1.0};
     const jam::Flavour f = jam::iceCream(n);
-    jam::coat(p, [&] { mk::ballPath(cr, kCx, kCy, kR); }, kCy - kR * 1.05, kCy - kR * 0.05, kR, kCx, f, 300 + n);
+    jam::coat(
+        p, [&] { mk::ballPath(cr, kCx, kCy, kR); }, kCy - kR * 1.05, kCy - kR * 0.05, kR, kCx, f, 300 + n);
     mk::ballPath(cr, kCx, kCy, kR);
     style::stroke(cr, 2.4);
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("deco_icecream_sauces") {
     for (int n = 1; n <= 20; ++n) {

@@ -62,8 +62,9 @@ Canvas dippedPop(int m, int n) {
     const DipReach r = reach(m);
     const double cy = kPopH / 2, cx = kPopW / 2;
     const Pen p{cr, 1.0};
-    jam::coat(p, [&] { popShape(cr, m); }, cy + r.top * kPopScale, cy + r.cover * kPopScale,
-              r.half * kPopScale, cx, f, m * 10 + n);
+    jam::coat(
+        p, [&] { popShape(cr, m); }, cy + r.top * kPopScale, cy + r.cover * kPopScale, r.half * kPopScale, cx, f,
+        m * 10 + n);
     if (f.label == jam::Label::WhiteChocolate || f.label == jam::Label::Chocolate) {
         // Sprinkles stuck in the chocolate.
         cairo_save(cr);
@@ -82,7 +83,7 @@ Canvas dippedPop(int m, int n) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("deco_icepop_jams") {
     for (int m = 1; m <= kMoulds; ++m) {

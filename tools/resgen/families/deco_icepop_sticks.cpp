@@ -20,7 +20,7 @@ Canvas stickPicture(int n) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("deco_icepop_sticks") {
     for (int n = 1; n <= 30; ++n) out.png(deco::numbered("ice_maker_zl_gzt_gzt_", n), stickPicture(n));

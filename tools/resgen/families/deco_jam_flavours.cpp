@@ -42,9 +42,7 @@ void labelArt(const Pen& p, const Flavour& f, double cx, double cy, double size)
         }
         break;
     }
-    case Label::Mint:
-        leafShape(p, cx - size * 0.35, cy + size * 0.2, size * 0.7, -35, pal::mint);
-        break;
+    case Label::Mint: leafShape(p, cx - size * 0.35, cy + size * 0.2, size * 0.7, -35, pal::mint); break;
     default:
         drop(cr, cx, cy + size * 0.12, size * 0.22);
         p.paint(f.colour, 0.5);
@@ -52,7 +50,7 @@ void labelArt(const Pen& p, const Flavour& f, double cx, double cy, double size)
     }
 }
 
-}  // namespace
+} // namespace
 
 Flavour iceCream(int n) {
     switch (n) {
@@ -137,8 +135,8 @@ void jar(const Pen& p, const Flavour& f) {
     labelArt(p, f, 0, 16, 28);
 }
 
-void coat(const Pen& p, const std::function<void()>& shape, double top, double coverTo, double halfWidth,
-          double cx, const Flavour& f, int seed) {
+void coat(const Pen& p, const std::function<void()>& shape, double top, double coverTo, double halfWidth, double cx,
+          const Flavour& f, int seed) {
     cairo_t* cr = p.cr;
     const double x0 = cx - halfWidth - 10, x1 = cx + halfWidth + 10;
     const int drips = 5;
@@ -181,4 +179,4 @@ void coat(const Pen& p, const std::function<void()>& shape, double top, double c
     cairo_restore(cr);
 }
 
-}  // namespace resgen::deco::jam
+} // namespace resgen::deco::jam

@@ -11,7 +11,7 @@ enum class Label { Fruit, Chocolate, WhiteChocolate, Caramel, Honey, Mint };
 struct Flavour {
     Rgb colour;
     Label label;
-    int fruit;  // fruit piece number when label is Fruit
+    int fruit; // fruit piece number when label is Fruit
 };
 
 // Ice-cream sauces 1..20.
@@ -27,7 +27,7 @@ void jar(const Pen& p, const Flavour& f);
 // Glossy jam drips over whatever path `shape` adds: the coat covers the shape
 // down to `coverTo` (a y in the same space) and runs in drips below it.
 // `seed` varies the drips.
-void coat(const Pen& p, const std::function<void()>& shape, double top, double coverTo, double halfWidth,
-          double cx, const Flavour& f, int seed);
+void coat(const Pen& p, const std::function<void()>& shape, double top, double coverTo, double halfWidth, double cx,
+          const Flavour& f, int seed);
 
-}  // namespace resgen::deco::jam
+} // namespace resgen::deco::jam

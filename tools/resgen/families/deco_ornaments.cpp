@@ -14,10 +14,8 @@ constexpr int kKinds = 10;
 // Colour sets: rainbow, strawberry, ocean, chocolate, pastel.
 Rgb setColour(int set, int i) {
     static const Rgb sets[5][4] = {
-        {pal::cherry, pal::lemon, pal::sky, pal::lime},
-        {pal::pink, pal::white, pal::cherry, pal::peach},
-        {pal::sky, pal::white, pal::blue, pal::teal},
-        {pal::choc, pal::milk, pal::caramel, hex(0x4a2a1a)},
+        {pal::cherry, pal::lemon, pal::sky, pal::lime},   {pal::pink, pal::white, pal::cherry, pal::peach},
+        {pal::sky, pal::white, pal::blue, pal::teal},     {pal::choc, pal::milk, pal::caramel, hex(0x4a2a1a)},
         {pal::lilac, pal::mint, pal::peach, pal::banana},
     };
     return sets[set % 5][((i % 4) + 4) % 4];
@@ -35,9 +33,8 @@ void scatter(int seed, int count, double radius, F each) {
 }
 
 void sprinkles(const Pen& p, int v) {
-    scatter(100 + v, 16, 42, [&](int i, double x, double y, Rand& r) {
-        sprinkle(p, x, y, 16, r.range(0, 180), setColour(v, i));
-    });
+    scatter(100 + v, 16, 42,
+            [&](int i, double x, double y, Rand& r) { sprinkle(p, x, y, 16, r.range(0, 180), setColour(v, i)); });
 }
 
 void pearls(const Pen& p, int v) {
@@ -100,7 +97,7 @@ void face(const Pen& p, int v) {
         dot(p, x + r * 0.35, -10 - r * 0.1, r * 0.18, pal::white);
     };
     switch (v) {
-    case 0:  // big happy eyes and a grin
+    case 0: // big happy eyes and a grin
         eye(-20, 13);
         eye(20, 13);
         cairo_new_sub_path(cr);
@@ -108,7 +105,7 @@ void face(const Pen& p, int v) {
         cairo_close_path(cr);
         p.paint(pal::cherry, 0.0);
         break;
-    case 1:  // wink
+    case 1: // wink
         eye(-20, 12);
         cairo_new_sub_path(cr);
         cairo_arc(cr, 20, -8, 9, 1.15 * kPi, 1.85 * kPi);
@@ -117,13 +114,13 @@ void face(const Pen& p, int v) {
         cairo_arc(cr, 0, 12, 10, 0.15 * kPi, 0.85 * kPi);
         p.line(ink, 3.0);
         break;
-    case 2:  // surprised
+    case 2: // surprised
         eye(-18, 11);
         eye(18, 11);
         ellipse(cr, 0, 20, 7, 9);
         p.paint(pal::cherry, 0.0);
         break;
-    case 3:  // tongue out
+    case 3: // tongue out
         eye(-20, 11);
         eye(20, 11);
         cairo_move_to(cr, -12, 12);
@@ -136,7 +133,7 @@ void face(const Pen& p, int v) {
         cairo_close_path(cr);
         p.paint(pal::pink, 0.0);
         break;
-    default:  // sleepy
+    default: // sleepy
         for (int s = -1; s <= 1; s += 2) {
             cairo_new_sub_path(cr);
             cairo_arc(cr, s * 18, -12, 9, 0.1 * kPi, 0.9 * kPi);
@@ -213,12 +210,15 @@ void flowers(const Pen& p, int v) {
     scatter(900 + v, 5, 32, [&](int i, double x, double y, Rand& r) {
         const double s = r.range(10, 13);
         const Rgb c = setColour(v, i);
-        paintUnion(p, [&] {
-            for (int k = 0; k < 5; ++k) {
-                const double a = k * 2 * kPi / 5 + i;
-                circle(p.cr, x + s * 0.8 * std::cos(a), y + s * 0.8 * std::sin(a), s * 0.6);
-            }
-        }, c);
+        paintUnion(
+            p,
+            [&] {
+                for (int k = 0; k < 5; ++k) {
+                    const double a = k * 2 * kPi / 5 + i;
+                    circle(p.cr, x + s * 0.8 * std::cos(a), y + s * 0.8 * std::sin(a), s * 0.6);
+                }
+            },
+            c);
         circle(p.cr, x, y, s * 0.4);
         p.paint(pal::lemon, 0.3);
     });
@@ -248,7 +248,7 @@ void emitRange(Output& out, int first, int last) {
     }
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("deco_ornaments_a") { emitRange(out, 1, 25); }
 RESGEN_FAMILY("deco_ornaments_b") { emitRange(out, 26, 50); }

@@ -40,7 +40,8 @@ void lollipopTree(cairo_t* cr, double x, double groundY, double h, double r, Rgb
     for (int i = 0; i <= 120; ++i) {
         const double t = i / 120.0 * 4.5 * kPi, rr = t / (4.5 * kPi) * r * 1.05;
         const double px = x + rr * std::cos(t), py = groundY - h + rr * std::sin(t);
-        if (i == 0) cairo_move_to(cr, px, py); else cairo_line_to(cr, px, py);
+        if (i == 0) cairo_move_to(cr, px, py);
+        else cairo_line_to(cr, px, py);
     }
     cairo_set_line_width(cr, r * 0.22);
     setColor(cr, b);
@@ -277,7 +278,7 @@ void starryNight(cairo_t* cr) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void paintBackground(cairo_t* cr, int n) {
     cairo_save(cr);
@@ -290,4 +291,4 @@ void paintBackground(cairo_t* cr, int n) {
     cairo_restore(cr);
 }
 
-}  // namespace resgen::deco
+} // namespace resgen::deco

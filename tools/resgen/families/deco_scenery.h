@@ -12,4 +12,4 @@ constexpr int kBackgrounds = 4;
 // n = 1 candy land, 2 sunny meadow, 3 beach, 4 starry night.
 void paintBackground(cairo_t* cr, int n);
 
-}  // namespace resgen::deco
+} // namespace resgen::deco

@@ -63,7 +63,7 @@ Canvas jammedCream(int n) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("deco_smoothie_jams") {
     for (int n = 1; n <= 8; ++n) {

@@ -65,11 +65,14 @@ void pig(const Pen& p) {
 
 void frog(const Pen& p) {
     cairo_t* cr = p.cr;
-    paintUnion(p, [&] {
-        ellipse(cr, 0, 12, 44, 30);
-        circle(cr, -22, -16, 15);
-        circle(cr, 22, -16, 15);
-    }, pal::lime, 0.35);
+    paintUnion(
+        p,
+        [&] {
+            ellipse(cr, 0, 12, 44, 30);
+            circle(cr, -22, -16, 15);
+            circle(cr, 22, -16, 15);
+        },
+        pal::lime, 0.35);
     for (int s = -1; s <= 1; s += 2) {
         circle(cr, s * 22, -16, 10);
         p.flat(pal::white, 1.2);
@@ -103,11 +106,14 @@ void chick(const Pen& p) {
 void owl(const Pen& p) {
     cairo_t* cr = p.cr;
     const Rgb body = pal::grape;
-    paintUnion(p, [&] {
-        ellipse(cr, 0, 6, 38, 42);
-        triangle(cr, -36, -14, -30, -44, -8, -30);
-        triangle(cr, 36, -14, 30, -44, 8, -30);
-    }, body, 0.35);
+    paintUnion(
+        p,
+        [&] {
+            ellipse(cr, 0, 6, 38, 42);
+            triangle(cr, -36, -14, -30, -44, -8, -30);
+            triangle(cr, 36, -14, 30, -44, 8, -30);
+        },
+        body, 0.35);
     ellipse(cr, 0, 24, 22, 20);
     p.flat(shade(pal::lilac, 0.4), 0);
     for (int i = 0; i < 3; ++i) {
@@ -135,11 +141,14 @@ void penguin(const Pen& p) {
     }
     ellipse(cr, 0, 2, 36, 42);
     p.paint(shade(pal::blue, -0.35), 0.3);
-    paintUnion(p, [&] {
-        circle(cr, -12, -6, 17);
-        circle(cr, 12, -6, 17);
-        ellipse(cr, 0, 18, 24, 22);
-    }, pal::white, 0.2);
+    paintUnion(
+        p,
+        [&] {
+            circle(cr, -12, -6, 17);
+            circle(cr, 12, -6, 17);
+            ellipse(cr, 0, 18, 24, 22);
+        },
+        pal::white, 0.2);
     eyes(p, 0, -8, 11, 4);
     triangle(cr, -6, 0, 6, 0, 0, 8);
     p.paint(pal::orange, 0.2);
@@ -417,12 +426,15 @@ void whale(const Pen& p) {
         drop(cr, -12 + i * 10, -36 - (i == 0 ? 6 : 0), 4);
         p.paint(shade(pal::sky, 0.4), 0.4);
     }
-    paintUnion(p, [&] {
-        ellipse(cr, -6, 8, 40, 28);
-        ellipseAt(cr, 40, -10, 8, 14, 30);
-        ellipseAt(cr, 46, -14, 12, 6, -20);
-        ellipseAt(cr, 34, -22, 6, 12, -10);
-    }, body, 0.35);
+    paintUnion(
+        p,
+        [&] {
+            ellipse(cr, -6, 8, 40, 28);
+            ellipseAt(cr, 40, -10, 8, 14, 30);
+            ellipseAt(cr, 46, -14, 12, 6, -20);
+            ellipseAt(cr, 34, -22, 6, 12, -10);
+        },
+        body, 0.35);
     cairo_save(cr);
     ellipse(cr, -6, 8, 40, 28);
     cairo_clip(cr);
@@ -438,13 +450,16 @@ void whale(const Pen& p) {
 void octopus(const Pen& p) {
     cairo_t* cr = p.cr;
     const Rgb skin = pal::lilac;
-    paintUnion(p, [&] {
-        circle(cr, 0, -10, 32);
-        for (int i = -2; i <= 2; ++i) {
-            ellipseAt(cr, i * 15, 24, 8, 16, i * -12);
-            circle(cr, i * 17 + (i < 0 ? -4 : (i > 0 ? 4 : 0)), 38, 6);
-        }
-    }, skin, 0.4);
+    paintUnion(
+        p,
+        [&] {
+            circle(cr, 0, -10, 32);
+            for (int i = -2; i <= 2; ++i) {
+                ellipseAt(cr, i * 15, 24, 8, 16, i * -12);
+                circle(cr, i * 17 + (i < 0 ? -4 : (i > 0 ? 4 : 0)), 38, 6);
+            }
+        },
+        skin, 0.4);
     for (int i = -2; i <= 2; ++i) {
         for (int k = 0; k < 2; ++k) dot(p, i * 15 + (i < 0 ? -1 : 1) * k, 22 + k * 8, 2, shade(skin, 0.5));
     }
@@ -455,11 +470,11 @@ void octopus(const Pen& p) {
     blush(p, 0, -1, 21, 5);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Art> animals() {
-    return {panda, pig,   frog,   chick,   owl,  penguin, mouse,  fox,   puppy,
+    return {panda, pig,  frog,    chick,   owl, penguin, mouse,  fox,   puppy,
             koala, lion, unicorn, ladybug, bee, snail,   turtle, whale, octopus};
 }
 
-}  // namespace resgen::deco::sticker
+} // namespace resgen::deco::sticker

@@ -11,7 +11,7 @@ namespace resgen::deco::sticker {
 
 using Art = void (*)(const Pen&);
 
-std::vector<Art> classics();  // star, heart, flower, sun, rainbow, ...
+std::vector<Art> classics(); // star, heart, flower, sun, rainbow, ...
 std::vector<Art> animals();
 std::vector<Art> treats();
 std::vector<Art> things();
@@ -22,4 +22,4 @@ void happyEyes(const Pen& p, double cx, double cy, double gap, double r);
 void smile(const Pen& p, double cx, double cy, double r);
 void blush(const Pen& p, double cx, double cy, double gap, double r);
 
-}  // namespace resgen::deco::sticker
+} // namespace resgen::deco::sticker

@@ -120,11 +120,14 @@ void rainbowArt(const Pen& p, int v) {
     p.stroke();
     static const Rgb cloud[] = {pal::white, pal::white, pal::lilac, pal::sky, pal::pink};
     for (int s = -1; s <= 1; s += 2) {
-        paintUnion(p, [&] {
-            circle(cr, s * 36, 18, 14);
-            circle(cr, s * 26, 24, 10);
-            circle(cr, s * 46, 24, 9);
-        }, shade(cloud[v], 0.5));
+        paintUnion(
+            p,
+            [&] {
+                circle(cr, s * 36, 18, 14);
+                circle(cr, s * 26, 24, 10);
+                circle(cr, s * 46, 24, 9);
+            },
+            shade(cloud[v], 0.5));
     }
     cuteFace(p, -34, 20, 18, false);
     cuteFace(p, 34, 20, 18, false);
@@ -232,7 +235,8 @@ void butterflyArt(const Pen& p, int v) {
 void cloudArt(const Pen& p, int v) {
     static const Rgb c[] = {pal::white, pal::sky, pal::pink, pal::lilac, pal::mint};
     cairo_t* cr = p.cr;
-    paintUnion(p, [&] { cloudShape(cr); }, shade(c[v], 0.55));
+    paintUnion(
+        p, [&] { cloudShape(cr); }, shade(c[v], 0.55));
     cuteFace(p, 0, 8, 40);
     if (v % 2 == 1) {
         // Raindrops or hearts falling underneath.
@@ -266,7 +270,7 @@ void moonArt(const Pen& p, int v) {
 // Four small things: crown, balloon, fish and ice-cream cone.
 void miscShape(cairo_t* cr, int v) {
     switch (v) {
-    case 0:  // crown
+    case 0: // crown
         cairo_new_sub_path(cr);
         cairo_move_to(cr, -40, 26);
         cairo_line_to(cr, -44, -22);
@@ -277,10 +281,10 @@ void miscShape(cairo_t* cr, int v) {
         cairo_line_to(cr, 40, 26);
         cairo_close_path(cr);
         break;
-    case 1:  // balloon
+    case 1: // balloon
         ellipse(cr, 0, -10, 32, 38);
         break;
-    case 2:  // fish
+    case 2: // fish
         ellipse(cr, -6, 0, 36, 26);
         cairo_new_sub_path(cr);
         cairo_move_to(cr, 24, 0);
@@ -288,7 +292,7 @@ void miscShape(cairo_t* cr, int v) {
         cairo_line_to(cr, 46, 22);
         cairo_close_path(cr);
         break;
-    default:  // ice-cream cone
+    default: // ice-cream cone
         circle(cr, 0, -16, 28);
         cairo_new_sub_path(cr);
         cairo_move_to(cr, -24, -6);
@@ -357,17 +361,17 @@ void miscArt(const Pen& p, int v) {
 }
 
 template <void (*F)(const Pen&, int), int V>
-void as(const Pen& p) { F(p, V); }
-
-}  // namespace
-
-std::vector<Art> classics() {
-    return {as<starArt, 0>,  as<heartArt, 0>, as<flowerArt, 0>,     as<sunArt, 0>,   as<rainbowArt, 0>,
-            as<catArt, 0>,   as<bearArt, 0>,  as<bunnyArt, 0>,      as<butterflyArt, 0>,
-            as<cloudArt, 0>, as<moonArt, 0>,  as<miscArt, 0>,
-            // after the first twelve
-            as<miscArt, 1>,  as<miscArt, 2>,  as<miscArt, 3>,  as<cloudArt, 1>, as<flowerArt, 1>,
-            as<sunArt, 4>};
+void as(const Pen& p) {
+    F(p, V);
 }
 
-}  // namespace resgen::deco::sticker
+} // namespace
+
+std::vector<Art> classics() {
+    return {as<starArt, 0>, as<heartArt, 0>, as<flowerArt, 0>, as<sunArt, 0>, as<rainbowArt, 0>, as<catArt, 0>,
+            as<bearArt, 0>, as<bunnyArt, 0>, as<butterflyArt, 0>, as<cloudArt, 0>, as<moonArt, 0>, as<miscArt, 0>,
+            // after the first twelve
+            as<miscArt, 1>, as<miscArt, 2>, as<miscArt, 3>, as<cloudArt, 1>, as<flowerArt, 1>, as<sunArt, 4>};
+}
+
+} // namespace resgen::deco::sticker

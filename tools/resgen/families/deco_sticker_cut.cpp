@@ -58,8 +58,8 @@ std::vector<double> distances(cairo_surface_t* img) {
     std::vector<double> grid(size_t(w) * h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const unsigned a = alphaOnly ? data[y * stride + x]
-                                         : reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24;
+            const unsigned a =
+                alphaOnly ? data[y * stride + x] : reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24;
             grid[size_t(y) * w + x] = a >= 128 ? 0 : kFar;
         }
     }
@@ -105,7 +105,7 @@ cairo_pattern_t* alike(cairo_surface_t* mask, cairo_pattern_t* like, cairo_surfa
     return pat;
 }
 
-}  // namespace
+} // namespace
 
 void paintCut(cairo_t* cr, cairo_pattern_t* picture, double borderUnits, double edgeUnits) {
     cairo_surface_t* surface = nullptr;
@@ -139,4 +139,4 @@ void paintCut(cairo_t* cr, cairo_pattern_t* picture, double borderUnits, double 
     cairo_surface_destroy(paperMask);
 }
 
-}  // namespace resgen::deco::sticker
+} // namespace resgen::deco::sticker

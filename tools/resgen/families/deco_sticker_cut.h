@@ -11,4 +11,4 @@ namespace resgen::deco::sticker {
 // picture itself.
 void paintCut(cairo_t* cr, cairo_pattern_t* picture, double borderUnits, double edgeUnits);
 
-}  // namespace resgen::deco::sticker
+} // namespace resgen::deco::sticker

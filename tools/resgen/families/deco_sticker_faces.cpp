@@ -37,4 +37,4 @@ void blush(const Pen& p, double cx, double cy, double gap, double r) {
     cairo_fill(p.cr);
 }
 
-}  // namespace resgen::deco::sticker
+} // namespace resgen::deco::sticker

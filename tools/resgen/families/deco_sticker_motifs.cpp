@@ -31,7 +31,7 @@ std::vector<Art> ordered() {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 void draw(const Pen& p, int n) {
     static const std::vector<Art> arts = ordered();
@@ -44,4 +44,4 @@ void draw(const Pen& p, int n) {
     cairo_pattern_destroy(picture);
 }
 
-}  // namespace resgen::deco::sticker
+} // namespace resgen::deco::sticker

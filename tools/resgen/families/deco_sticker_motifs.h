@@ -11,4 +11,4 @@ constexpr int kCount = 59;
 // Sticker n, 1..kCount, on its border.
 void draw(const Pen& p, int n);
 
-}  // namespace resgen::deco::sticker
+} // namespace resgen::deco::sticker

@@ -235,16 +235,19 @@ void clover(const Pen& p) {
     cairo_move_to(cr, 2, 4);
     cairo_curve_to(cr, 6, 20, 16, 34, 26, 42);
     p.line(pal::leaf, 3);
-    paintUnion(p, [&] {
-        for (int i = 0; i < 4; ++i) {
-            cairo_save(cr);
-            cairo_translate(cr, 0, -2);
-            cairo_rotate(cr, i * kPi / 2 + kPi / 4);
-            cairo_translate(cr, 0, -19);
-            heart(cr, 0, 0, 38);
-            cairo_restore(cr);
-        }
-    }, pal::leaf, 0.35);
+    paintUnion(
+        p,
+        [&] {
+            for (int i = 0; i < 4; ++i) {
+                cairo_save(cr);
+                cairo_translate(cr, 0, -2);
+                cairo_rotate(cr, i * kPi / 2 + kPi / 4);
+                cairo_translate(cr, 0, -19);
+                heart(cr, 0, 0, 38);
+                cairo_restore(cr);
+            }
+        },
+        pal::leaf, 0.35);
     for (int i = 0; i < 4; ++i) {
         const double a = i * kPi / 2 + kPi / 4;
         cairo_move_to(cr, 0, -2);
@@ -341,7 +344,8 @@ void bow(const Pen& p) {
         cairo_curve_to(cr, s * 20, -16, s * 34, -14, s * 36, -6);
         p.line(shade(c, -0.3), 1.4, 0.7);
     }
-    for (int i = 0; i < 6; ++i) dot(p, (i % 2 ? 1 : -1) * (20 + (i / 2) * 8), -10 + (i / 2) * 7 - (i % 3) * 3, 2.4, shade(c, 0.6));
+    for (int i = 0; i < 6; ++i)
+        dot(p, (i % 2 ? 1 : -1) * (20 + (i / 2) * 8), -10 + (i / 2) * 7 - (i % 3) * 3, 2.4, shade(c, 0.6));
     roundedRect(cr, -9, -10, 18, 20, 7);
     p.paint(shade(c, -0.05), 0.3);
 }
@@ -376,13 +380,16 @@ void tulip(const Pen& p) {
 void cactus(const Pen& p) {
     cairo_t* cr = p.cr;
     const Rgb g = pal::mint;
-    paintUnion(p, [&] {
-        roundedRect(cr, -14, -40, 28, 68, 14);
-        roundedRect(cr, -36, -20, 14, 28, 7);
-        roundedRect(cr, -36, 0, 30, 12, 6);
-        roundedRect(cr, 22, -28, 14, 28, 7);
-        roundedRect(cr, 6, -8, 30, 12, 6);
-    }, shade(g, -0.1), 0.35);
+    paintUnion(
+        p,
+        [&] {
+            roundedRect(cr, -14, -40, 28, 68, 14);
+            roundedRect(cr, -36, -20, 14, 28, 7);
+            roundedRect(cr, -36, 0, 30, 12, 6);
+            roundedRect(cr, 22, -28, 14, 28, 7);
+            roundedRect(cr, 6, -8, 30, 12, 6);
+        },
+        shade(g, -0.1), 0.35);
     cairo_new_sub_path(cr);
     cairo_move_to(cr, -26, 24);
     cairo_line_to(cr, 26, 24);
@@ -402,10 +409,11 @@ void cactus(const Pen& p) {
     blush(p, 0, -8, 10, 3);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Art> things() {
-    return {rocket, planet, notes, present, umbrella, gem, clover, toadstool, shootingStar, pawPrint, bow, tulip, cactus};
+    return {rocket,    planet,       notes,    present, umbrella, gem,   clover,
+            toadstool, shootingStar, pawPrint, bow,     tulip,    cactus};
 }
 
-}  // namespace resgen::deco::sticker
+} // namespace resgen::deco::sticker

@@ -49,12 +49,15 @@ void cupcake(const Pen& p) {
         cairo_line_to(cr, i * 7, 42);
     }
     p.line(shade(pal::blue, 0.1), 1.4, 0.7);
-    paintUnion(p, [&] {
-        roundedRect(cr, -38, -4, 76, 16, 8);
-        circle(cr, -20, -8, 17);
-        circle(cr, 18, -8, 17);
-        circle(cr, 0, -20, 19);
-    }, shade(pal::pink, 0.3), 0.45);
+    paintUnion(
+        p,
+        [&] {
+            roundedRect(cr, -38, -4, 76, 16, 8);
+            circle(cr, -20, -8, 17);
+            circle(cr, 18, -8, 17);
+            circle(cr, 0, -20, 19);
+        },
+        shade(pal::pink, 0.3), 0.45);
     const double sp[][3] = {{-22, -8, 20}, {-6, -24, -40}, {12, -14, 70}, {24, -2, -10}, {-10, 2, 50}, {4, -2, 0}};
     for (int i = 0; i < 6; ++i) sprinkle(p, sp[i][0], sp[i][1], 7, sp[i][2], candyColour(i * 2 + 1));
     cherry(p, 2, -40, 8);
@@ -252,10 +255,10 @@ void orangeSlice(const Pen& p) {
     shine(cr, -14, -16, 6, 4, 0.6);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Art> treats() {
     return {strawberry, cupcake, doughnut, lollipop, cherries, watermelon, apple, wrappedSweet, cookie, orangeSlice};
 }
 
-}  // namespace resgen::deco::sticker
+} // namespace resgen::deco::sticker

@@ -13,7 +13,7 @@ void emitRange(resgen::Output& out, int first, int last) {
     }
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("deco_stickers_a") { emitRange(out, 1, 30); }
 RESGEN_FAMILY("deco_stickers_b") { emitRange(out, 31, 59); }

@@ -94,7 +94,7 @@ Canvas undoButton() {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("deco_tool_icons") {
     out.png("slx_bg.png", icon(framedPicture));

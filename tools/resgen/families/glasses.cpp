@@ -11,8 +11,8 @@ namespace {
 
 using namespace resgen;
 
-const Rgb kIconDrinks[] = {pal::cherry, pal::orange, pal::lime,  pal::grape, pal::pink,   pal::lemon,
-                           pal::sky,    pal::berry,  pal::mint,  pal::tangerine, pal::cola, pal::teal};
+const Rgb kIconDrinks[] = {pal::cherry, pal::orange, pal::lime, pal::grape,     pal::pink, pal::lemon,
+                           pal::sky,    pal::berry,  pal::mint, pal::tangerine, pal::cola, pal::teal};
 
 Canvas picked(int n) {
     Canvas c(vessels::kGlassW, vessels::kGlassH);
@@ -44,7 +44,7 @@ Canvas icon(int n) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("glasses") {
     for (int n = 1; n <= vessels::kGlassCount; ++n) {

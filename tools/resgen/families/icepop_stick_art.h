@@ -8,8 +8,27 @@
 namespace resgen::stick {
 
 enum class Kind {
-    Wood, WoodTag, Twist, Rainbow, RainbowTwist, Bands, Dots, Hearts, Stars, Glitter,
-    Face, Zigzag, Waves, Checks, Diamonds, Confetti, Bubbles, Flowers, Night, Strawberry, Ombre
+    Wood,
+    WoodTag,
+    Twist,
+    Rainbow,
+    RainbowTwist,
+    Bands,
+    Dots,
+    Hearts,
+    Stars,
+    Glitter,
+    Face,
+    Zigzag,
+    Waves,
+    Checks,
+    Diamonds,
+    Confetti,
+    Bubbles,
+    Flowers,
+    Night,
+    Strawberry,
+    Ombre
 };
 
 struct Look {
@@ -120,4 +139,4 @@ inline void drawStick(cairo_t* cr, int n, double len, double w, double d, double
     outline(cr, lineWidth);
 }
 
-}  // namespace resgen::stick
+} // namespace resgen::stick

@@ -97,4 +97,4 @@ inline void face(cairo_t* cr, const Frame& f, Animal a, Rgb fur) {
     }
 }
 
-}  // namespace resgen::stick
+} // namespace resgen::stick

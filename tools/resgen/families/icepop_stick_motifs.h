@@ -12,8 +12,8 @@ namespace resgen::stick {
 using namespace resgen::mk;
 
 struct Frame {
-    double len, w;  // length and width of the stick
-    double d;       // +1: body runs down from the tip, -1: up
+    double len, w; // length and width of the stick
+    double d;      // +1: body runs down from the tip, -1: up
     double y(double t) const { return d * t; }
 };
 
@@ -109,9 +109,7 @@ inline void stars(cairo_t* cr, const Frame& f, Rgb c) {
 }
 
 // A four-pointed twinkle.
-inline void twinkle(cairo_t* cr, double x, double y, double r) {
-    star(cr, x, y, r, r * 0.28, 4);
-}
+inline void twinkle(cairo_t* cr, double x, double y, double r) { star(cr, x, y, r, r * 0.28, 4); }
 
 inline void glitter(cairo_t* cr, const Frame& f, Rgb a, Rgb b, uint32_t seed) {
     Rand r(seed);
@@ -128,8 +126,7 @@ inline void glitter(cairo_t* cr, const Frame& f, Rgb a, Rgb b, uint32_t seed) {
 
 inline void zigzag(cairo_t* cr, const Frame& f, Rgb c) {
     for (double t = f.w * 0.6; t < f.len; t += f.w * 0.9) {
-        for (int i = 0; i <= 4; ++i)
-            cairo_line_to(cr, f.w * (-0.6 + 0.3 * i), f.y(t + (i % 2 ? -0.2 : 0.2) * f.w));
+        for (int i = 0; i <= 4; ++i) cairo_line_to(cr, f.w * (-0.6 + 0.3 * i), f.y(t + (i % 2 ? -0.2 : 0.2) * f.w));
         line(cr, c, f.w * 0.16, 0.95);
     }
 }
@@ -243,4 +240,4 @@ inline void ombre(cairo_t* cr, const Frame& f, Rgb a, Rgb b, Rgb c) {
     cairo_pattern_destroy(g);
 }
 
-}  // namespace resgen::stick
+} // namespace resgen::stick

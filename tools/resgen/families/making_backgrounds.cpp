@@ -175,7 +175,7 @@ void juiceTable(Output& out) {
     out.png("ui_bg_1-1.png", c);
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("making_backgrounds_a") {
     cafeWall(out);

@@ -167,8 +167,8 @@ Canvas blended(int b, int frame) {
     cairo_line_to(cr, 1, top + 4);
     for (int i = 0; i < 6; ++i) {
         double x0 = 1 + i * 19.3;
-        cairo_curve_to(cr, x0 + 6, top - 4 + (i + frame) % 2 * 6, x0 + 13, top - 4 + (i + frame + 1) % 2 * 6,
-                       x0 + 19.3, top + 4);
+        cairo_curve_to(cr, x0 + 6, top - 4 + (i + frame) % 2 * 6, x0 + 13, top - 4 + (i + frame + 1) % 2 * 6, x0 + 19.3,
+                       top + 4);
     }
     cairo_line_to(cr, 117, 164);
     cairo_close_path(cr);
@@ -240,7 +240,7 @@ Canvas milkInJar() {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("making_blender") {
     out.png("jbj_jbj_1.png", jar());

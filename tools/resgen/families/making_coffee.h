@@ -8,9 +8,9 @@
 namespace resgen::mk {
 
 struct CupGeom {
-    double cx, rimY, rimRx, rimRy;  // the rim ellipse
-    double bottomY, bottomHalf;     // foot of the bowl
-    double saucerY, saucerRx;       // saucer centre line, 0 = none
+    double cx, rimY, rimRx, rimRy; // the rim ellipse
+    double bottomY, bottomHalf;    // foot of the bowl
+    double saucerY, saucerRx;      // saucer centre line, 0 = none
 };
 
 inline void cupBodyPath(cairo_t* cr, const CupGeom& g, bool frontOnly) {
@@ -111,4 +111,4 @@ inline void clearGlass(cairo_t* cr, double cx, double top, double bottom, double
     glint(cr, cx - wt * 0.32, top + 14, bottom - base - 10, 5, 0.6);
 }
 
-}  // namespace resgen::mk
+} // namespace resgen::mk

@@ -146,7 +146,7 @@ Canvas coldDrink(double centre, double surface, Rgb col) {
     Canvas c(kCW, kCH);
     cairo_t* cr = c.cr();
     double top = kCH / 2 - (surface - centre), bottom = kCH / 2 - (84 - centre);
-    double t = (kCTop - 198), b = kCH - 2;  // glass top and bottom in the glass canvas
+    double t = (kCTop - 198), b = kCH - 2; // glass top and bottom in the glass canvas
     auto halfAt = [&](double designY) {
         double gyy = kCTop - designY;
         return (84 + (70 - 84) * (gyy - t) / (b - t)) / 2 - 3.5;
@@ -158,7 +158,7 @@ Canvas coldDrink(double centre, double surface, Rgb col) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("making_coffeeadd") {
     out.png("kfmk_sjtbg.png", dispenser());

@@ -110,7 +110,7 @@ Canvas stream(int frame) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("making_coffeecup") {
     out.png("bz_dxz_drbz_2.png", hotCup(false));

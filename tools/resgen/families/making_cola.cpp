@@ -152,7 +152,7 @@ Canvas drinkLabel() {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("making_cola") {
     for (int n = 1; n <= 4; ++n) {

@@ -15,12 +15,8 @@ namespace resgen::mk {
 
 constexpr double kPi = 3.14159265358979323846;
 
-inline Rgb hex(uint32_t v) {
-    return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0};
-}
-inline Rgb mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+inline Rgb hex(uint32_t v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0}; }
+inline Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 inline Rgb lighter(Rgb c, double t) { return mix(c, {1, 1, 1}, t); }
 inline Rgb darker(Rgb c, double t) { return mix(c, {0, 0, 0}, t); }
 
@@ -161,4 +157,4 @@ inline std::string num(const char* prefix, int n, const char* suffix = ".png") {
     return std::string(prefix) + std::to_string(n) + suffix;
 }
 
-}  // namespace resgen::mk
+} // namespace resgen::mk

@@ -97,8 +97,8 @@ inline void drawStrawberry(cairo_t* cr, double s) {
 
 inline void drawGrapes(cairo_t* cr, double s) {
     double b = s * 0.12;
-    const double pos[][2] = {{-1.5, -1.2}, {0, -1.3}, {1.5, -1.2}, {-0.8, 0}, {0.8, 0},
-                             {-1.9, 0.05}, {1.9, 0.05}, {-1.1, 1.2}, {0.4, 1.25}, {-0.3, 2.35}, {1.3, 2.2}};
+    const double pos[][2] = {{-1.5, -1.2}, {0, -1.3},   {1.5, -1.2}, {-0.8, 0},    {0.8, 0},  {-1.9, 0.05},
+                             {1.9, 0.05},  {-1.1, 1.2}, {0.4, 1.25}, {-0.3, 2.35}, {1.3, 2.2}};
     stem(cr, s * 0.02, -s * 0.3, -s * 0.44);
     leaf(cr, s * 0.04, -s * 0.38, s * 0.24, -0.25);
     for (auto& p : pos) {
@@ -154,7 +154,8 @@ inline void drawWatermelon(cairo_t* cr, double s) {
     cairo_arc_negative(cr, 0, cy, r * 0.8, kPi, 0);
     cairo_close_path(cr);
     paint(cr, hex(0xff5870), 0);
-    const double seeds[][2] = {{-0.45, 0.2}, {-0.15, 0.42}, {0.2, 0.4}, {0.5, 0.2}, {0.05, 0.16}, {-0.3, 0.6}, {0.35, 0.62}};
+    const double seeds[][2] = {{-0.45, 0.2}, {-0.15, 0.42}, {0.2, 0.4},  {0.5, 0.2},
+                               {0.05, 0.16}, {-0.3, 0.6},   {0.35, 0.62}};
     for (auto& p : seeds) {
         ellipse(cr, p[0] * r, cy + p[1] * r, s * 0.018, s * 0.03);
         flat(cr, hex(0x2e2018));
@@ -196,4 +197,4 @@ inline void drawFruit(cairo_t* cr, int fruit, double cx, double cy, double s, do
     cairo_restore(cr);
 }
 
-}  // namespace resgen::mk
+} // namespace resgen::mk

@@ -187,7 +187,7 @@ Canvas groundCoffee() {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("making_grinder") {
     out.png("kfmk_stbg.png", grinder());

@@ -75,7 +75,7 @@ Canvas juice(int fruit) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("making_ice") {
     for (int k = 1; k <= 4; ++k) out.png(num("too_bkt_", k), iceCube(k));

@@ -246,13 +246,13 @@ void segmentDigit(cairo_t* cr, int d, double cx, double cy, double h, Rgb col) {
     struct Seg {
         double x, y, w, h;
     } segs[7] = {
-        {cx - w / 2, cy - hh, w, t},          // a
-        {cx + w / 2 - t, cy - hh, t, hh + t / 2},  // b
-        {cx + w / 2 - t, cy - t / 2, t, hh + t / 2},  // c
-        {cx - w / 2, cy + hh - t, w, t},      // d
-        {cx - w / 2, cy - t / 2, t, hh + t / 2},  // e
-        {cx - w / 2, cy - hh, t, hh + t / 2},  // f
-        {cx - w / 2, cy - t / 2, w, t},       // g
+        {cx - w / 2, cy - hh, w, t},                 // a
+        {cx + w / 2 - t, cy - hh, t, hh + t / 2},    // b
+        {cx + w / 2 - t, cy - t / 2, t, hh + t / 2}, // c
+        {cx - w / 2, cy + hh - t, w, t},             // d
+        {cx - w / 2, cy - t / 2, t, hh + t / 2},     // e
+        {cx - w / 2, cy - hh, t, hh + t / 2},        // f
+        {cx - w / 2, cy - t / 2, w, t},              // g
     };
     for (int i = 0; i < 7; ++i) {
         if (!(on[d] & (1 << i))) continue;
@@ -292,7 +292,7 @@ Canvas frost() {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("making_icepop_maker") {
     out.png("ice_maker_zbj_ylj_ylj.png", machine());

@@ -179,12 +179,11 @@ void fruits(Output& out, int from, int to) {
         out.png("make_sg_sg_" + s + "_2.png", fruit(n, true));
         out.png("make_sg_dh_" + s + "_1.png", spurt(n, 1));
         out.png("make_sg_dh_" + s + "_2.png", spurt(n, 2));
-        for (int f = 1; f <= 3; ++f)
-            out.png("make_bzyl_sz_" + s + "_" + std::to_string(f) + ".png", juiceStream(n, f));
+        for (int f = 1; f <= 3; ++f) out.png("make_bzyl_sz_" + s + "_" + std::to_string(f) + ".png", juiceStream(n, f));
     }
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("making_juicer") {
     out.png("make_gj_gj_1.png", machine());

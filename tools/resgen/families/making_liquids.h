@@ -44,4 +44,4 @@ inline void streamRibbon(cairo_t* cr, double x, double y0, double y1, double w, 
     line(cr, lighter(c, 0.55), std::max(1.0, w * 0.18), 0.6);
 }
 
-}  // namespace resgen::mk
+} // namespace resgen::mk

@@ -7,11 +7,11 @@
 
 namespace resgen::mk {
 
-constexpr double kBaseW = 220, kBaseH = 267;       // ice_maker_mxt-mxdp.png
-constexpr double kMouldW = 150, kMouldH = 200;     // mould and mould front
-constexpr double kMouldCentre = 0.472 * kBaseH;    // from the base's bottom
+constexpr double kBaseW = 220, kBaseH = 267;    // ice_maker_mxt-mxdp.png
+constexpr double kMouldW = 150, kMouldH = 200;  // mould and mould front
+constexpr double kMouldCentre = 0.472 * kBaseH; // from the base's bottom
 constexpr double kFrontCentre = 0.482 * kBaseH;
-constexpr double kStickW = 24, kStickH = 234;      // centred on the base
+constexpr double kStickW = 24, kStickH = 234; // centred on the base
 // The ice pop's centre, measured from the base's bottom.
 constexpr double kPopCentre = 128.0;
 
@@ -50,9 +50,7 @@ inline void popPath(cairo_t* cr, int m, double cx, double cy, double s = 1.0) {
         cairo_curve_to(cr, -34, -30, -26, -56, 0, -76);
         cairo_close_path(cr);
         break;
-    default:
-        rrect(cr, -44, -70, 88, 140, 40);
-        break;
+    default: rrect(cr, -44, -70, 88, 140, 40); break;
     }
     cairo_restore(cr);
 }
@@ -84,4 +82,4 @@ inline void popDetails(cairo_t* cr, int m, double cx, double cy, Rgb c) {
     }
 }
 
-}  // namespace resgen::mk
+} // namespace resgen::mk

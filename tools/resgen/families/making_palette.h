@@ -9,8 +9,7 @@ namespace resgen::mk {
 // Fruits 1..8 of the juice chain: orange, apple, strawberry, grape, kiwi,
 // lemon, watermelon, blueberry.
 inline Rgb juiceColour(int fruit) {
-    static const uint32_t c[] = {0xff9b21, 0xf2b845, 0xf2384f, 0x9b3fc4,
-                                 0x8fcf3a, 0xffe04a, 0xff6f8e, 0x4b6fe0};
+    static const uint32_t c[] = {0xff9b21, 0xf2b845, 0xf2384f, 0x9b3fc4, 0x8fcf3a, 0xffe04a, 0xff6f8e, 0x4b6fe0};
     return hex(c[(fruit - 1 + 8) % 8]);
 }
 
@@ -29,26 +28,26 @@ inline Rgb smoothieColour(int base) {
 // Ice-cream flavours 1..20.
 inline Rgb creamColour(int flavour) {
     static const uint32_t c[] = {
-        0xfff1c9,  // vanilla
-        0x8b5a3c,  // chocolate
-        0xffa3c0,  // strawberry
-        0xa8ecc8,  // mint
-        0xffc84a,  // mango
-        0x9aa8ff,  // blueberry
-        0xc8e08a,  // pistachio
-        0xff8fd8,  // bubble gum
-        0xfff27a,  // lemon
-        0xe8e2da,  // cookies
-        0xff6f7d,  // raspberry
-        0xe0a25c,  // caramel
-        0xc09a78,  // coffee
-        0xb27ad6,  // grape
-        0xffa24a,  // orange
-        0x9ccc6a,  // matcha
-        0x8fd8ff,  // cotton candy
-        0xffc3a0,  // peach
-        0xff5a8a,  // cherry
-        0xd8b8ff,  // taro
+        0xfff1c9, // vanilla
+        0x8b5a3c, // chocolate
+        0xffa3c0, // strawberry
+        0xa8ecc8, // mint
+        0xffc84a, // mango
+        0x9aa8ff, // blueberry
+        0xc8e08a, // pistachio
+        0xff8fd8, // bubble gum
+        0xfff27a, // lemon
+        0xe8e2da, // cookies
+        0xff6f7d, // raspberry
+        0xe0a25c, // caramel
+        0xc09a78, // coffee
+        0xb27ad6, // grape
+        0xffa24a, // orange
+        0x9ccc6a, // matcha
+        0x8fd8ff, // cotton candy
+        0xffc3a0, // peach
+        0xff5a8a, // cherry
+        0xd8b8ff, // taro
     };
     return hex(c[((flavour - 1) % 20 + 20) % 20]);
 }
@@ -64,4 +63,4 @@ inline Rgb popColour(int mould) {
     return hex(c[((mould - 1) % 4 + 4) % 4]);
 }
 
-}  // namespace resgen::mk
+} // namespace resgen::mk

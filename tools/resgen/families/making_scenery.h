@@ -139,4 +139,4 @@ inline void snowflake(cairo_t* cr, double cx, double cy, double r, double alpha)
     line(cr, {1, 1, 1}, r * 0.22, alpha);
 }
 
-}  // namespace resgen::mk
+} // namespace resgen::mk

@@ -199,7 +199,7 @@ Canvas cream(int layers) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("making_smoothie") {
     out.png("bsj_bsj_1.png", blenderTop());

@@ -17,7 +17,7 @@ void confetti(cairo_t* cr) {
     cairo_set_line_width(cr, 2.5);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_fill_preserve(cr);
-    cairo_stroke(cr);  // the stroke in the same fill rounds the points
+    cairo_stroke(cr); // the stroke in the same fill rounds the points
     cairo_pattern_destroy(g);
 }
 
@@ -37,7 +37,7 @@ void crumb(cairo_t* cr) {
     cairo_pattern_destroy(g);
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("particles") {
     resgen::Canvas star(32, 32);

@@ -30,13 +30,13 @@ struct Straw {
     Print print;
 };
 
-const Rgb kColors[] = {pal::cherry, pal::sky, pal::lemon, pal::mint, pal::grape, pal::orange,
-                       pal::pink,   pal::lime, pal::teal, pal::berry, pal::blue, pal::tangerine};
+const Rgb kColors[] = {pal::cherry, pal::sky,  pal::lemon, pal::mint,  pal::grape, pal::orange,
+                       pal::pink,   pal::lime, pal::teal,  pal::berry, pal::blue,  pal::tangerine};
 
 Straw strawOf(int n) {
     static const Shape shapes[] = {Shape::Straight, Shape::Bendy, Shape::Loop, Shape::Wiggle, Shape::Spiral};
-    static const Topper toppers[] = {Topper::None, Topper::Cherry, Topper::Heart, Topper::None, Topper::Star,
-                                     Topper::Lemon, Topper::Flower, Topper::Ball};
+    static const Topper toppers[] = {Topper::None, Topper::Cherry, Topper::Heart,  Topper::None,
+                                     Topper::Star, Topper::Lemon,  Topper::Flower, Topper::Ball};
     static const Print prints[] = {Print::Bands, Print::Dots, Print::Candy, Print::Ribbon};
     const int i = n - 1;
     const Rgb body = kColors[i % 12];
@@ -49,46 +49,45 @@ Straw strawOf(int n) {
 std::vector<std::pair<double, double>> centreLine(Shape shape) {
     std::vector<std::pair<double, double>> pts;
     const double lean = 0.16;
-    for (double y = 90; y >= -40; y -= 2) pts.push_back({y * lean, y});  // bottom right, top left
+    for (double y = 90; y >= -40; y -= 2) pts.push_back({y * lean, y}); // bottom right, top left
     const double y0 = pts.back().second;
     switch (shape) {
-        case Shape::Straight:
-            for (double y = y0 - 2; y >= -108; y -= 2) pts.push_back({y * lean, y});
-            break;
-        case Shape::Bendy: {
-            // Ribbed neck then a turn towards the outside.
-            for (double y = y0 - 2; y >= -70; y -= 2) pts.push_back({y * lean, y});
-            const double bx = -70 * lean, by = -70;
-            for (int k = 1; k <= 20; ++k) {
-                const double a = k / 20.0 * kPi / 2;
-                pts.push_back({bx - 11 * (1 - std::cos(a)), by - 11 * std::sin(a)});
-            }
-            // A short mouthpiece, kept inside the canvas.
-            const auto [ex, ey] = pts.back();
-            for (int k = 1; k <= 4; ++k) pts.push_back({ex - k * 2.2, ey - k * 0.4});
-            break;
+    case Shape::Straight:
+        for (double y = y0 - 2; y >= -108; y -= 2) pts.push_back({y * lean, y});
+        break;
+    case Shape::Bendy: {
+        // Ribbed neck then a turn towards the outside.
+        for (double y = y0 - 2; y >= -70; y -= 2) pts.push_back({y * lean, y});
+        const double bx = -70 * lean, by = -70;
+        for (int k = 1; k <= 20; ++k) {
+            const double a = k / 20.0 * kPi / 2;
+            pts.push_back({bx - 11 * (1 - std::cos(a)), by - 11 * std::sin(a)});
         }
-        case Shape::Loop: {
-            for (double y = y0 - 2; y >= -55; y -= 2) pts.push_back({y * lean, y});
-            const double lx = -55 * lean, ly = -55;
-            for (int k = 1; k <= 60; ++k) {
-                const double a = k / 60.0 * 2 * kPi;
-                pts.push_back({lx + 18 * std::sin(a) - 0.0, ly - 18 * (1 - std::cos(a)) - k * 0.25});
-            }
-            const auto [ex, ey] = pts.back();
-            for (double d = 2; d <= 40; d += 2) pts.push_back({ex + (ey - d - ey) * lean, ey - d});
-            break;
+        // A short mouthpiece, kept inside the canvas.
+        const auto [ex, ey] = pts.back();
+        for (int k = 1; k <= 4; ++k) pts.push_back({ex - k * 2.2, ey - k * 0.4});
+        break;
+    }
+    case Shape::Loop: {
+        for (double y = y0 - 2; y >= -55; y -= 2) pts.push_back({y * lean, y});
+        const double lx = -55 * lean, ly = -55;
+        for (int k = 1; k <= 60; ++k) {
+            const double a = k / 60.0 * 2 * kPi;
+            pts.push_back({lx + 18 * std::sin(a) - 0.0, ly - 18 * (1 - std::cos(a)) - k * 0.25});
         }
-        case Shape::Wiggle:
-            for (double y = y0 - 2; y >= -108; y -= 2)
-                pts.push_back({y * lean + 9 * std::sin((y0 - y) / 68 * 2 * kPi), y});
-            break;
-        case Shape::Spiral:
-            for (double y = y0 - 2; y >= -106; y -= 1) {
-                const double t = (y0 - y) / 66;
-                pts.push_back({y * lean + 13 * std::sin(t * 2 * kPi), y + 6 * std::cos(t * 2 * kPi) - 6});
-            }
-            break;
+        const auto [ex, ey] = pts.back();
+        for (double d = 2; d <= 40; d += 2) pts.push_back({ex + (ey - d - ey) * lean, ey - d});
+        break;
+    }
+    case Shape::Wiggle:
+        for (double y = y0 - 2; y >= -108; y -= 2) pts.push_back({y * lean + 9 * std::sin((y0 - y) / 68 * 2 * kPi), y});
+        break;
+    case Shape::Spiral:
+        for (double y = y0 - 2; y >= -106; y -= 1) {
+            const double t = (y0 - y) / 66;
+            pts.push_back({y * lean + 13 * std::sin(t * 2 * kPi), y + 6 * std::cos(t * 2 * kPi) - 6});
+        }
+        break;
     }
     return pts;
 }
@@ -100,42 +99,51 @@ void trace(cairo_t* cr, const std::vector<std::pair<double, double>>& pts) {
 
 void topper(cairo_t* cr, Topper t, double x, double y, double line) {
     switch (t) {
-        case Topper::Heart: heart(cr, x, y, 22); paint(cr, pal::cherry, {kLine * line, 0.2, 0.5}); break;
-        case Topper::Star: star(cr, x, y, 13, 6, 5); paint(cr, pal::lemon, {kLine * line, 0.2, 0.5}); break;
-        case Topper::Flower:
-            for (int k = 0; k < 5; ++k) {
-                const double a = k * 2 * kPi / 5;
-                circle(cr, x + 7 * std::cos(a), y + 7 * std::sin(a), 6);
-            }
-            paint(cr, pal::pink, {kLine * line, 0.2, 0.4});
-            circle(cr, x, y, 4.5);
-            paint(cr, pal::lemon, {kLine * 0.8 * line, 0.1, 0.4});
-            break;
-        case Topper::Ball: circle(cr, x, y, 9); paint(cr, pal::orange, {kLine * line, 0.2, 0.6}); break;
-        case Topper::Cherry:
-            cairo_move_to(cr, x, y + 2);
-            cairo_curve_to(cr, x + 2, y - 8, x + 8, y - 12, x + 12, y - 14);
-            setColor(cr, pal::outline);
-            cairo_set_line_width(cr, 2.2 * line);
-            cairo_stroke(cr);
-            circle(cr, x - 1, y + 4, 8);
-            paint(cr, pal::cherry, {kLine * line, 0.2, 0.6});
-            break;
-        case Topper::Lemon:
-            cairo_new_path(cr);
-            cairo_arc(cr, x, y + 4, 13, kPi, 2 * kPi);
-            cairo_close_path(cr);
-            paint(cr, pal::lemon, {kLine * line, 0.15, 0.4});
-            for (int k = 1; k < 4; ++k) {
-                const double a = kPi + k * kPi / 4;
-                cairo_move_to(cr, x, y + 3);
-                cairo_line_to(cr, x + 10 * std::cos(a), y + 3 + 10 * std::sin(a));
-            }
-            setColor(cr, pal::white, 0.9);
-            cairo_set_line_width(cr, 1.6 * line);
-            cairo_stroke(cr);
-            break;
-        case Topper::None: break;
+    case Topper::Heart:
+        heart(cr, x, y, 22);
+        paint(cr, pal::cherry, {kLine * line, 0.2, 0.5});
+        break;
+    case Topper::Star:
+        star(cr, x, y, 13, 6, 5);
+        paint(cr, pal::lemon, {kLine * line, 0.2, 0.5});
+        break;
+    case Topper::Flower:
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 2 * kPi / 5;
+            circle(cr, x + 7 * std::cos(a), y + 7 * std::sin(a), 6);
+        }
+        paint(cr, pal::pink, {kLine * line, 0.2, 0.4});
+        circle(cr, x, y, 4.5);
+        paint(cr, pal::lemon, {kLine * 0.8 * line, 0.1, 0.4});
+        break;
+    case Topper::Ball:
+        circle(cr, x, y, 9);
+        paint(cr, pal::orange, {kLine * line, 0.2, 0.6});
+        break;
+    case Topper::Cherry:
+        cairo_move_to(cr, x, y + 2);
+        cairo_curve_to(cr, x + 2, y - 8, x + 8, y - 12, x + 12, y - 14);
+        setColor(cr, pal::outline);
+        cairo_set_line_width(cr, 2.2 * line);
+        cairo_stroke(cr);
+        circle(cr, x - 1, y + 4, 8);
+        paint(cr, pal::cherry, {kLine * line, 0.2, 0.6});
+        break;
+    case Topper::Lemon:
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y + 4, 13, kPi, 2 * kPi);
+        cairo_close_path(cr);
+        paint(cr, pal::lemon, {kLine * line, 0.15, 0.4});
+        for (int k = 1; k < 4; ++k) {
+            const double a = kPi + k * kPi / 4;
+            cairo_move_to(cr, x, y + 3);
+            cairo_line_to(cr, x + 10 * std::cos(a), y + 3 + 10 * std::sin(a));
+        }
+        setColor(cr, pal::white, 0.9);
+        cairo_set_line_width(cr, 1.6 * line);
+        cairo_stroke(cr);
+        break;
+    case Topper::None: break;
     }
 }
 
@@ -162,42 +170,42 @@ void drawStraw(cairo_t* cr, int n, double line, double thicken = 1.0) {
     // The print on the tube.
     trace(cr, pts);
     switch (s.print) {
-        case Print::Bands: {
-            const double dash[] = {s.width * 0.6, s.width * 0.6};
-            cairo_set_dash(cr, dash, 2, 0);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-            setColor(cr, s.stripe, 0.95);
-            cairo_set_line_width(cr, s.width);
-            cairo_stroke(cr);
-            break;
-        }
-        case Print::Dots: {
-            const double dash[] = {0, s.width * 1.1};
-            cairo_set_dash(cr, dash, 2, 0);
-            setColor(cr, s.stripe, 0.95);
-            cairo_set_line_width(cr, s.width * 0.5);
-            cairo_stroke(cr);
-            break;
-        }
-        case Print::Ribbon:
-            setColor(cr, s.stripe, 0.9);
-            cairo_set_line_width(cr, s.width * 0.34);
-            cairo_stroke(cr);
-            break;
-        case Print::Candy: {
-            // Two colours of bands with the body showing between them.
-            const double dash[] = {s.width * 0.45, s.width * 1.35};
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-            cairo_set_line_width(cr, s.width);
-            cairo_set_dash(cr, dash, 2, 0);
-            setColor(cr, pal::white, 0.95);
-            cairo_stroke(cr);
-            trace(cr, pts);
-            cairo_set_dash(cr, dash, 2, s.width * 0.9);
-            setColor(cr, shade(s.body, -0.35), 0.9);
-            cairo_stroke(cr);
-            break;
-        }
+    case Print::Bands: {
+        const double dash[] = {s.width * 0.6, s.width * 0.6};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        setColor(cr, s.stripe, 0.95);
+        cairo_set_line_width(cr, s.width);
+        cairo_stroke(cr);
+        break;
+    }
+    case Print::Dots: {
+        const double dash[] = {0, s.width * 1.1};
+        cairo_set_dash(cr, dash, 2, 0);
+        setColor(cr, s.stripe, 0.95);
+        cairo_set_line_width(cr, s.width * 0.5);
+        cairo_stroke(cr);
+        break;
+    }
+    case Print::Ribbon:
+        setColor(cr, s.stripe, 0.9);
+        cairo_set_line_width(cr, s.width * 0.34);
+        cairo_stroke(cr);
+        break;
+    case Print::Candy: {
+        // Two colours of bands with the body showing between them.
+        const double dash[] = {s.width * 0.45, s.width * 1.35};
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        cairo_set_line_width(cr, s.width);
+        cairo_set_dash(cr, dash, 2, 0);
+        setColor(cr, pal::white, 0.95);
+        cairo_stroke(cr);
+        trace(cr, pts);
+        cairo_set_dash(cr, dash, 2, s.width * 0.9);
+        setColor(cr, shade(s.body, -0.35), 0.9);
+        cairo_stroke(cr);
+        break;
+    }
     }
     cairo_new_path(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
@@ -230,7 +238,7 @@ Canvas picked(int n) {
     Canvas c(kW, kH);
     cairo_t* cr = c.cr();
     cairo_translate(cr, kW / 2, kH / 2);
-    if (n > 22) cairo_scale(cr, -1, 1);  // right-hand straws lean the other way
+    if (n > 22) cairo_scale(cr, -1, 1); // right-hand straws lean the other way
     drawStraw(cr, n, 1.0);
     return c;
 }
@@ -238,14 +246,14 @@ Canvas picked(int n) {
 Canvas icon(int n) {
     Canvas c(72, 72);
     cairo_t* cr = c.cr();
-    cairo_translate(cr, 38, 39);  // the lower tip stays clear of the bottom edge
+    cairo_translate(cr, 38, 39); // the lower tip stays clear of the bottom edge
     cairo_rotate(cr, 0.45);
     cairo_scale(cr, 0.31, 0.31);
     drawStraw(cr, n, 2.6, 1.6);
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("straws") {
     for (int n = 1; n <= 30; ++n) {

@@ -51,7 +51,7 @@ Canvas topBar() {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("studio_backgrounds") {
     out.png("DrawResources/ui/draw_uibg3.png", menuBoard(290, 400, pal::cream));

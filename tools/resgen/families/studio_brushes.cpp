@@ -48,7 +48,7 @@ Canvas chalk() {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("studio_brushes") {
     out.png("DrawResources/brush/pen_brush_1.png", softDot(12, 0.6, 1.0));

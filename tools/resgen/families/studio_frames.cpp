@@ -17,7 +17,7 @@ using namespace resgen;
 using namespace resgen::style;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kIcon = 56;  // every pen icon layer shares this canvas so they stack
+constexpr double kIcon = 56; // every pen icon layer shares this canvas so they stack
 
 Canvas panelButton(double w, double h, Rgb base, bool selected, double r = 12) {
     Canvas c(w, h);
@@ -43,11 +43,15 @@ Canvas segment(int place, bool selected) {
         cairo_new_path(cr);
         cairo_move_to(cr, x0 + (place == 0 ? r : 0), y0);
         cairo_line_to(cr, x1 - (place == 2 ? r : 0), y0);
-        if (place == 2) cairo_arc(cr, x1 - r, y0 + r, r, -kPi / 2, 0); else cairo_line_to(cr, x1, y0);
-        if (place == 2) cairo_arc(cr, x1 - r, y1 - r, r, 0, kPi / 2); else cairo_line_to(cr, x1, y1);
+        if (place == 2) cairo_arc(cr, x1 - r, y0 + r, r, -kPi / 2, 0);
+        else cairo_line_to(cr, x1, y0);
+        if (place == 2) cairo_arc(cr, x1 - r, y1 - r, r, 0, kPi / 2);
+        else cairo_line_to(cr, x1, y1);
         cairo_line_to(cr, x0 + (place == 0 ? r : 0), y1);
-        if (place == 0) cairo_arc(cr, x0 + r, y1 - r, r, kPi / 2, kPi); else cairo_line_to(cr, x0, y1);
-        if (place == 0) cairo_arc(cr, x0 + r, y0 + r, r, kPi, 3 * kPi / 2); else cairo_line_to(cr, x0, y0);
+        if (place == 0) cairo_arc(cr, x0 + r, y1 - r, r, kPi / 2, kPi);
+        else cairo_line_to(cr, x0, y1);
+        if (place == 0) cairo_arc(cr, x0 + r, y0 + r, r, kPi, 3 * kPi / 2);
+        else cairo_line_to(cr, x0, y0);
         cairo_close_path(cr);
     };
     shape(0, 1.5);
@@ -342,7 +346,7 @@ Canvas starFrame(double r, Rgb color) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("studio_frames") {
     struct Named {

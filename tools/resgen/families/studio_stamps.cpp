@@ -369,7 +369,8 @@ void crownStamp(cairo_t* cr) {
     cairo_line_to(cr, 70, 62);
     cairo_close_path(cr);
     paint(cr, pal::lemon, {2.5, 0.2, 0.5});
-    for (auto [x, y, c] : {std::tuple{8.0, 20.0, pal::cherry}, std::tuple{kC, 12.0, pal::sky}, std::tuple{72.0, 20.0, pal::mint}}) {
+    for (auto [x, y, c] :
+         {std::tuple{8.0, 20.0, pal::cherry}, std::tuple{kC, 12.0, pal::sky}, std::tuple{72.0, 20.0, pal::mint}}) {
         circle(cr, x, y, 5);
         paint(cr, c, {1.8, 0.1, 0.6});
     }
@@ -434,14 +435,14 @@ void smileyStamp(cairo_t* cr) {
     cheeks(cr, kC, 48, 22);
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("studio_stamps") {
     using Draw = void (*)(cairo_t*);
-    const Draw stamps[24] = {starStamp,     heartStamp,   flowerStamp,  sunStamp,       cloudStamp,   rainbowStamp,
-                             butterflyStamp, catStamp,    cherryStamp,  strawberryStamp, lemonStamp,  appleStamp,
-                             cupcakeStamp,  donutStamp,   lollipopStamp, candyStamp,    iceCreamStamp, balloonStamp,
-                             noteStamp,     crownStamp,   moonStamp,    fishStamp,      bowStamp,     smileyStamp};
+    const Draw stamps[24] = {starStamp,      heartStamp, flowerStamp,   sunStamp,        cloudStamp,    rainbowStamp,
+                             butterflyStamp, catStamp,   cherryStamp,   strawberryStamp, lemonStamp,    appleStamp,
+                             cupcakeStamp,   donutStamp, lollipopStamp, candyStamp,      iceCreamStamp, balloonStamp,
+                             noteStamp,      crownStamp, moonStamp,     fishStamp,       bowStamp,      smileyStamp};
     std::vector<Canvas> pictures;
     for (Draw d : stamps) {
         pictures.emplace_back(kS, kS);

@@ -37,7 +37,8 @@ Canvas startMenu() {
         style::setColor(cr, i % 2 ? pal::pink : pal::white, 0.8);
         cairo_fill(cr);
     }
-    for (auto [x, y] : {std::pair{30.0, 200.0}, std::pair{290.0, 230.0}, std::pair{140.0, 120.0}, std::pair{300.0, 60.0}})
+    for (auto [x, y] :
+         {std::pair{30.0, 200.0}, std::pair{290.0, 230.0}, std::pair{140.0, 120.0}, std::pair{300.0, 60.0}})
         bd::sparkle(cr, x, y, 7, pal::white);
     return c;
 }
@@ -97,12 +98,13 @@ Canvas partyOverlay() {
     cairo_t* cr = c.cr();
     bd::bunting(cr, -10, 8, 170, 30, 26, 5);
     bd::bunting(cr, 150, 30, 330, 8, 26, 5);
-    for (auto [x, y] : {std::pair{24.0, 120.0}, std::pair{296.0, 150.0}, std::pair{40.0, 260.0}, std::pair{282.0, 300.0}})
+    for (auto [x, y] :
+         {std::pair{24.0, 120.0}, std::pair{296.0, 150.0}, std::pair{40.0, 260.0}, std::pair{282.0, 300.0}})
         bd::sparkle(cr, x, y, 8, pal::white, 0.85);
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("ui_backgrounds") {
     out.png("sy_kjbg.png", startMenu());

@@ -12,7 +12,7 @@ namespace {
 using namespace resgen;
 using Icon = std::function<void(cairo_t*, double cx, double cy, double s)>;
 
-constexpr double kRound = 50;  // the share row holds four of these
+constexpr double kRound = 50; // the share row holds four of these
 
 Canvas roundIconButton(Rgb base, const Icon& icon, bool pressed) {
     Canvas c(kRound, kRound);
@@ -64,7 +64,7 @@ Canvas halo() {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("ui_display_buttons") {
     for (bool pressed : {false, true}) {

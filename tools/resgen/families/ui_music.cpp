@@ -14,7 +14,7 @@ resgen::Canvas musicButton(bool on) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("ui_music") {
     out.png("sd_sy1.png", musicButton(true));

@@ -23,7 +23,7 @@ Canvas closeButton(bool pressed) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("ui_nav") {
     for (bool pressed : {false, true}) {

@@ -91,7 +91,7 @@ Canvas drinkButton(Rgb base, Treat treat, bool selected) {
     cairo_t* cr = c.cr();
     cairo_translate(cr, -4, -4);
     if (selected) {
-        blob(cr, 62, 62, 54, 0.04, 10);  // its scallops stay inside the canvas
+        blob(cr, 62, 62, 54, 0.04, 10); // its scallops stay inside the canvas
         setColor(cr, pal::lemon);
         cairo_fill_preserve(cr);
         stroke(cr, 1.8);
@@ -107,13 +107,16 @@ Canvas drinkButton(Rgb base, Treat treat, bool selected) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("ui_start") {
     out.png("sy_logo.png", logo());
     out.png("sy_kjic.png", splash());
     out.png("sd_blbg.png", galleryBackdrop());
-    struct Button { Rgb base; Treat treat; };
+    struct Button {
+        Rgb base;
+        Treat treat;
+    };
     // sy_ic1 ice cream ... sy_ic6 cola.
     const Button buttons[] = {{pal::pink, treats::iceCreamCone}, {pal::lime, treats::juiceGlass},
                               {pal::lilac, treats::smoothieCup}, {pal::sky, treats::icePop},

@@ -133,7 +133,7 @@ Canvas choiceLabel(void (*icon)(cairo_t*, double, double, double)) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 RESGEN_FAMILY("ui_widgets") {
     out.png("ui_srk.png", hintBubble());

@@ -147,4 +147,4 @@ void rays(cairo_t* cr, double cx, double cy, Rgb color, double alpha, int count)
     cairo_fill(cr);
 }
 
-}  // namespace resgen::backdrop
+} // namespace resgen::backdrop

@@ -23,4 +23,4 @@ void bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag
 // Soft rays from a point, for the start menu.
 void rays(cairo_t* cr, double cx, double cy, Rgb color, double alpha, int count);
 
-}  // namespace resgen::backdrop
+} // namespace resgen::backdrop

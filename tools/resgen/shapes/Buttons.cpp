@@ -93,4 +93,4 @@ void iconCross(cairo_t* cr, double cx, double cy, double s, Rgb color) {
     cairo_restore(cr);
 }
 
-}  // namespace resgen::shapes
+} // namespace resgen::shapes

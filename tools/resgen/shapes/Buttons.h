@@ -17,4 +17,4 @@ void iconArrow(cairo_t* cr, double cx, double cy, double s, bool pointsRight);
 void iconNote(cairo_t* cr, double cx, double cy, double s);
 void iconCross(cairo_t* cr, double cx, double cy, double s, Rgb color);
 
-}  // namespace resgen::shapes
+} // namespace resgen::shapes

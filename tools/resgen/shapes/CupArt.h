@@ -12,4 +12,4 @@ void drawCup(cairo_t* cr, int index, double line = 1.0);
 // Lowest y the cups reach; icons crop below it.
 inline constexpr double kCupFootY = 150;
 
-}  // namespace resgen::art
+} // namespace resgen::art

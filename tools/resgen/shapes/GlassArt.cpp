@@ -37,7 +37,9 @@ Part basePart(const Glass& g, double extra = 0, double height = 0) {
     return {[=](cairo_t* cr) { roundedRect(cr, kCx - half, y0, 2 * half, kBase - y0, 9); }, g.tint, 0.55};
 }
 
-Part fillPart(std::function<void(cairo_t*)> path, Rgb tint, double alpha = 0.55) { return {std::move(path), tint, alpha}; }
+Part fillPart(std::function<void(cairo_t*)> path, Rgb tint, double alpha = 0.55) {
+    return {std::move(path), tint, alpha};
+}
 
 Part handlePart(Rgb tint, bool right, double y0, double y1, double reach, double width) {
     return {[=](cairo_t* cr) {
@@ -87,8 +89,9 @@ void innerEdge(cairo_t* cr, int group, double line) {
 
 void finish(cairo_t* cr, const Glass& g, const std::vector<Part>& parts, double line, double shineBottom) {
     // The inside gets only a breath of the tint so every drink keeps its own colour.
-    shapes::drawParts(cr, parts, kLine * 1.1 * line, [grp = g.group](cairo_t* c) { vessels::glassInterior(c, grp); },
-                      shade(g.tint, 0.5), 0.1);
+    shapes::drawParts(
+        cr, parts, kLine * 1.1 * line, [grp = g.group](cairo_t* c) { vessels::glassInterior(c, grp); },
+        shade(g.tint, 0.5), 0.1);
     innerEdge(cr, g.group, line);
     shine(cr, g.group, top(g.group) + 14, shineBottom, line);
     rim(cr, g, line);
@@ -151,14 +154,16 @@ void highball(cairo_t* cr, double line) {
 }
 
 Part stem(double halfTop, double halfBottom, double y0, double y1, Rgb tint) {
-    return fillPart([=](cairo_t* c) {
-        cairo_move_to(c, kCx - halfTop, y0);
-        cairo_line_to(c, kCx + halfTop, y0);
-        cairo_curve_to(c, kCx + halfTop, y1 - 8, kCx + halfBottom, y1 - 4, kCx + halfBottom, y1);
-        cairo_line_to(c, kCx - halfBottom, y1);
-        cairo_curve_to(c, kCx - halfBottom, y1 - 4, kCx - halfTop, y1 - 8, kCx - halfTop, y0);
-        cairo_close_path(c);
-    }, tint);
+    return fillPart(
+        [=](cairo_t* c) {
+            cairo_move_to(c, kCx - halfTop, y0);
+            cairo_line_to(c, kCx + halfTop, y0);
+            cairo_curve_to(c, kCx + halfTop, y1 - 8, kCx + halfBottom, y1 - 4, kCx + halfBottom, y1);
+            cairo_line_to(c, kCx - halfBottom, y1);
+            cairo_curve_to(c, kCx - halfBottom, y1 - 4, kCx - halfTop, y1 - 8, kCx - halfTop, y0);
+            cairo_close_path(c);
+        },
+        tint);
 }
 
 Part foot(double rx, double ry, double y, Rgb tint) {
@@ -192,13 +197,15 @@ void goblet(cairo_t* cr, double line) {
 
 void tulip(cairo_t* cr, double line) {
     const Glass g{2, pal::peach, 4};
-    const Part flowerFoot = fillPart([](cairo_t* c) {
-        cairo_save(c);
-        cairo_translate(c, kCx, 177);
-        cairo_scale(c, 1, 0.24);
-        blob(c, 0, 0, 38, 0.07, 8);
-        cairo_restore(c);
-    }, g.tint, 0.65);
+    const Part flowerFoot = fillPart(
+        [](cairo_t* c) {
+            cairo_save(c);
+            cairo_translate(c, kCx, 177);
+            cairo_scale(c, 1, 0.24);
+            blob(c, 0, 0, 38, 0.07, 8);
+            cairo_restore(c);
+        },
+        g.tint, 0.65);
     finish(cr, g, {wallPart(g), stem(4, 14, 122, 176, g.tint), flowerFoot}, line, 100);
     heart(cr, kCx, 150, 11);
     paintFlat(cr, pal::cherry, 1.0 * line);
@@ -261,14 +268,16 @@ void bubbleGlass(cairo_t* cr, double line) {
 
 void hurricane(cairo_t* cr, double line) {
     const Glass g{4, pal::lilac, 4};
-    const Part pedestal = fillPart([](cairo_t* c) {
-        cairo_move_to(c, kCx - 16, 172);
-        cairo_line_to(c, kCx + 16, 172);
-        cairo_curve_to(c, kCx + 18, 180, kCx + 36, 180, kCx + 38, 187);
-        cairo_line_to(c, kCx - 38, 187);
-        cairo_curve_to(c, kCx - 36, 180, kCx - 18, 180, kCx - 16, 172);
-        cairo_close_path(c);
-    }, g.tint, 0.6);
+    const Part pedestal = fillPart(
+        [](cairo_t* c) {
+            cairo_move_to(c, kCx - 16, 172);
+            cairo_line_to(c, kCx + 16, 172);
+            cairo_curve_to(c, kCx + 18, 180, kCx + 36, 180, kCx + 38, 187);
+            cairo_line_to(c, kCx - 38, 187);
+            cairo_curve_to(c, kCx - 36, 180, kCx - 18, 180, kCx - 16, 172);
+            cairo_close_path(c);
+        },
+        g.tint, 0.6);
     finish(cr, g, {wallPart(g), pedestal}, line, 165);
 }
 
@@ -287,13 +296,15 @@ void curvyMug(cairo_t* cr, double line) {
 
 void candyGlass(cairo_t* cr, double line) {
     const Glass g{4, pal::sky, 4};
-    const Part starFoot = fillPart([](cairo_t* c) {
-        cairo_save(c);
-        cairo_translate(c, kCx, 178);
-        cairo_scale(c, 1, 0.22);
-        star(c, 0, 0, 40, 30, 7, 0, 0.6);
-        cairo_restore(c);
-    }, g.tint, 0.65);
+    const Part starFoot = fillPart(
+        [](cairo_t* c) {
+            cairo_save(c);
+            cairo_translate(c, kCx, 178);
+            cairo_scale(c, 1, 0.22);
+            star(c, 0, 0, 40, 30, 7, 0, 0.6);
+            cairo_restore(c);
+        },
+        g.tint, 0.65);
     finish(cr, g, {wallPart(g), basePart(g, -10), starFoot}, line, 165);
     // Candy-striped band under the rim.
     const double y = 14, h = 9;
@@ -317,7 +328,7 @@ void candyGlass(cairo_t* cr, double line) {
     stroke(cr, 1.2 * line);
 }
 
-}  // namespace
+} // namespace
 
 void drawGlass(cairo_t* cr, int index, double line) {
     using Fn = void (*)(cairo_t*, double);
@@ -328,4 +339,4 @@ void drawGlass(cairo_t* cr, int index, double line) {
     cairo_restore(cr);
 }
 
-}  // namespace resgen::art
+} // namespace resgen::art

@@ -9,4 +9,4 @@ namespace resgen::art {
 // `line` scales the outline width (small icons want thicker lines).
 void drawGlass(cairo_t* cr, int index, double line = 1.0);
 
-}  // namespace resgen::art
+} // namespace resgen::art

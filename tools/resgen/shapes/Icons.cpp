@@ -9,7 +9,7 @@ using namespace resgen::style;
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 const Look kIcon{1.8, 0.1, 0.0};
-}  // namespace
+} // namespace
 
 void house(cairo_t* cr, double cx, double cy, double s) {
     const double u = s / 20;
@@ -224,4 +224,4 @@ void cupIcon(cairo_t* cr, double cx, double cy, double s) {
     paint(cr, pal::cherry, {1.2, 0.1, 0.6});
 }
 
-}  // namespace resgen::icons
+} // namespace resgen::icons

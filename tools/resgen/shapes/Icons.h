@@ -19,4 +19,4 @@ void glassIcon(cairo_t* cr, double cx, double cy, double s);
 void strawIcon(cairo_t* cr, double cx, double cy, double s);
 void cupIcon(cairo_t* cr, double cx, double cy, double s);
 
-}  // namespace resgen::icons
+} // namespace resgen::icons

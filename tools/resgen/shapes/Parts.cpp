@@ -2,8 +2,8 @@
 
 namespace resgen::shapes {
 
-void drawParts(cairo_t* cr, const std::vector<Part>& parts, double line,
-               const std::function<void(cairo_t*)>& hollow, Rgb hollowColor, double hollowAlpha) {
+void drawParts(cairo_t* cr, const std::vector<Part>& parts, double line, const std::function<void(cairo_t*)>& hollow,
+               Rgb hollowColor, double hollowAlpha) {
     cairo_save(cr);
     cairo_push_group(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -43,4 +43,4 @@ void drawParts(cairo_t* cr, const std::vector<Part>& parts, double line,
     cairo_restore(cr);
 }
 
-}  // namespace resgen::shapes
+} // namespace resgen::shapes

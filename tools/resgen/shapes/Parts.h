@@ -15,7 +15,7 @@ struct Part {
     std::function<void(cairo_t*)> path;
     Rgb color;
     double alpha = 0.5;
-    double width = 0;  // 0: fill the path; otherwise stroke it this wide
+    double width = 0; // 0: fill the path; otherwise stroke it this wide
 };
 
 // Draws the pieces as one object: a single merged outline `line` wide around
@@ -27,4 +27,4 @@ void drawParts(cairo_t* cr, const std::vector<Part>& parts, double line,
                const std::function<void(cairo_t*)>& hollow = {}, Rgb hollowColor = pal::glass,
                double hollowAlpha = 0.1);
 
-}  // namespace resgen::shapes
+} // namespace resgen::shapes

@@ -41,4 +41,4 @@ double easeKnots(const double (*knots)[2], int count, double y) {
     return knots[count - 1][1];
 }
 
-}  // namespace resgen::shapes
+} // namespace resgen::shapes

@@ -21,4 +21,4 @@ double roundedHalfWidth(const HalfWidth& hw, double y, double bottom, double cor
 // knots, so each knot is a local flat spot (bulges and waists read as soft).
 double easeKnots(const double (*knots)[2], int count, double y);
 
-}  // namespace resgen::shapes
+} // namespace resgen::shapes

@@ -61,7 +61,7 @@ void glassBody(cairo_t* cr, double cx, double y0, double y1, double halfTop, dou
     stroke(cr, 2.2);
     streak(cr, cx - halfTop * 0.6, y0 + 6, y1 - 8, 3, 0.6);
 }
-}  // namespace
+} // namespace
 
 void iceCreamCone(cairo_t* cr, double cx, double cy, double s) {
     const double u = s / 100;
@@ -210,4 +210,4 @@ void colaGlass(cairo_t* cr, double cx, double cy, double s) {
     paint(cr, pal::glass, {1.8, 0.1, 0.6, 0.9});
 }
 
-}  // namespace resgen::treats
+} // namespace resgen::treats

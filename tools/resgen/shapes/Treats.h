@@ -13,4 +13,4 @@ void icePop(cairo_t* cr, double cx, double cy, double s);
 void coffeeCup(cairo_t* cr, double cx, double cy, double s);
 void colaGlass(cairo_t* cr, double cx, double cy, double s);
 
-}  // namespace resgen::treats
+} // namespace resgen::treats

@@ -9,9 +9,9 @@ namespace resgen::vessels {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kRim = 10;            // interior top of every glass
-constexpr double kFlatBottom = 176;    // interior bottom of groups 1, 3, 4
-constexpr double kBowlBottom = 120;    // interior bottom of the stemmed group
+constexpr double kRim = 10;         // interior top of every glass
+constexpr double kFlatBottom = 176; // interior bottom of groups 1, 3, 4
+constexpr double kBowlBottom = 120; // interior bottom of the stemmed group
 
 struct GlassShape {
     double top, bottom, corner;
@@ -67,7 +67,7 @@ Canvas maskOf(double w, double h, void (*path)(cairo_t*, int), int arg) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 int glassGroup(int glass) { return (glass - 1) / 3 + 1; }
 
@@ -97,7 +97,8 @@ double cupInteriorHalfWidth(double y) {
 }
 
 Canvas cupMask() {
-    return maskOf(kCupW, kCupH, [](cairo_t* cr, int) { cupInterior(cr); }, 0);
+    return maskOf(
+        kCupW, kCupH, [](cairo_t* cr, int) { cupInterior(cr); }, 0);
 }
 
 void smoothieRegion(cairo_t* cr) {
@@ -119,4 +120,4 @@ void smoothieRegion(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-}  // namespace resgen::vessels
+} // namespace resgen::vessels

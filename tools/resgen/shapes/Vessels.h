@@ -30,8 +30,8 @@ int glassGroup(int glass);
 
 // The interior (where liquid shows): a closed path, canvas coordinates.
 void glassInterior(cairo_t* cr, int group);
-double glassInteriorTop(int group);     // rim level, y of the open top
-double glassInteriorBottom(int group);  // lowest y of the interior
+double glassInteriorTop(int group);    // rim level, y of the open top
+double glassInteriorBottom(int group); // lowest y of the interior
 // Half-width of the interior at height y (0 outside [top, bottom]),
 // centred on kGlassW / 2. Ice cubes must stay within it.
 double glassInteriorHalfWidth(int group, double y);
@@ -62,8 +62,8 @@ Canvas cupMask();
 
 // Where a smoothie picture paints, in its own (cup-sized) canvas.
 void smoothieRegion(cairo_t* cr);
-inline constexpr double kSmoothieDrop = 108;   // region lies this much lower than the interior
+inline constexpr double kSmoothieDrop = 108; // region lies this much lower than the interior
 inline constexpr double kSmoothieShiftX = -3.2;
-inline constexpr double kSmoothieDome = 14;    // and reaches this much above its top
+inline constexpr double kSmoothieDome = 14; // and reaches this much above its top
 
-}  // namespace resgen::vessels
+} // namespace resgen::vessels
