@@ -5,7 +5,7 @@
 #include "engine/platform/LaunchOptions.h"
 #include "shell/AppDelegate.h"
 #include "shell/GameSharedService.h"
-#include "shell/SceneRegistry.h"
+#include "shell/navigation/SceneRegistry.h"
 
 #include <iostream>
 

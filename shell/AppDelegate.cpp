@@ -3,7 +3,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/storage/FileUtils.h"
-#include "shell/SceneRegistry.h"
+#include "shell/navigation/Chains.h"
+#include "shell/navigation/SceneRegistry.h"
 #include "shell/bridge/PXJni.h"
 
 bool AppDelegate::applicationDidFinishLaunching() {
@@ -31,7 +32,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     audio.setBackgroundMusicVolume(0.2f);
 
     eng::Scene* first = firstScene_ ? SceneRegistry::buildForLaunch(firstScene_) : nullptr;
-    if (!first) first = SceneRegistry::build("StartScene");
+    if (!first) first = SceneRegistry::build(Chains::kStartScene);
     if (first) director.runWithScene(first);
     return true;
 }

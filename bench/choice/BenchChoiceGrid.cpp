@@ -5,9 +5,9 @@
 // (0.4 s). Prints the worst frame's main-thread CPU time per phase and
 // overall, and the mean, over every round; the GPU driver's own threads
 // are not counted.
-#include "choice/grid/RVScrollView.h"
-#include "choice/grid/RVScrollViewDelegate.h"
-#include "choice/kit/ChoiceKit.h"
+#include "choice/widgets/grid/RVScrollView.h"
+#include "choice/widgets/grid/RVScrollViewDelegate.h"
+#include "choice/widgets/kit/ChoiceKit.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/gl/GLContext.h"

@@ -1,13 +1,14 @@
 #include "choice/cup/SM_SelectCupScene.h"
 
-#include "choice/grid/RVScrollView.h"
+#include "choice/widgets/grid/RVScrollView.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "shell/GameSharedService.h"
-#include "shell/SceneRegistry.h"
+#include "shell/navigation/Chains.h"
+#include "shell/navigation/SceneRegistry.h"
 #include "shell/bridge/PXJni.h"
 #include "shell/layout/RVBgLayer.h"
 #include "shell/layout/RVUtilities.h"
@@ -20,12 +21,7 @@ namespace {
 const Size kBox(320, 480);
 }
 
-REGISTER_SCENE(SM_SelectCupScene, [] { return SM_SelectCupScene::scene(); });
-REGISTER_SCENE_LAUNCH(SM_SelectCupScene, [] {
-    GameSharedService::getGameInstance()->drinkKind = GameSharedService::kDrinkSmoothie;
-    return SM_SelectCupScene::scene();
-});
-
+REGISTER_SCENE(SM_SelectCupScene, [](const HandOver&) { return SM_SelectCupScene::scene(); });
 Scene* SM_SelectCupScene::scene() {
     Scene* scene = Scene::create();
     SM_SelectCupScene* layer = create();
@@ -92,5 +88,5 @@ void SM_SelectCupScene::menuCallBack(MenuItem* sender) {
 void SM_SelectCupScene::nextItemClick(MenuItem*) {
     SceneKit::playSubButton();
     // Until the filling scene exists the player stays here.
-    if (Scene* next = SceneRegistry::build("SM_FillingSmoothiesScene")) SceneKit::slideInFromRight(next, 0.5f);
+    if (Scene* next = SceneRegistry::build(Chains::next("SM_SelectCupScene"))) SceneKit::slideInFromRight(next, 0.5f);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "choice/grid/RVScrollViewDelegate.h"
-#include "choice/kit/ChoiceKit.h"
+#include "choice/widgets/grid/RVScrollViewDelegate.h"
+#include "choice/widgets/kit/ChoiceKit.h"
 #include "shell/scene/HeldLayer.h"
 #include "shell/scene/RVKeyPadScence.h"
 

@@ -2,21 +2,22 @@
 
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
-#include "shell/SceneRegistry.h"
+#include "shell/navigation/SceneRegistry.h"
 
 namespace {
-const GlassSceneMember kMember{
-    "ui_bgh.jpg", "slx_bz.png", false, &GameSharedService::colaGlassIndex, "CA_BeverageSelectScene", 0.5f};
+GlassSceneMember colaMember() {
+    GlassSceneMember m;
+    m.sceneName = "CA_GlassSelectScene";
+    m.background = "ui_bgh.jpg";
+    m.label = "slx_bz.png";
+    m.field = &GameSharedService::colaGlassIndex;
+    m.nextSeconds = 0.5f;
+    return m;
+}
 }
 
-REGISTER_SCENE(CA_GlassSelectScene, [] { return CA_GlassSelectScene::scene(); });
-// Opened directly, it is as if the start menu had sent the player here.
-REGISTER_SCENE_LAUNCH(CA_GlassSelectScene, [] {
-    GameSharedService::getGameInstance()->drinkKind = GameSharedService::kDrinkCola;
-    return CA_GlassSelectScene::scene();
-});
-
-CA_GlassSelectScene::CA_GlassSelectScene() : GlassSelectSceneBase(kMember) {}
+REGISTER_SCENE(CA_GlassSelectScene, [](const HandOver&) { return CA_GlassSelectScene::scene(); });
+CA_GlassSelectScene::CA_GlassSelectScene() : GlassSelectSceneBase(colaMember()) {}
 
 eng::Scene* CA_GlassSelectScene::scene() {
     eng::Director::instance().purgeUnusedTextures();

@@ -2,21 +2,23 @@
 
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
-#include "shell/SceneRegistry.h"
+#include "shell/navigation/SceneRegistry.h"
 
 namespace {
-const GlassSceneMember kMember{"ui_bg_bg.png",        "slx_bz.png", true, &GameSharedService::juiceGlassIndex,
-                               "FT_FruitSelectScene", 0.3f};
+GlassSceneMember juiceMember() {
+    GlassSceneMember m;
+    m.sceneName = "FT_GlassSelectScene";
+    m.background = "ui_bg_bg.png";
+    m.label = "slx_bz.png";
+    m.mainSoundOnOpen = true;
+    m.field = &GameSharedService::juiceGlassIndex;
+    m.nextSeconds = 0.3f;
+    return m;
+}
 }
 
-REGISTER_SCENE(FT_GlassSelectScene, [] { return FT_GlassSelectScene::scene(); });
-// Opened directly, it is as if the start menu had sent the player here.
-REGISTER_SCENE_LAUNCH(FT_GlassSelectScene, [] {
-    GameSharedService::getGameInstance()->drinkKind = GameSharedService::kDrinkJuice;
-    return FT_GlassSelectScene::scene();
-});
-
-FT_GlassSelectScene::FT_GlassSelectScene() : GlassSelectSceneBase(kMember) {}
+REGISTER_SCENE(FT_GlassSelectScene, [](const HandOver&) { return FT_GlassSelectScene::scene(); });
+FT_GlassSelectScene::FT_GlassSelectScene() : GlassSelectSceneBase(juiceMember()) {}
 
 eng::Scene* FT_GlassSelectScene::scene() {
     eng::Director::instance().purgeUnusedTextures();

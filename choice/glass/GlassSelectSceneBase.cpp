@@ -1,12 +1,13 @@
 #include "choice/glass/GlassSelectSceneBase.h"
 
-#include "choice/grid/RVScrollView.h"
+#include "choice/widgets/grid/RVScrollView.h"
 #include "engine/director/Director.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
-#include "shell/SceneRegistry.h"
+#include "shell/navigation/Chains.h"
+#include "shell/navigation/SceneRegistry.h"
 #include "shell/bridge/PXJni.h"
 #include "shell/layout/RVBgLayer.h"
 #include "shell/layout/RVUtilities.h"
@@ -84,10 +85,10 @@ void GlassSelectSceneBase::selectCellInScrollItemMenuCallFunc(MenuItem* sender) 
 void GlassSelectSceneBase::swapToNextScene(MenuItem*) {
     SceneKit::playSubButton();
     // Until the chain's next scene exists the player stays here.
-    if (Scene* next = SceneRegistry::build(member_.nextScene)) SceneKit::slideInFromRight(next, member_.nextSeconds);
+    if (Scene* next = SceneRegistry::build(Chains::next(member_.sceneName))) SceneKit::slideInFromRight(next, member_.nextSeconds);
 }
 
 void GlassSelectSceneBase::swapToBackScene(MenuItem*) {
     SceneKit::playSubButton();
-    SceneKit::slideInFromLeft(SceneRegistry::build("StartScene"), 0.3f);
+    SceneKit::slideInFromLeft(SceneRegistry::build(Chains::kStartScene), 0.3f);
 }

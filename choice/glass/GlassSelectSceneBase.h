@@ -1,7 +1,7 @@
 #pragma once
 
-#include "choice/grid/RVScrollViewDelegate.h"
-#include "choice/kit/ChoiceKit.h"
+#include "choice/widgets/grid/RVScrollViewDelegate.h"
+#include "choice/widgets/kit/ChoiceKit.h"
 #include "shell/GameSharedService.h"
 #include "shell/scene/HeldLayer.h"
 #include "shell/scene/RVKeyPadScence.h"
@@ -14,12 +14,12 @@ class Sprite;
 
 // What a glass choice scene of one drink chain changes.
 struct GlassSceneMember {
-    const char* background;
-    const char* label;
-    bool mainSoundOnOpen; // main_button.wav instead of sub_button.wav, after opening
-    int GameSharedService::*field;
-    const char* nextScene;
-    float nextSeconds;
+    const char* sceneName = "";    // its own: the next scene is the one after it in its chain
+    const char* background = "";
+    const char* label = "";
+    bool mainSoundOnOpen = false;  // main_button.wav instead of sub_button.wav, after opening
+    int GameSharedService::*field = nullptr;
+    float nextSeconds = 0.5f;
 };
 
 // The first scene of the cola and juice chains: a big button opens the grid
@@ -55,6 +55,6 @@ protected:
     eng::MenuItem* nextItem = nullptr;
 
 private:
-    const GlassSceneMember& member_;
+    const GlassSceneMember member_;
     ChoiceKit::ChoiceSceneLayers layers_;
 };

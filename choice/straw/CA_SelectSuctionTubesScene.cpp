@@ -1,10 +1,9 @@
 #include "choice/straw/CA_SelectSuctionTubesScene.h"
 
-#include "choice/straw/PreparedDrinks.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "props/beverage/BeverageContainerSprite.h"
-#include "shell/SceneRegistry.h"
+#include "shell/navigation/SceneRegistry.h"
 
 #include <algorithm>
 
@@ -12,36 +11,27 @@ using eng::Node;
 using eng::Vec2;
 
 namespace {
-const StrawSceneMember kMember{
-    &GameSharedService::drinkImage,
-    Vec2(0.5f, 0.21f),
-    "zl_bz_bz_%d.png",
-    &GameSharedService::colaGlassIndex,
-    true,
-    true,
-    false,
-    Vec2(0.3f, 0.9f),
-    Vec2(0.66f, 0.9f),
-    &GameSharedService::drinkImage,
-    nullptr,
-};
+StrawSceneMember colaMember() {
+    StrawSceneMember m;
+    m.sceneName = "CA_SelectSuctionTubesScene";
+    m.drinkFrom = &GameSharedService::drinkImage;
+    m.drinkAt = Vec2(0.5f, 0.21f);
+    m.frontFormat = "zl_bz_bz_%d.png";
+    m.frontIndex = &GameSharedService::colaGlassIndex;
+    m.restartBubbles = true;
+    m.stopBubbles = true;
+    m.leftStraw = Vec2(0.3f, 0.9f);
+    m.rightStraw = Vec2(0.66f, 0.9f);
+    m.drinkTo = &GameSharedService::drinkImage;
+    return m;
+}
 }
 
-// Opened directly: a filled glass and the layers a decoration scene hands over.
-REGISTER_SCENE_LAUNCH(CA_SelectSuctionTubesScene, [] {
-    GameSharedService* shared = GameSharedService::getGameInstance();
-    shared->drinkKind = GameSharedService::kDrinkCola;
-    if (shared->colaGlassIndex < 1) shared->colaGlassIndex = 1;
-    shared->drinkImage = PreparedDrinks::fullColaGlass(shared->colaGlassIndex);
-    PreparedDrinks::Layers layers = PreparedDrinks::decorationLayers("ui_bgh.jpg");
-    return CA_SelectSuctionTubesScene::scene(layers.background, layers.lower, layers.upper);
+REGISTER_SCENE(CA_SelectSuctionTubesScene, [](const HandOver& h) {
+    return CA_SelectSuctionTubesScene::scene(h.background, h.lower, h.upper);
 });
 
-REGISTER_SCENE_WITH_LAYERS(CA_SelectSuctionTubesScene, [](Node* background, Node* lower, Node* upper) {
-    return CA_SelectSuctionTubesScene::scene(background, lower, upper);
-});
-
-CA_SelectSuctionTubesScene::CA_SelectSuctionTubesScene() : StrawSelectSceneBase(kMember) {}
+CA_SelectSuctionTubesScene::CA_SelectSuctionTubesScene() : StrawSelectSceneBase(colaMember()) {}
 
 eng::Scene* CA_SelectSuctionTubesScene::scene(Node* background, Node* lower, Node* upper) {
     eng::Director::instance().purgeUnusedTextures();

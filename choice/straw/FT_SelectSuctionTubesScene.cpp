@@ -1,10 +1,9 @@
 #include "choice/straw/FT_SelectSuctionTubesScene.h"
 
-#include "choice/straw/PreparedDrinks.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "props/beverage/BeverageContainerSprite.h"
-#include "shell/SceneRegistry.h"
+#include "shell/navigation/SceneRegistry.h"
 
 #include <algorithm>
 
@@ -12,36 +11,25 @@ using eng::Node;
 using eng::Vec2;
 
 namespace {
-const StrawSceneMember kMember{
-    &GameSharedService::juiceDrinkImage,
-    Vec2(0.5f, 0.3f),
-    "zl_bz_bz_%d.png",
-    &GameSharedService::juiceGlassIndex,
-    false,
-    false,
-    false,
-    Vec2(0.3f, 0.9f),
-    Vec2(0.66f, 0.9f),
-    &GameSharedService::juiceDrinkImage,
-    nullptr,
-};
+StrawSceneMember juiceMember() {
+    StrawSceneMember m;
+    m.sceneName = "FT_SelectSuctionTubesScene";
+    m.drinkFrom = &GameSharedService::juiceDrinkImage;
+    m.drinkAt = Vec2(0.5f, 0.3f);
+    m.frontFormat = "zl_bz_bz_%d.png";
+    m.frontIndex = &GameSharedService::juiceGlassIndex;
+    m.leftStraw = Vec2(0.3f, 0.9f);
+    m.rightStraw = Vec2(0.66f, 0.9f);
+    m.drinkTo = &GameSharedService::juiceDrinkImage;
+    return m;
+}
 }
 
-// Opened directly: a filled glass and the layers a decoration scene hands over.
-REGISTER_SCENE_LAUNCH(FT_SelectSuctionTubesScene, [] {
-    GameSharedService* shared = GameSharedService::getGameInstance();
-    shared->drinkKind = GameSharedService::kDrinkJuice;
-    if (shared->juiceGlassIndex < 1) shared->juiceGlassIndex = 1;
-    shared->juiceDrinkImage = PreparedDrinks::fullJuiceGlass(shared->juiceGlassIndex);
-    PreparedDrinks::Layers layers = PreparedDrinks::decorationLayers("ui_ytbg3.jpg");
-    return FT_SelectSuctionTubesScene::scene(layers.background, layers.lower, layers.upper);
+REGISTER_SCENE(FT_SelectSuctionTubesScene, [](const HandOver& h) {
+    return FT_SelectSuctionTubesScene::scene(h.background, h.lower, h.upper);
 });
 
-REGISTER_SCENE_WITH_LAYERS(FT_SelectSuctionTubesScene, [](Node* background, Node* lower, Node* upper) {
-    return FT_SelectSuctionTubesScene::scene(background, lower, upper);
-});
-
-FT_SelectSuctionTubesScene::FT_SelectSuctionTubesScene() : StrawSelectSceneBase(kMember) {}
+FT_SelectSuctionTubesScene::FT_SelectSuctionTubesScene() : StrawSelectSceneBase(juiceMember()) {}
 
 eng::Scene* FT_SelectSuctionTubesScene::scene(Node* background, Node* lower, Node* upper) {
     eng::Director::instance().purgeUnusedTextures();

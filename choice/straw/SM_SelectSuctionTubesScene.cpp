@@ -1,10 +1,9 @@
 #include "choice/straw/SM_SelectSuctionTubesScene.h"
 
-#include "choice/straw/PreparedDrinks.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "props/beverage/BeverageContainerSprite.h"
-#include "shell/SceneRegistry.h"
+#include "shell/navigation/SceneRegistry.h"
 
 #include <algorithm>
 
@@ -12,37 +11,28 @@ using eng::Node;
 using eng::Vec2;
 
 namespace {
-const StrawSceneMember kMember{
-    &GameSharedService::smoothieDrinkImage,
-    Vec2(0.5f, 0.19f),
-    "bz_bz_bl_%d.png",
-    &GameSharedService::smoothieCupIndex,
-    false,
-    true,
-    true,
-    Vec2(0.3f, 1.3f),
-    Vec2(0.7f, 1.3f),
-    &GameSharedService::drinkImage,
-    "ui_bg_3.png",
-};
+StrawSceneMember smoothieMember() {
+    StrawSceneMember m;
+    m.sceneName = "SM_SelectSuctionTubesScene";
+    m.drinkFrom = &GameSharedService::smoothieDrinkImage;
+    m.drinkAt = Vec2(0.5f, 0.19f);
+    m.frontFormat = "bz_bz_bl_%d.png";
+    m.frontIndex = &GameSharedService::smoothieCupIndex;
+    m.stopBubbles = true;
+    m.mainSoundBeforeOpen = true;
+    m.leftStraw = Vec2(0.3f, 1.3f);
+    m.rightStraw = Vec2(0.7f, 1.3f);
+    m.drinkTo = &GameSharedService::drinkImage;
+    m.extraBackground = "ui_bg_3.png";
+    return m;
+}
 }
 
-// Opened directly: a filled glass and the layers a decoration scene hands over.
-REGISTER_SCENE_LAUNCH(SM_SelectSuctionTubesScene, [] {
-    GameSharedService* shared = GameSharedService::getGameInstance();
-    shared->drinkKind = GameSharedService::kDrinkSmoothie;
-    // A cup never picked stays 0: the scene shows cup 1 for it.
-    shared->smoothieDrinkImage =
-        PreparedDrinks::smoothieCup(std::max(1, shared->smoothieCupIndex), shared->smoothieFlavour + 1);
-    PreparedDrinks::Layers layers = PreparedDrinks::decorationLayers("zl_bgt_bgt_1.png");
-    return SM_SelectSuctionTubesScene::scene(layers.background, layers.lower, layers.upper);
+REGISTER_SCENE(SM_SelectSuctionTubesScene, [](const HandOver& h) {
+    return SM_SelectSuctionTubesScene::scene(h.background, h.lower, h.upper);
 });
 
-REGISTER_SCENE_WITH_LAYERS(SM_SelectSuctionTubesScene, [](Node* background, Node* lower, Node* upper) {
-    return SM_SelectSuctionTubesScene::scene(background, lower, upper);
-});
-
-SM_SelectSuctionTubesScene::SM_SelectSuctionTubesScene() : StrawSelectSceneBase(kMember) {}
+SM_SelectSuctionTubesScene::SM_SelectSuctionTubesScene() : StrawSelectSceneBase(smoothieMember()) {}
 
 eng::Scene* SM_SelectSuctionTubesScene::scene(Node* background, Node* lower, Node* upper) {
     eng::Director::instance().purgeUnusedTextures();

@@ -1,12 +1,13 @@
 #include "choice/straw/StrawSelectSceneBase.h"
 
-#include "choice/grid/RVScrollView.h"
+#include "choice/widgets/grid/RVScrollView.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "props/beverage/BeverageContainerSprite.h"
-#include "shell/SceneRegistry.h"
+#include "shell/navigation/Chains.h"
+#include "shell/navigation/SceneRegistry.h"
 #include "shell/bridge/PXJni.h"
 #include "shell/layout/RVBgLayer.h"
 #include "shell/layout/RVUtilities.h"
@@ -116,7 +117,10 @@ void StrawSelectSceneBase::swapToNextScene(MenuItem*) {
         if (auto* glass = dynamic_cast<BeverageContainerSprite*>(drinkNode)) glass->stopAllBubbleFloatAction();
     GameSharedService::getGameInstance()->*member_.drinkTo = drinkNode;
     // Until the display scene exists the player stays here.
-    if (Scene* next = SceneRegistry::buildWithLayers("UnionDisplayScene", backgroundLayer.get(), lowerLayer.get(),
-                                                     upperLayer.get()))
+    HandOver handOver;
+    handOver.background = backgroundLayer.get();
+    handOver.lower = lowerLayer.get();
+    handOver.upper = upperLayer.get();
+    if (Scene* next = SceneRegistry::build(Chains::next(member_.sceneName), handOver))
         SceneKit::slideInFromRight(next, 0.3f);
 }

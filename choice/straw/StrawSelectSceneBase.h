@@ -1,7 +1,7 @@
 #pragma once
 
-#include "choice/grid/RVScrollViewDelegate.h"
-#include "choice/kit/ChoiceKit.h"
+#include "choice/widgets/grid/RVScrollViewDelegate.h"
+#include "choice/widgets/kit/ChoiceKit.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "shell/GameSharedService.h"
@@ -16,16 +16,17 @@ class Sprite;
 
 // What a straw choice scene of one drink chain changes.
 struct StrawSceneMember {
-    eng::Node* GameSharedService::*drinkFrom;
-    eng::Vec2 drinkAt;       // fractions of the box
-    const char* frontFormat; // the glass front, numbered by frontIndex
-    int GameSharedService::*frontIndex;
-    bool restartBubbles;             // on entry
-    bool stopBubbles;                // on leaving
-    bool mainSoundBeforeOpen;        // main_button.wav before opening, else sub_button.wav after
-    eng::Vec2 leftStraw, rightStraw; // fractions of the drink's own size
-    eng::Node* GameSharedService::*drinkTo;
-    const char* extraBackground; // laid between the received background and the drink's layers, or null
+    const char* sceneName = ""; // its own: the next scene is the one after it in its chain
+    eng::Node* GameSharedService::*drinkFrom = nullptr;
+    eng::Vec2 drinkAt;                     // fractions of the box
+    const char* frontFormat = "";          // the glass front, numbered by frontIndex
+    int GameSharedService::*frontIndex = nullptr;
+    bool restartBubbles = false;           // on entry
+    bool stopBubbles = false;              // on leaving
+    bool mainSoundBeforeOpen = false;      // main_button.wav before opening, else sub_button.wav after
+    eng::Vec2 leftStraw, rightStraw;       // fractions of the drink's own size
+    eng::Node* GameSharedService::*drinkTo = nullptr;
+    const char* extraBackground = nullptr; // laid between the received background and the drink's layers
 };
 
 // The last choice of a drink: the decorated glass stands in the middle, a
@@ -70,6 +71,6 @@ protected:
 private:
     void takeDrink();
 
-    const StrawSceneMember& member_;
+    const StrawSceneMember member_;
     ChoiceKit::ChoiceSceneLayers layers_;
 };

@@ -1,6 +1,6 @@
 #include "shell/start/StartScene.h"
 
-#include "choice/popup/RVPopLayer.h"
+#include "choice/widgets/popup/RVPopLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
@@ -11,7 +11,8 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "shell/GameSharedService.h"
-#include "shell/SceneRegistry.h"
+#include "shell/navigation/Chains.h"
+#include "shell/navigation/SceneRegistry.h"
 #include "shell/bridge/PXJni.h"
 #include "shell/layout/RVBgLayer.h"
 #include "shell/layout/RVUtilities.h"
@@ -26,24 +27,24 @@ struct DrinkButton {
     int tag;
     const char* normal;
     const char* selected;
-    const char* firstScene;
+    const char* chain; // its name in the chain table
     int drinkKind; // 0: the chain does not end in the shared display scene
 };
 
 const DrinkButton kDrinks[6] = {
-    {20000, "sy_ic6.png", "sy_ic6_1.png", "CA_GlassSelectScene", GameSharedService::kDrinkCola},
-    {20001, "sy_ic5.png", "sy_ic5_1.png", "CF_SelectCoffeeType", GameSharedService::kDrinkCoffee},
-    {20002, "sy_ic4.png", "sy_ic4_1.png", "IM_SelectModleScene", 0},
-    {20003, "sy_ic3.png", "sy_ic3_1.png", "SM_SelectMaterial", GameSharedService::kDrinkSmoothie},
-    {20004, "sy_ic2.png", "sy_ic2_1.png", "FT_GlassSelectScene", GameSharedService::kDrinkJuice},
-    {20005, "sy_ic1.png", "sy_ic1_1.png", "CM_FillingCreamScene", 0},
+    {20000, "sy_ic6.png", "sy_ic6_1.png", "cola", GameSharedService::kDrinkCola},
+    {20001, "sy_ic5.png", "sy_ic5_1.png", "coffee", GameSharedService::kDrinkCoffee},
+    {20002, "sy_ic4.png", "sy_ic4_1.png", "ice pop", 0},
+    {20003, "sy_ic3.png", "sy_ic3_1.png", "smoothie", GameSharedService::kDrinkSmoothie},
+    {20004, "sy_ic2.png", "sy_ic2_1.png", "fruit juice", GameSharedService::kDrinkJuice},
+    {20005, "sy_ic1.png", "sy_ic1_1.png", "ice cream", 0},
 };
 
 const Size kBox(320, 480);
 
 } // namespace
 
-REGISTER_SCENE(StartScene, [] { return StartScene::scene(); });
+REGISTER_SCENE(StartScene, [](const HandOver&) { return StartScene::scene(); });
 
 Scene* StartScene::scene() {
     Scene* scene = Scene::create();
@@ -207,7 +208,7 @@ void StartScene::selectKindGame(MenuItem* sender) {
     for (const DrinkButton& d : kDrinks)
         if (d.tag == sender->getTag()) chosen = &d;
     // Chains whose first scene is not there yet keep the player here.
-    if (Scene* next = SceneRegistry::build(chosen->firstScene)) SceneKit::slideInFromRight(next, 0.5f);
+    if (Scene* next = SceneRegistry::build(Chains::first(chosen->chain))) SceneKit::slideInFromRight(next, 0.5f);
     if (chosen->drinkKind) GameSharedService::getGameInstance()->drinkKind = chosen->drinkKind;
 }
 

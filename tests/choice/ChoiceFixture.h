@@ -1,9 +1,9 @@
 #pragma once
 
-#include "choice/grid/RVMenu.h"
-#include "choice/grid/RVScrollView.h"
-#include "choice/grid/RVScrollViewDelegate.h"
-#include "choice/popup/RVPopLayer.h"
+#include "choice/widgets/grid/RVMenu.h"
+#include "choice/widgets/grid/RVScrollView.h"
+#include "choice/widgets/grid/RVScrollViewDelegate.h"
+#include "choice/widgets/popup/RVPopLayer.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"

@@ -4,7 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "props/beverage/BeverageContainerSprite.h"
 #include "shell/GameSharedService.h"
-#include "shell/SceneRegistry.h"
+#include "shell/navigation/SceneRegistry.h"
 
 #include <string>
 
@@ -104,7 +104,7 @@ TEST_F(ChoiceTest, StrawSceneDrawsTheReceivedLayersAroundTheGlass) {
 TEST_F(ChoiceTest, AStrawSceneWithoutAGlassOrLayersStillWorks) {
     GameSharedService* shared = GameSharedService::getGameInstance();
     shared->resetForNewDrink();
-    run(SceneRegistry::buildWithLayers("FT_SelectSuctionTubesScene", nullptr, nullptr, nullptr));
+    run(SceneRegistry::build("FT_SelectSuctionTubesScene"));
     StrawSelectSceneBase* layer = strawLayer();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getDrinkNode(), nullptr);

@@ -1,8 +1,8 @@
-#include "choice/grid/RVScrollView.h"
+#include "choice/widgets/grid/RVScrollView.h"
 
-#include "choice/grid/RVMenu.h"
-#include "choice/grid/RVScrollViewDelegate.h"
-#include "choice/popup/RVPopLayer.h"
+#include "choice/widgets/grid/RVMenu.h"
+#include "choice/widgets/grid/RVScrollViewDelegate.h"
+#include "choice/widgets/popup/RVPopLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"

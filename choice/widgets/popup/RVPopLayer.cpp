@@ -1,4 +1,4 @@
-#include "choice/popup/RVPopLayer.h"
+#include "choice/widgets/popup/RVPopLayer.h"
 
 #include "engine/director/Director.h"
 

@@ -1,4 +1,4 @@
-#include "choice/kit/ChoiceKit.h"
+#include "choice/widgets/kit/ChoiceKit.h"
 
 #include "shell/layout/RVUtilities.h"
 

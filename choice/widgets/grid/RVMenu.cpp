@@ -1,4 +1,4 @@
-#include "choice/grid/RVMenu.h"
+#include "choice/widgets/grid/RVMenu.h"
 
 #include "engine/input/Touch.h"
 #include "engine/ui/ScrollView.h"

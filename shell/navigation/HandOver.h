@@ -1,0 +1,20 @@
+#pragma once
+
+namespace eng {
+class Node;
+}
+
+// What a scene gives the factory of the next one besides the shared state:
+// a decoration scene's background and its two decoration layers, a
+// flattened picture of decorated food, the ice-pop mould, the juice number.
+// Each builder reads the fields its factory takes and ignores the rest.
+// The nodes belong to the scene that is leaving; the new scene takes over
+// the ones it keeps while it is built.
+struct HandOver {
+    eng::Node* background = nullptr;
+    eng::Node* lower = nullptr;  // decorations stamped below the drink's front
+    eng::Node* upper = nullptr;  // and above it
+    eng::Node* food = nullptr;   // the flattened food picture (ice pop, ice cream)
+    eng::Node* mould = nullptr;  // the ice-pop mould sprite
+    unsigned juiceIndex = 0;     // the fruit, 0 = none handed over
+};

@@ -1,0 +1,48 @@
+#include "shell/navigation/SceneRegistry.h"
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+namespace {
+std::map<std::string, SceneRegistry::Builder>& builders() {
+    static std::map<std::string, SceneRegistry::Builder> all;
+    return all;
+}
+std::map<std::string, SceneRegistry::LaunchBuilder>& launchBuilders() {
+    static std::map<std::string, SceneRegistry::LaunchBuilder> all;
+    return all;
+}
+} // namespace
+
+void SceneRegistry::add(const std::string& name, Builder builder) { builders()[name] = std::move(builder); }
+
+eng::Scene* SceneRegistry::build(const std::string& name, const HandOver& handOver) {
+    auto it = builders().find(name);
+    if (it != builders().end()) return it->second(handOver);
+    // A chain step that is not built yet leaves the player where they are;
+    // say so once, so that a missing scene is never silent.
+    static std::set<std::string> reported;
+    if (reported.insert(name).second) std::fprintf(stderr, "scene %s is not registered\n", name.c_str());
+    return nullptr;
+}
+
+void SceneRegistry::addLaunch(const std::string& name, LaunchBuilder builder) {
+    launchBuilders()[name] = std::move(builder);
+}
+
+eng::Scene* SceneRegistry::buildForLaunch(const std::string& name) {
+    auto it = launchBuilders().find(name);
+    return it == launchBuilders().end() ? build(name) : it->second();
+}
+
+bool SceneRegistry::has(const std::string& name) {
+    return builders().count(name) != 0 || launchBuilders().count(name) != 0;
+}
+
+std::vector<std::string> SceneRegistry::names() {
+    std::set<std::string> all;
+    for (const auto& entry : builders()) all.insert(entry.first);
+    for (const auto& entry : launchBuilders()) all.insert(entry.first);
+    return {all.begin(), all.end()};
+}
