@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/text/Label.h"
 #include "engine/scene/Layer.h"
@@ -59,6 +60,13 @@ bool MixIceCubeSceneBase::init() {
         if (Sprite* strip = Sprite::create(member_.strip)) {
             strip->setAnchorPoint(Vec2(0.5f, 0));
             strip->setPosition(at(0.5f, 0).x, -40);
+            // A squat window is wider than the box: the strip still spans it.
+            const float across = getScale() > 0 ? Director::instance().getWinSize().width / getScale() : 0;
+            const float width = strip->getContentSize().width;
+            if (width > 0 && across > width) {
+                strip->setPosition(across / 2, -40);
+                strip->setScaleX(across / width);
+            }
             addChild(strip, 0);
         }
 
