@@ -20,15 +20,24 @@ using making_test::MakingTest;
 
 namespace {
 
-// The decoration scenes after the ice come from elsewhere; in this program
-// a stand-in takes the glass over as they would.
-void standInFor(const std::string& name, Node* GameSharedService::*drink) {
-    SceneRegistry::add(name, [drink](const HandOver&) {
-        Scene* s = Scene::create();
-        ChoiceKit::adopt(GameSharedService::getGameInstance()->*drink, s, 1);
-        return s;
-    });
-}
+// The decoration scenes after the ice come from elsewhere; while a test
+// runs, a stand-in takes the glass over as they would, and the real scene
+// (if there is one yet) is put back afterwards.
+class StandIn {
+public:
+    StandIn(const std::string& name, Node* GameSharedService::*drink) : name_(name) {
+        real_ = SceneRegistry::swap(name, [drink](const HandOver&) {
+            Scene* s = Scene::create();
+            ChoiceKit::adopt(GameSharedService::getGameInstance()->*drink, s, 1);
+            return s;
+        });
+    }
+    ~StandIn() { SceneRegistry::swap(name_, std::move(real_)); }
+
+private:
+    std::string name_;
+    SceneRegistry::Builder real_;
+};
 
 bool played(const std::vector<std::string>& events, const std::string& file) {
     for (const std::string& e : events)
@@ -42,7 +51,7 @@ Vec2 onScreen(const Node* inLayer, Vec2 p) { return inLayer->getParent()->conver
 } // namespace
 
 TEST_F(MakingTest, TheScoopCountsAtTheGlassHeightOnlyAndDropsFourCubesUnderTheLiquid) {
-    standInFor(Chains::next("CA_MixIceCubeScene"), &GameSharedService::drinkImage);
+    StandIn decoration(Chains::next("CA_MixIceCubeScene"), &GameSharedService::drinkImage);
     GameSharedService* shared = GameSharedService::getGameInstance();
     shared->colaGlassIndex = 8;
     shared->drinkImage = PreparedDrinks::fullColaGlass(8);
@@ -100,7 +109,7 @@ TEST_F(MakingTest, TheScoopCountsAtTheGlassHeightOnlyAndDropsFourCubesUnderTheLi
 }
 
 TEST_F(MakingTest, TheJuiceSceneStandsItsOwnFullGlassAndAimsOffCentreForTheLastThreeGlasses) {
-    standInFor(Chains::next("FT_MixIceCubeScene"), &GameSharedService::juiceDrinkImage);
+    StandIn decoration(Chains::next("FT_MixIceCubeScene"), &GameSharedService::juiceDrinkImage);
     struct Case {
         int glass;
         float hopX;   // fraction of the box width
