@@ -100,7 +100,8 @@ bool CM_FillingCreamScene::init() {
 
     if (Menu* next = SceneKit::nextButton(
             at(0.82f, 0.06f), [this](MenuItem* s) { nextItemClick(s); }, &nextItem_)) {
-        nextItem_->setVisible(false);
+        // Without a scoop to let go of, the player must still be able to go on.
+        nextItem_->setVisible(!scoop);
         addChild(next, 1);
     }
     if (Menu* back = SceneKit::backButton(at(0.18f, 0.06f), [this](MenuItem* s) { swapToBackScene(s); }))

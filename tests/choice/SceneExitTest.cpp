@@ -7,6 +7,10 @@
 #include "choice/icepop/IM_SelectModleScene.h"
 #include "choice/smoothie/SM_SelectMaterial.h"
 
+#include "engine/storage/FileUtils.h"
+
+#include <cstdlib>
+#include <unistd.h>
 #include <functional>
 
 using namespace eng;
@@ -95,4 +99,63 @@ TEST_F(SceneTest, ASceneThatCannotBeBuiltLeavesTheWayOpen) {
     EXPECT_TRUE(exit.hasLeft());
     EXPECT_EQ(exit.build(Chains::kStartScene), nullptr);
     EXPECT_EQ(builds(Chains::kStartScene), 1u);
+}
+
+// With none of their pictures the scenes still take a choice and lead on.
+TEST_F(SceneTest, WithoutTheirPicturesTheScenesStillLeadOn) {
+    auto& files = FileUtils::instance();
+    const std::string resources = files.resourceRoot();
+    char folder[] = "/tmp/choice-no-pictures-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    files.setResourceRoot(folder);
+    auto cell = [](int tag) {
+        MenuItem* item = MenuItem::create();
+        item->setTag(tag);
+        return item;
+    };
+    struct Choice {
+        const char* scene;
+        std::function<Scene*()> build;
+        std::function<void()> choose;
+        std::function<MenuItem*()> nextItem;
+    };
+    const Choice choices[] = {
+        {"CF_SelectCoffeeType", [] { return CF_SelectCoffeeType::scene(); },
+         [] {
+             auto* l = running<CF_SelectCoffeeType>();
+             l->menuCoffeeClick(l->getButton(CF_SelectCoffeeType::kKindTag2));
+             l->menuTemperatureClick(l->getButton(CF_SelectCoffeeType::kColdTag));
+         },
+         [] { return running<CF_SelectCoffeeType>()->getNextItem(); }},
+        {"FT_FruitSelectScene", [] { return FT_FruitSelectScene::scene(); },
+         [] { running<FT_FruitSelectScene>()->menuCallback(running<FT_FruitSelectScene>()->getFruitItem(6)); },
+         [] { return running<FT_FruitSelectScene>()->getNextItem(); }},
+        {"SM_SelectMaterial", [] { return SM_SelectMaterial::scene(); },
+         [] { running<SM_SelectMaterial>()->SM_SelectMaterialType(running<SM_SelectMaterial>()->getBaseItem(3)); },
+         [] { return running<SM_SelectMaterial>()->getNextItem(); }},
+        {"IM_SelectModleScene", [] { return IM_SelectModleScene::scene(); },
+         [&] { running<IM_SelectModleScene>()->menuCallback(cell(10001)); },
+         [] { return running<IM_SelectModleScene>()->getNextItem(); }},
+        {"IM_SelectIceStickScene", [] { return IM_SelectIceStickScene::scene(); },
+         [&] { running<IM_SelectIceStickScene>()->menuCallback(cell(90029)); },
+         [] { return running<IM_SelectIceStickScene>()->getNextItem(); }},
+        {"CM_FillingCreamScene", [] { return CM_FillingCreamScene::scene(); }, [] {},
+         [] { return running<CM_FillingCreamScene>()->getNextItem(); }},
+    };
+    const std::vector<Exit> all = exits();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(choices[i].scene);
+        ASSERT_STREQ(choices[i].scene, all[i].scene);
+        run(choices[i].build());
+        choices[i].choose();
+        MenuItem* next = choices[i].nextItem();
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(next->isVisible());
+        all[i].next();
+        EXPECT_EQ(builds(Chains::next(choices[i].scene)), 1u);
+        Director::instance().end();
+        built().clear();
+    }
+    files.setResourceRoot(resources);
+    rmdir(folder);
 }
