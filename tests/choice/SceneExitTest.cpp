@@ -1,6 +1,9 @@
 #include "tests/choice/SceneFixture.h"
 
 #include "choice/coffee/CF_SelectCoffeeType.h"
+#include "choice/cup/SM_SelectCupScene.h"
+#include "choice/glass/CA_GlassSelectScene.h"
+#include "choice/straw/CA_SelectSuctionTubesScene.h"
 #include "choice/fruit/FT_FruitSelectScene.h"
 #include "choice/icecream/CM_FillingCreamScene.h"
 #include "choice/icepop/IM_SelectIceStickScene.h"
@@ -56,6 +59,17 @@ std::vector<Exit> exits() {
         {"CM_FillingCreamScene", [] { return CM_FillingCreamScene::scene(); },
          [] { running<CM_FillingCreamScene>()->nextItemClick(nullptr); },
          [] { running<CM_FillingCreamScene>()->swapToBackScene(nullptr); }},
+        {"CA_GlassSelectScene", [] { return CA_GlassSelectScene::scene(); },
+         [] { running<CA_GlassSelectScene>()->swapToNextScene(nullptr); },
+         [] { running<CA_GlassSelectScene>()->swapToBackScene(nullptr); }},
+        {"SM_SelectCupScene",
+         [] { return SM_SelectCupScene::scene(); },
+         [] { running<SM_SelectCupScene>()->nextItemClick(nullptr); },
+         {}},
+        {"CA_SelectSuctionTubesScene",
+         [] { return CA_SelectSuctionTubesScene::scene(nullptr, nullptr, nullptr); },
+         [] { running<CA_SelectSuctionTubesScene>()->swapToNextScene(nullptr); },
+         {}},
     };
 }
 
@@ -143,7 +157,7 @@ TEST_F(SceneTest, WithoutTheirPicturesTheScenesStillLeadOn) {
          [] { return running<CM_FillingCreamScene>()->getNextItem(); }},
     };
     const std::vector<Exit> all = exits();
-    for (std::size_t i = 0; i < all.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(choices); ++i) {
         SCOPED_TRACE(choices[i].scene);
         ASSERT_STREQ(choices[i].scene, all[i].scene);
         run(choices[i].build());

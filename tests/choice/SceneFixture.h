@@ -25,7 +25,8 @@ protected:
         GameSharedService::getGameInstance()->resetForNewDrink();
         built().clear();
         for (const char* scene : {"CF_SelectCoffeeType", "FT_FruitSelectScene", "SM_SelectMaterial",
-                                  "IM_SelectModleScene", "IM_SelectIceStickScene", "CM_FillingCreamScene"})
+                                  "IM_SelectModleScene", "IM_SelectIceStickScene", "CM_FillingCreamScene",
+                                  "CA_GlassSelectScene", "SM_SelectCupScene", "CA_SelectSuctionTubesScene"})
             standIn(Chains::next(scene));
         standIn(Chains::kStartScene);
     }
