@@ -25,6 +25,9 @@
 #include "shell/navigation/SceneRegistry.h"
 #include "shell/scene/SceneKit.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace eng;
 using ChoiceKit::numbered;
 using SceneKit::at;
@@ -165,8 +168,8 @@ KWPourOutAccelerateSprite* CA_BeverageSelectScene::makeBottle(int drink) {
     KWPourOutAccelerateSprite* bottle =
         KWPourOutAccelerateSprite::spriteWithFileName(numbered("tool_gj_yl_%d.png", drink).c_str());
     if (!bottle) return nullptr;
-    bottle->setPosition(at(kOffStageX, kBottleY));
     prop_.get()->addChild(bottle, 3);
+    bottle->setPosition(offStageX(bottle), at(0, kBottleY).y);
     bottle->setDelegate(this);
     bottleRestAngle = -30;
     bottle->setPourOutAngleRange(bottleRestAngle, -110, bottleRestAngle);
@@ -174,6 +177,15 @@ KWPourOutAccelerateSprite* CA_BeverageSelectScene::makeBottle(int drink) {
     bottle->setTouchEnabled(false);
     bottle->setTag(kBottleTagBase + drink);
     return bottle;
+}
+
+float CA_BeverageSelectScene::offStageX(const Node* bottle) const {
+    // Right of the box, and on squat windows (where the box leaves room on
+    // its right) also right of the window's edge, however the bottle turns.
+    const Size s = bottle->getContentSize();
+    const float reach = 0.5f * std::hypot(s.width, s.height) * bottle->getScale();
+    const float windowEdge = prop_.get()->convertToNodeSpace(Vec2(Director::instance().getWinSize().width, 0)).x;
+    return std::max(at(kOffStageX, 0).x, windowEdge + reach);
 }
 
 void CA_BeverageSelectScene::readyToPourOut(int position) {
@@ -264,7 +276,7 @@ void CA_BeverageSelectScene::sendBottleAway(KWPourOutAccelerateSprite* bottle, b
     }
     bottle->runAction(Sequence::create({
         RotateTo::create(kSlideSeconds, bottleRestAngle),
-        MoveTo::create(kSlideSeconds, Vec2(at(kOffStageX, 0).x, bottle->getPosition().y)),
+        MoveTo::create(kSlideSeconds, Vec2(offStageX(bottle), bottle->getPosition().y)),
         CallFunc::create([this, last] {
             if (!last) {
                 readyToSecondPourOut();

@@ -69,6 +69,7 @@ private:
     void checkAndInitallBeverageContainer(bool mix);
     KWPourOutAccelerateSprite* makeBottle(int drink);
     void slideBottleIn(KWPourOutAccelerateSprite* bottle);
+    float offStageX(const eng::Node* bottle) const;
     void readyToPourOutBeverCallFunc();
     void sendBottleAway(KWPourOutAccelerateSprite* bottle, bool last);
     void readyToSecondPourOut();
