@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItemImage.h"
 #include "shell/bridge/PXJni.h"
+#include "shell/layout/DesignSize.h"
 #include "shell/layout/RVUtilities.h"
 
 #include <algorithm>
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kPopupZOrder = 10;
 constexpr std::uint8_t kDimOpacity = 150;
-constexpr float kDesignWidth = 320;
 
 void forEachCell(RVMenu* menu, const std::function<void(MenuItem*)>& fn) {
     if (!menu) return;
@@ -66,7 +66,7 @@ void RVScrollView::reloadData() {
 
     auto* close = MenuItemImage::create("ui_close1.png", "ui_close2.png", [this](MenuItem* s) { removeScrollView(s); });
     if (close) {
-        close->setPosition(kDesignWidth / 2, contentHeight - cellH / 2);
+        close->setPosition(kDesignSize.width / 2, contentHeight - cellH / 2);
         if (RVMenu* closeMenu = RVMenu::createWithArray({close})) {
             closeMenu->setPosition(0, 0);
             container->addChild(closeMenu);
@@ -102,15 +102,15 @@ RVUI::RVPopLayer* RVScrollView::showPopupScrollViewWithDelegate(RVScrollViewDele
     RVUI::RVPopLayer* pop = RVUI::RVPopLayer::create();
     if (!pop) return nullptr;
     pop->setIsSelfDismiss(false);
-    RVUtilities::scaleLayerToLeftbottom(pop, Size(320, 480));
+    RVUtilities::scaleLayerToLeftbottom(pop, kDesignSize);
     const Size win = Director::instance().getWinSize();
     // Shrunk to fit a squat window, the dimming must still cover all of it.
     const float scale = pop->getScale();
     if (scale > 0) pop->changeWidthAndHeight(win.width / scale, win.height / scale);
     running->addChild(pop, kPopupZOrder);
 
-    const float height = win.width > 0 ? kDesignWidth * win.height / win.width : 0;
-    RVScrollView* view = createWithSize(Size(kDesignWidth, height));
+    const float height = win.width > 0 ? kDesignSize.width * win.height / win.width : 0;
+    RVScrollView* view = createWithSize(Size(kDesignSize.width, height));
     if (!view) return pop;
     view->setAnchorPoint(Vec2(0, 0));
     view->setPosition(0, 0);

@@ -40,7 +40,7 @@ void showPicture(eng::Sprite* sprite, const std::string& file);
 void adopt(eng::Node* node, eng::Node* parent, int zOrder);
 
 // The extra layers of the glass and straw scenes, each pinned for the
-// 320 × 480 box: buttons, content and navigation at the bottom left, the
+// design box: buttons, content and navigation at the bottom left, the
 // advert bar at the top centre.
 struct ChoiceSceneLayers {
     HeldLayer button, content, top, navigation;
