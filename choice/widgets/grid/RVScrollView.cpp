@@ -21,6 +21,10 @@ namespace {
 constexpr int kPopupZOrder = 10;
 constexpr std::uint8_t kDimOpacity = 150;
 
+// The grid whose pop-up is open: the one removePopScrollView closes. Cleared
+// when it starts closing or goes away with its scene.
+RVScrollView* g_openGrid = nullptr;
+
 void forEachCell(RVMenu* menu, const std::function<void(MenuItem*)>& fn) {
     if (!menu) return;
     for (Node* child : menu->getChildren())
@@ -28,6 +32,10 @@ void forEachCell(RVMenu* menu, const std::function<void(MenuItem*)>& fn) {
 }
 
 } // namespace
+
+RVScrollView::~RVScrollView() {
+    if (g_openGrid == this) g_openGrid = nullptr;
+}
 
 RVScrollView* RVScrollView::createWithSize(Size size, Node* container) {
     return createWithInit(new RVScrollView(), [&](RVScrollView* v) { return v->initWithViewSize(size, container); });
@@ -95,6 +103,8 @@ void RVScrollView::reloadData() {
     updateInset();
 }
 
+// Hiding the advert banner while the grid is open, and showing it again
+// when it closes, is the grid's job: the scenes leave the banner to it.
 RVUI::RVPopLayer* RVScrollView::showPopupScrollViewWithDelegate(RVScrollViewDelegate* delegate) {
     Scene* running = Director::instance().getRunningScene();
     if (!running) return nullptr;
@@ -117,6 +127,8 @@ RVUI::RVPopLayer* RVScrollView::showPopupScrollViewWithDelegate(RVScrollViewDele
     view->setRVDelegate(delegate);
     view->reloadData();
     pop->addChild(view);
+    view->popup_ = pop;
+    g_openGrid = view;
 
     pop->runAction(FadeTo::create(kAnimationSeconds, kDimOpacity));
     forEachCell(view->itemsMenu, [](MenuItem* cell) { cell->runAction(ScaleTo::create(kAnimationSeconds, 1.0f)); });
@@ -125,22 +137,16 @@ RVUI::RVPopLayer* RVScrollView::showPopupScrollViewWithDelegate(RVScrollViewDele
 
 void RVScrollView::removePopScrollView() {
     PXAD::showAD(true);
-    Scene* running = Director::instance().getRunningScene();
-    if (!running || running->getChildren().empty()) return;
-    // Only a grid's pop-up is closed: whatever else is on top stays.
-    auto* pop = dynamic_cast<RVUI::RVPopLayer*>(running->getChildren().back());
-    if (!pop || pop->getChildren().empty()) return;
-    auto* view = dynamic_cast<RVScrollView*>(pop->getChildren().front());
-    if (!view || view->closing) return;
+    RVScrollView* view = g_openGrid;
+    if (!view || !view->popup_ || !view->isRunning()) return;
+    g_openGrid = nullptr;
     view->closing = true;
     view->setCellsEnabled(false);
     forEachCell(view->itemsMenu,
                 [](MenuItem* cell) { cell->runAction(ScaleTo::create(kAnimationSeconds, kCellStartScale)); });
     view->runAction(Sequence::create({
         FadeTo::create(kAnimationSeconds, 0),
-        CallFunc::create([view] {
-            if (auto* parent = dynamic_cast<RVUI::RVPopLayer*>(view->getParent())) parent->removeFromParent();
-        }),
+        CallFunc::create([view] { view->popup_->removeFromParent(); }),
     }));
 }
 
