@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 24; ++i) tick(); // the list opens
         cell->setTag(10000 * category + 1 + k);
         layer->selectCellInScrollItemMenuCallFunc(cell);
-        if (OrnamentDragSprite* d = layer->getPendingOrnament())
+        if (KWTouchableSprite* d = layer->getPendingOrnament())
             d->setPosition(Vec2(40.0f + (k * 53) % 240, 60.0f + (k * 97) % 360));
         for (int i = 0; i < 24; ++i) tick(); // the list closes
     }

@@ -159,7 +159,7 @@ void OrnamentSceneBase::initRenderTextureLayer() {
     }
 }
 
-OrnamentDragSprite* OrnamentSceneBase::getPendingOrnament() const {
+KWTouchableSprite* OrnamentSceneBase::getPendingOrnament() const {
     for (const OrnamentSlot& slot : slots_)
         if (slot.pending) return slot.pending;
     return nullptr;
@@ -221,7 +221,8 @@ void OrnamentSceneBase::selectCellInScrollItemMenuCallFunc(MenuItem* sender) {
     if (!slot.layer) return;
     // Only the newest decoration can move.
     changedExtraDessertRenderTexture();
-    OrnamentDragSprite* ornament = OrnamentDragSprite::spriteWithFileName(ChoiceKit::numbered(c->placedFormat, n));
+    KWTouchableSprite* ornament =
+        KWTouchableSprite::spriteWithFileName(ChoiceKit::numbered(c->placedFormat, n).c_str());
     if (!ornament) return;
     ornament->setPosition(at(c->target.start.x, c->target.start.y));
     ornament->setDelegate(this);

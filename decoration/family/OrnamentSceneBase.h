@@ -1,7 +1,7 @@
 #pragma once
 
 #include "choice/widgets/grid/RVScrollViewDelegate.h"
-#include "decoration/family/OrnamentDragSprite.h"
+#include "props/touchable/KWTouchableSprite.h"
 #include "decoration/family/OrnamentSceneMember.h"
 #include "shell/navigation/HandOver.h"
 #include "shell/scene/HeldLayer.h"
@@ -31,7 +31,7 @@ class Sprite;
 //
 // A member scene describes itself in an OrnamentSceneMember and overrides
 // the hooks below only where its drink or its hand-over differ.
-class OrnamentSceneBase : public RVKeyPadScence, public RVScrollViewDelegate, public OrnamentDragDelegate {
+class OrnamentSceneBase : public RVKeyPadScence, public RVScrollViewDelegate, public KWTouchableSpriteDelegate {
 public:
     bool init() override;
 
@@ -42,9 +42,9 @@ public:
     eng::MenuItem* itemInScrollViewAtIndex(RVScrollView* view, int index) override;
 
     // The pending decoration moves freely.
-    void didStartMovingSprite(OrnamentDragSprite*) override {}
-    void didMoveSprite(OrnamentDragSprite*) override {}
-    void didEndMovingSprite(OrnamentDragSprite*) override {}
+    void didStartMovingSprite(KWTouchableSprite*) override {}
+    void didMoveSprite(KWTouchableSprite*) override {}
+    void didEndMovingSprite(KWTouchableSprite*) override {}
 
     virtual void selectToolMenuItemMenuCallFunc(eng::MenuItem* sender);
     virtual void selectCellInScrollItemMenuCallFunc(eng::MenuItem* sender);
@@ -57,13 +57,13 @@ public:
 
     // A decoration layer: the stamps in its target, the pending decoration over them.
     struct OrnamentSlot {
-        eng::Layer* layer = nullptr;           // child of its parent in the drink's layer
-        eng::RenderTexture* target = nullptr;  // child of the layer, tag kRenderTextureTag
-        OrnamentDragSprite* pending = nullptr; // child of the layer while it can be moved
+        eng::Layer* layer = nullptr;          // child of its parent in the drink's layer
+        eng::RenderTexture* target = nullptr; // child of the layer, tag kRenderTextureTag
+        KWTouchableSprite* pending = nullptr; // child of the layer while it can be moved
     };
     const std::vector<OrnamentSlot>& getOrnamentSlots() const { return slots_; }
     // The pending decoration of any layer; at most one exists.
-    OrnamentDragSprite* getPendingOrnament() const;
+    KWTouchableSprite* getPendingOrnament() const;
 
     eng::Layer* getMainLayer() const { return mainLayer_.get(); }
     eng::Layer* getToolMenuLayer() const { return toolMenuLayer_.get(); }

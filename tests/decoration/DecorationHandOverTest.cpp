@@ -1,7 +1,7 @@
 #include "tests/decoration/DecorationFixture.h"
 
 #include "choice/straw/StrawSelectSceneBase.h"
-#include "decoration/family/OrnamentDragSprite.h"
+#include "props/touchable/KWTouchableSprite.h"
 #include "engine/render/Sprite.h"
 #include "props/beverage/BeverageContainerSprite.h"
 #include "shell/GameSharedService.h"

@@ -1,6 +1,6 @@
 #include "tests/decoration/DecorationFixture.h"
 
-#include "decoration/family/OrnamentDragSprite.h"
+#include "props/touchable/KWTouchableSprite.h"
 #include "engine/render/Sprite.h"
 #include "props/beverage/BeverageContainerSprite.h"
 #include "shell/GameSharedService.h"
@@ -64,7 +64,7 @@ TEST_F(DecorationTest, AToolButtonStampsThePendingDecorationBeforeItsListOpens) 
         EXPECT_EQ(layer->getSelectedCategory(), 2);
 
         // Pending in the lower layer, at its start, over the still hidden target.
-        OrnamentDragSprite* cream = slots[0].pending;
+        KWTouchableSprite* cream = slots[0].pending;
         ASSERT_NE(cream, nullptr);
         EXPECT_EQ(layer->getPendingOrnament(), cream);
         EXPECT_EQ(cream->getParent(), slots[0].layer);
@@ -120,7 +120,7 @@ TEST_F(DecorationTest, AtMostOneDecorationIsEverPending) {
     EXPECT_EQ(slots[1].pending, nullptr);
     int loose = 0;
     for (const auto& slot : slots)
-        for (Node* n : slot.layer->getChildren()) loose += dynamic_cast<OrnamentDragSprite*>(n) ? 1 : 0;
+        for (Node* n : slot.layer->getChildren()) loose += dynamic_cast<KWTouchableSprite*>(n) ? 1 : 0;
     EXPECT_EQ(loose, 1);
     topper = nullptr;
     fruit = nullptr;
