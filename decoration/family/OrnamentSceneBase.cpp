@@ -82,7 +82,7 @@ void OrnamentSceneBase::loadingUIContentController() {
     buildButtons();
 }
 
-void OrnamentSceneBase::createTopToolMenuItems(const std::vector<const char*>& icons) {
+void OrnamentSceneBase::createTopToolMenuItems(const std::vector<const char*>& icons, Node* parent) {
     std::vector<MenuItem*> items;
     for (std::size_t i = 0; i < icons.size(); ++i) {
         auto* item = MenuItemImage::create("slx_kdt.png", "slx_kdtx.png",
@@ -99,7 +99,7 @@ void OrnamentSceneBase::createTopToolMenuItems(const std::vector<const char*>& i
     toolMenu = Menu::createWithItems(items);
     if (!toolMenu) return;
     toolMenu->setPosition(at(0.5f, 0.8f));
-    toolMenuLayer_.get()->addChild(toolMenu);
+    (parent ? parent : toolMenuLayer_.get())->addChild(toolMenu);
     if (items.empty()) return;
     // Equal gaps between the buttons and at both ends; they share one frame.
     const float n = static_cast<float>(items.size());
@@ -128,15 +128,16 @@ void OrnamentSceneBase::buildDrink() {
     addOrnamentSlot(main, 4);
 }
 
-void OrnamentSceneBase::buildButtons() {
+void OrnamentSceneBase::buildButtons(Node* parent) {
+    if (!parent) parent = buttonLayer_.get();
     if (Menu* next = SceneKit::nextButton(
             at(member_.nextAt.x, member_.nextAt.y), [this](MenuItem* s) { swapToNextScene(s); }, &nextItem))
-        buttonLayer_.get()->addChild(next);
+        parent->addChild(next);
     undoMenu = SceneKit::imageButton("ui_button_undo.png", "ui_button_undo.png", at(member_.undoAt.x, member_.undoAt.y),
                                      [this](MenuItem* s) { unDoToClearRenderTexture(s); });
     if (undoMenu) {
         undoMenu->setVisible(false);
-        buttonLayer_.get()->addChild(undoMenu);
+        parent->addChild(undoMenu);
     }
 }
 

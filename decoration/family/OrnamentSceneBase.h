@@ -91,7 +91,10 @@ protected:
 
     // The layers, the advert strip, the tool menu, the drink, the buttons.
     virtual void loadingUIContentController();
-    void createTopToolMenuItems(const std::vector<const char*>& icons);
+    // The tool buttons in one row at (0.5w, 0.8h) of `parent` (toolMenuLayer when null).
+    void createTopToolMenuItems(const std::vector<const char*>& icons, eng::Node* parent = nullptr);
+    // The next and undo buttons in `parent` (buttonLayer when null).
+    void buildButtons(eng::Node* parent = nullptr);
     // One render target per decoration layer.
     virtual void initRenderTextureLayer();
 
@@ -139,6 +142,5 @@ protected:
     int cellTagBase = 10000;
 
 private:
-    void buildButtons();
     const OrnamentCategory* category(int number) const;
 };

@@ -136,7 +136,8 @@ TEST_F(DecorationTest, BackgroundsCoverASquatWindowHereAndInTheStrawScene) {
         run(SceneRegistry::buildForLaunch(c.scene));
         OrnamentSceneBase* layer = decoration();
         ASSERT_NE(layer, nullptr);
-        ASSERT_LT(layer->getMainLayer()->getScale(), 0.9f);
+        const float box = layer->getMainLayer()->getScale(); // the scene is gone once the straws run
+        ASSERT_LT(box, 0.9f);
         pressTool(layer, 0);
         pick(10001);
         RefPtr<Node> bg(layer->getBackgroundLayer());
@@ -154,7 +155,7 @@ TEST_F(DecorationTest, BackgroundsCoverASquatWindowHereAndInTheStrawScene) {
             EXPECT_NEAR(s.origin.x, 0, 0.01f);
             EXPECT_GE(s.origin.x + s.size.width, win.width - 0.01f);
             // Its foot where the box's strip has it: 40 box points below the box.
-            EXPECT_NEAR(s.origin.y, -40 * layer->getMainLayer()->getScale(), 0.01f);
+            EXPECT_NEAR(s.origin.y, -40 * box, 0.01f);
         };
         covers("decorating");
         layer->swapToNextScene(layer->getNextItem());

@@ -47,7 +47,13 @@ TEST_F(DecorationTest, AToolButtonStampsThePendingDecorationBeforeItsListOpens) 
         ASSERT_NE(layer, nullptr);
         const auto& slots = layer->getOrnamentSlots();
         ASSERT_EQ(slots.size(), 2u);
-        for (int i = 0; i < 4; ++i) ASSERT_NE(toolButton(layer, i), nullptr) << "tool " << i;
+        // One row at 0.8h, equal gaps between the buttons and at both ends.
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_NE(toolButton(layer, i), nullptr) << "tool " << i;
+            const float w = toolButton(layer, i)->getContentSize().width, gap = (320 - 4 * w) / 5;
+            EXPECT_NEAR(centreOf(toolButton(layer, i)).x, gap + w / 2 + i * (w + gap), 0.01f) << "tool " << i;
+            EXPECT_NEAR(centreOf(toolButton(layer, i)).y, 384, 0.01f) << "tool " << i;
+        }
         EXPECT_EQ(pictureOf(toolButton(layer, 1)->getChildren().back()), m.secondTool);
         EXPECT_FALSE(visibleTarget(slots[0]));
         EXPECT_FALSE(visibleTarget(slots[1]));
