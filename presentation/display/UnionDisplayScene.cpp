@@ -288,7 +288,11 @@ Scene* UnionDisplayScene::makeStudioScene() {
 void UnionDisplayScene::clickDrawButton(MenuItem*) {
     SceneKit::playMainButton();
     Scene* studio = makeStudioScene();
-    if (!studio) return;
+    if (!studio) {
+        // A studio that failed half way may have borrowed the drink.
+        if (drinkNode && drinkNode->getParent() != drinkLayer.get()) didDoodleFinish(drinkNode.get(), nullptr);
+        return;
+    }
     disappearAllButtons();
     Director::instance().pushScene(studio);
     PXSpread::saveDrawEvent();

@@ -73,6 +73,7 @@ protected:
     static eng::Renderer& renderer();
 
     std::string writable(const std::string& name) const { return folder_ / ("writable/" + name); }
+    std::string scratch(const std::string& name) const { return folder_ / name; }
 
     std::vector<std::string> calls_;
     std::vector<std::string> audio_;
