@@ -2,7 +2,9 @@
 
 #include "draw/canvas/Brush.h"
 #include "draw/resources/ResourcesLoader.h"
+#include "engine/director/Director.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -129,20 +131,20 @@ void DrawPenCanvas::paintInto(RenderTexture* target, Paint&& paint) {
     if (!target) return;
     RefPtr<RenderTexture> keep(target);
     target->begin();
-    openTarget_ = target;
-    paint();
-    openTarget_ = nullptr;
+    if (target->isDrawing()) paint();
     target->end();
 }
 
 void DrawPenCanvas::dab(Sprite* sprite, Vec2 at) {
-    if (!sprite || !openTarget_) return;
+    Renderer* renderer = Director::instance().getRenderer();
+    // Only into a target someone opened, never onto the screen.
+    if (!sprite || !renderer || renderer->targetDepth() == 0) return;
     sprite->setPosition(at);
-    openTarget_->drawNode(sprite);
+    sprite->visit(*renderer, Affine::identity());
 }
 
 void DrawPenCanvas::drawLine(Vec2 from, Vec2 to, Sprite* sprite, int step, bool randomRotation) {
-    if (!sprite || !openTarget_) return;
+    if (!sprite) return;
     // A step below one would never get past the first dab.
     if (step < 1) step = 1;
     const float dx = to.x - from.x, dy = to.y - from.y;

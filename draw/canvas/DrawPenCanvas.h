@@ -73,7 +73,7 @@ protected:
     DrawPenCanvas() = default;
 
 private:
-    // Opens the target around `paint` (dabs go into it).
+    // Opens the target around `paint`; dabs go into the open target.
     template <class Paint>
     void paintInto(eng::RenderTexture* target, Paint&& paint);
     void dab(eng::Sprite* sprite, eng::Vec2 at);
@@ -81,7 +81,6 @@ private:
 
     eng::RenderTexture* renderTexture_ = nullptr;    // retained, child
     eng::RenderTexture* auxRenderTexture_ = nullptr; // retained, child
-    eng::RenderTexture* openTarget_ = nullptr;       // the one being drawn into
     Brush* brush_ = nullptr;                         // retained
     eng::Sprite* brushSprite1_ = nullptr;            // retained
     eng::Sprite* brushSprite2_ = nullptr;            // retained

@@ -153,7 +153,9 @@ float DrawPensMenu::scaleOfKind(int penType) const {
 void DrawPensMenu::showKind(bool fromKindSelector) {
     const int kind = dataControl_.penType;
     drawPensListLayer_->setPenType(kind);
-    drawPensListLayer_->setSelectedIndex(colorIndexOfKind(kind));
+    // The colour pen's one cell stays enabled: selected, it would be
+    // disabled and could never be picked to close the menu.
+    drawPensListLayer_->setSelectedIndex(kind == DrawPensListLayer::kRandomColorPen ? -1 : colorIndexOfKind(kind));
     const float scale = scaleOfKind(kind);
     penWidthSlider_->setValue(sliderValueForScale(kind, scale));
     // Setting the slider writes the kind's scale back through its
