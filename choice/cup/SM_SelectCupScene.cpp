@@ -88,5 +88,5 @@ void SM_SelectCupScene::menuCallBack(MenuItem* sender) {
 void SM_SelectCupScene::nextItemClick(MenuItem*) {
     SceneKit::playSubButton();
     // Until the filling scene exists the player stays here.
-    if (Scene* next = SceneRegistry::build(Chains::next("SM_SelectCupScene"))) SceneKit::slideInFromRight(next, 0.5f);
+    SceneKit::slideInFromRight(exit_.build(Chains::next("SM_SelectCupScene")), 0.5f);
 }

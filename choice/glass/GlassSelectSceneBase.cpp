@@ -85,10 +85,10 @@ void GlassSelectSceneBase::selectCellInScrollItemMenuCallFunc(MenuItem* sender) 
 void GlassSelectSceneBase::swapToNextScene(MenuItem*) {
     SceneKit::playSubButton();
     // Until the chain's next scene exists the player stays here.
-    if (Scene* next = SceneRegistry::build(Chains::next(member_.sceneName))) SceneKit::slideInFromRight(next, member_.nextSeconds);
+    SceneKit::slideInFromRight(exit_.build(Chains::next(member_.sceneName)), member_.nextSeconds);
 }
 
 void GlassSelectSceneBase::swapToBackScene(MenuItem*) {
     SceneKit::playSubButton();
-    SceneKit::slideInFromLeft(SceneRegistry::build(Chains::kStartScene), 0.3f);
+    SceneKit::slideInFromLeft(exit_.build(Chains::kStartScene), 0.3f);
 }

@@ -121,6 +121,5 @@ void StrawSelectSceneBase::swapToNextScene(MenuItem*) {
     handOver.background = backgroundLayer.get();
     handOver.lower = lowerLayer.get();
     handOver.upper = upperLayer.get();
-    if (Scene* next = SceneRegistry::build(Chains::next(member_.sceneName), handOver))
-        SceneKit::slideInFromRight(next, 0.3f);
+    if (Scene* next = exit_.build(Chains::next(member_.sceneName), handOver)) SceneKit::slideInFromRight(next, 0.3f);
 }

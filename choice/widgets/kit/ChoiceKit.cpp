@@ -1,11 +1,13 @@
 #include "choice/widgets/kit/ChoiceKit.h"
 
 #include "shell/layout/RVUtilities.h"
+#include "shell/navigation/SceneRegistry.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 
@@ -21,8 +23,9 @@ std::string numbered(const char* format, int n) {
     return name;
 }
 
-MenuItem* makeCell(const std::string& picture, int tag, MenuItem::Callback onPick) {
-    auto* cell = MenuItemImage::create("ui_xzk_1.png", "ui_xzk_2.png", "ui_xzk_2.png", std::move(onPick));
+MenuItem* makeCell(const std::string& picture, int tag, MenuItem::Callback onPick, const char* frame,
+                   const char* frameSelected) {
+    auto* cell = MenuItemImage::create(frame, frameSelected, frameSelected, std::move(onPick));
     if (!cell) return nullptr;
     cell->setTag(tag);
     if (Sprite* content = Sprite::create(picture)) {
@@ -33,8 +36,9 @@ MenuItem* makeCell(const std::string& picture, int tag, MenuItem::Callback onPic
     return cell;
 }
 
-Menu* makeChoiceButton(const std::string& label, Vec2 position, MenuItem::Callback onPress) {
-    auto* item = MenuItemImage::create("slx_kdt.png", "slx_kdtx.png", std::move(onPress));
+Menu* makeChoiceButton(const std::string& label, Vec2 position, MenuItem::Callback onPress, const char* frame,
+                       const char* frameSelected) {
+    auto* item = MenuItemImage::create(frame, frameSelected, std::move(onPress));
     if (!item) return nullptr;
     item->setPosition(position);
     if (Sprite* text = Sprite::create(label)) {
@@ -61,6 +65,13 @@ void adopt(Node* node, Node* parent, int zOrder) {
     RefPtr<Node> keep(node);
     if (node->getParent()) node->removeFromParentAndCleanup(true);
     parent->addChild(node, zOrder);
+}
+
+Scene* SceneExit::build(const std::string& name, const HandOver& handOver) {
+    if (left_) return nullptr;
+    Scene* next = SceneRegistry::build(name, handOver);
+    if (next) left_ = true;
+    return next;
 }
 
 bool ChoiceSceneLayers::make() {
