@@ -33,10 +33,8 @@ OrnamentSceneMember smoothieMember() {
     };
     m.nextAt = Vec2(0.82f, 0.04f);
     m.undoAt = Vec2(0.1f, 0.055f);
+    // The cup is poured here (buildDrink) and handed on to the straws.
     m.drinkTo = &GameSharedService::smoothieDrinkImage;
-    m.drinkAt = kCupAt;
-    m.frontFormat = "bz_bz_bl_%d.png";
-    m.frontIndex = &GameSharedService::smoothieCupIndex;
     return m;
 }
 
