@@ -23,13 +23,13 @@
 #include <unistd.h>
 #include <vector>
 
-namespace making_test {
+namespace juice_smoothie_test {
 
 // The machine scenes on the fixed 1/60 s clock, without a GL context
 // (textures keep their sizes, so layout and touches are real), with every
 // audio request recorded. Each test leaves no object behind and the shared
 // state as a new run has it.
-class MakingTest : public ::testing::Test {
+class JuiceSmoothieTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameSharedService::getGameInstance()->resetForNewDrink();
@@ -104,10 +104,10 @@ private:
 
 // A resource folder of its own holding only the pictures a test gives;
 // every other picture is missing, which the scenes must live with.
-class ScratchPicturesTest : public MakingTest {
+class ScratchPicturesTest : public JuiceSmoothieTest {
 protected:
     void SetUp() override {
-        MakingTest::SetUp();
+        JuiceSmoothieTest::SetUp();
         dir_ =
             (std::filesystem::temp_directory_path() / ("ls-making-" + std::to_string(::getpid()) + "-" +
                                                        ::testing::UnitTest::GetInstance()->current_test_info()->name()))
@@ -116,7 +116,7 @@ protected:
         eng::FileUtils::instance().setResourceRoot(dir_);
     }
     void TearDown() override {
-        MakingTest::TearDown();
+        JuiceSmoothieTest::TearDown();
         eng::FileUtils::instance().setResourceRoot(""); // back to the packaged pictures
         std::filesystem::remove_all(dir_);
     }
@@ -131,4 +131,4 @@ private:
     std::string dir_;
 };
 
-} // namespace making_test
+} // namespace juice_smoothie_test

@@ -10,8 +10,8 @@
 #include "shell/navigation/SceneRegistry.h"
 
 using namespace eng;
-using making_test::MakingTest;
-using making_test::ScratchPicturesTest;
+using juice_smoothie_test::JuiceSmoothieTest;
+using juice_smoothie_test::ScratchPicturesTest;
 
 namespace {
 
@@ -32,7 +32,7 @@ void press(FT_SqueezeJuiceScene* scene) {
 
 } // namespace
 
-TEST_F(MakingTest, JuicerButtonWorksOnceAndTheFillStartsOneSecondAfterThePress) {
+TEST_F(JuiceSmoothieTest, JuicerButtonWorksOnceAndTheFillStartsOneSecondAfterThePress) {
     GameSharedService::getGameInstance()->juiceGlassIndex = 5;
     run(FT_SqueezeJuiceScene::scene(3));
     FT_SqueezeJuiceScene* scene = juicer();
@@ -71,7 +71,7 @@ TEST_F(MakingTest, JuicerButtonWorksOnceAndTheFillStartsOneSecondAfterThePress) 
     EXPECT_EQ(heard("audio play icemaker.mp3"), 1);
 }
 
-TEST_F(MakingTest, JuicerFullGlassStopsBothSoundsAndTheSqueezer) {
+TEST_F(JuiceSmoothieTest, JuicerFullGlassStopsBothSoundsAndTheSqueezer) {
     GameSharedService::getGameInstance()->juiceGlassIndex = 1;
     run(FT_SqueezeJuiceScene::scene(1));
     FT_SqueezeJuiceScene* scene = juicer();
@@ -104,7 +104,7 @@ TEST_F(MakingTest, JuicerFullGlassStopsBothSoundsAndTheSqueezer) {
     EXPECT_EQ(GameSharedService::getGameInstance()->juiceDrinkImage, glass);
 }
 
-TEST_F(MakingTest, JuicerLeftMidSqueezeStopsItsLoops) {
+TEST_F(JuiceSmoothieTest, JuicerLeftMidSqueezeStopsItsLoops) {
     GameSharedService::getGameInstance()->juiceGlassIndex = 1;
     run(FT_SqueezeJuiceScene::scene(1));
     press(juicer());
@@ -167,7 +167,7 @@ TEST_F(ScratchPicturesTest, JuicerStepsStopOnTheFirstStepPastAFractionalHeight) 
     EXPECT_TRUE(stopped(idOf("icemaker.mp3")));
 }
 
-TEST_F(MakingTest, JuicerGlassGroupsOfThree) {
+TEST_F(JuiceSmoothieTest, JuicerGlassGroupsOfThree) {
     const std::pair<int, int> cases[] = {{1, 1}, {3, 1}, {4, 2}, {6, 2}, {7, 3}, {10, 4}, {12, 4}};
     for (auto [glass, group] : cases) {
         SCOPED_TRACE(glass);
@@ -178,7 +178,7 @@ TEST_F(MakingTest, JuicerGlassGroupsOfThree) {
     }
 }
 
-TEST_F(MakingTest, JuicerLaunchedDirectlySqueezesFruitOneIntoGlassOne) {
+TEST_F(JuiceSmoothieTest, JuicerLaunchedDirectlySqueezesFruitOneIntoGlassOne) {
     run(SceneRegistry::buildForLaunch("FT_SqueezeJuiceScene"));
     FT_SqueezeJuiceScene* scene = juicer();
     ASSERT_NE(scene, nullptr);

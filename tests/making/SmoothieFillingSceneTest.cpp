@@ -11,8 +11,8 @@
 #include <cmath>
 
 using namespace eng;
-using making_test::MakingTest;
-using making_test::ScratchPicturesTest;
+using juice_smoothie_test::JuiceSmoothieTest;
+using juice_smoothie_test::ScratchPicturesTest;
 
 namespace {
 void liquidSteps(int n) {
@@ -48,7 +48,7 @@ TEST_F(ScratchPicturesTest, FillingHeightComesFromTheCupAndStopsOnTheStepPastIt)
     EXPECT_EQ(heard("audio stopall"), 1);
 }
 
-TEST_F(MakingTest, FillingButtonPoursOnceAndFullStopsEverySound) {
+TEST_F(JuiceSmoothieTest, FillingButtonPoursOnceAndFullStopsEverySound) {
     GameSharedService* shared = GameSharedService::getGameInstance();
     shared->smoothieCupIndex = 7;
     shared->smoothieFlavour = 1;
@@ -79,7 +79,7 @@ TEST_F(MakingTest, FillingButtonPoursOnceAndFullStopsEverySound) {
     EXPECT_EQ(scene->getStream()->numberOfRunningActions(), 0u);
 }
 
-TEST_F(MakingTest, FillingNextPressedTwiceBuildsOneToppingSceneThatTakesTheCup) {
+TEST_F(JuiceSmoothieTest, FillingNextPressedTwiceBuildsOneToppingSceneThatTakesTheCup) {
     GameSharedService* shared = GameSharedService::getGameInstance();
     run(SceneRegistry::buildForLaunch("SM_FillingSmoothiesScene"));
     auto* scene = layerOf<SM_FillingSmoothiesScene>();
@@ -103,7 +103,7 @@ TEST_F(MakingTest, FillingNextPressedTwiceBuildsOneToppingSceneThatTakesTheCup) 
     EXPECT_FALSE(cup->isVisible());
 }
 
-TEST_F(MakingTest, FillingFlavoursOutsideTheFourTakeTheLastPictures) {
+TEST_F(JuiceSmoothieTest, FillingFlavoursOutsideTheFourTakeTheLastPictures) {
     struct Case {
         int flavour;
         const char* smoothie;

@@ -8,8 +8,8 @@
 #include "shell/navigation/SceneRegistry.h"
 
 using namespace eng;
-using making_test::MakingTest;
-using making_test::ScratchPicturesTest;
+using juice_smoothie_test::JuiceSmoothieTest;
+using juice_smoothie_test::ScratchPicturesTest;
 
 TEST(CreamWipe, StripsGrowByFiveUpTo250ClampedToThePicture) {
     struct Case {
@@ -32,7 +32,7 @@ TEST(CreamWipe, StripsGrowByFiveUpTo250ClampedToThePicture) {
     }
 }
 
-TEST_F(MakingTest, ToppingFirstTapLaysThreeLayersAndAnyLaterTapDoesNothing) {
+TEST_F(JuiceSmoothieTest, ToppingFirstTapLaysThreeLayersAndAnyLaterTapDoesNothing) {
     GameSharedService* shared = GameSharedService::getGameInstance();
     shared->smoothieCupIndex = 4;
     shared->smoothieFlavour = 3;
@@ -104,7 +104,7 @@ TEST_F(ScratchPicturesTest, ToppingShowsAtMostTheRightMost250PointsAndAllOfANarr
     EXPECT_TRUE(scene->getNextItem() == nullptr || scene->getNextItem()->isVisible());
 }
 
-TEST_F(MakingTest, ToppingNextPressedTwiceAsksOnce) {
+TEST_F(JuiceSmoothieTest, ToppingNextPressedTwiceAsksOnce) {
     run(SceneRegistry::buildForLaunch("SM_AddIceCreamScene"));
     auto* scene = layerOf<SM_AddIceCreamScene>();
     ASSERT_NE(scene, nullptr);
