@@ -153,11 +153,14 @@ void BeverageContainerSprite::startFillSecendBeverageSchedule(float) {
     for (Sprite* s : {firstBeverageSprite, secondBeverageSprite})
         if (s) s->setPosition(s->getPosition().x, y);
     const float half = fillDistance() / 2;
-    // An empty rise mixes at once; the mix never passes the even blend.
-    mixOpacity = half > 0 ? std::min(kFullMix, mixOpacity + kFullMix / half) : kFullMix;
+    const bool done = fillCounter >= fillDistance();
+    // An empty rise mixes at once; the mix never passes the even blend, and
+    // the last step lands on it even when the rise is not a whole number of
+    // steps (the first half then took one step more than its share).
+    mixOpacity = half > 0 && !done ? std::min(kFullMix, mixOpacity + kFullMix / half) : kFullMix;
     if (firstBeverageSprite) firstBeverageSprite->setOpacity(toOpacity(255 - mixOpacity));
     if (secondBeverageSprite) secondBeverageSprite->setOpacity(toOpacity(mixOpacity));
-    if (fillCounter >= fillDistance()) {
+    if (done) {
         unschedule(kFillSecondKey);
         fillCounter = 0;
         if (delegate) delegate->endToSecendBeverageFillIn();

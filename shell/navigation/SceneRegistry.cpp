@@ -17,6 +17,17 @@ std::map<std::string, SceneRegistry::LaunchBuilder>& launchBuilders() {
 
 void SceneRegistry::add(const std::string& name, Builder builder) { builders()[name] = std::move(builder); }
 
+SceneRegistry::Builder SceneRegistry::swap(const std::string& name, Builder builder) {
+    Builder previous;
+    auto it = builders().find(name);
+    if (it != builders().end()) {
+        previous = std::move(it->second);
+        builders().erase(it);
+    }
+    if (builder) builders()[name] = std::move(builder);
+    return previous;
+}
+
 eng::Scene* SceneRegistry::build(const std::string& name, const HandOver& handOver) {
     auto it = builders().find(name);
     if (it != builders().end()) return it->second(handOver);

@@ -21,6 +21,10 @@ class SceneRegistry {
 public:
     using Builder = std::function<eng::Scene*(const HandOver&)>;
     static void add(const std::string& name, Builder builder);
+    // Puts `builder` in the name's place (an empty one unregisters it) and
+    // returns the one it replaces, empty when there was none; for a test
+    // that watches a chain step and puts the real builder back afterwards.
+    static Builder swap(const std::string& name, Builder builder);
     // Null when the name is not registered (and a line says so once).
     static eng::Scene* build(const std::string& name, const HandOver& handOver = {});
     using LaunchBuilder = std::function<eng::Scene*()>;
@@ -34,9 +38,8 @@ public:
 // Registers a builder at start-up:
 //   REGISTER_SCENE(StartScene, [](const HandOver&) { return StartScene::scene(); })
 //   REGISTER_SCENE(UnionDisplayScene, [](const HandOver& h) { return scene(h.background, h.lower, h.upper); })
-#define REGISTER_SCENE(NAME, ...) \
-    static const bool registered_##NAME = (SceneRegistry::add(#NAME, __VA_ARGS__), true)
+#define REGISTER_SCENE(NAME, ...) static const bool registered_##NAME = (SceneRegistry::add(#NAME, __VA_ARGS__), true)
 
 // REGISTER_SCENE_LAUNCH(CA_SelectSuctionTubesScene, [] { prepare the glass...; return scene(...); })
-#define REGISTER_SCENE_LAUNCH(NAME, ...) \
+#define REGISTER_SCENE_LAUNCH(NAME, ...)                                                                               \
     static const bool registeredLaunch_##NAME = (SceneRegistry::addLaunch(#NAME, __VA_ARGS__), true)

@@ -33,6 +33,8 @@ public:
     int getCellCount() const { return cellCount; }
     eng::Size getCellSize() const { return cellSize; }
     bool isGridTouchEnabled() const { return touchEnabled; }
+    // Closing (fading out) or closed: its cells no longer answer.
+    bool isClosing() const { return closing; }
 
     bool touchBegan(eng::Touch* touch) override;
     void touchMoved(eng::Touch* touch) override;
