@@ -3,8 +3,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
-#include "engine/input/Touch.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/text/Label.h"
@@ -14,6 +12,8 @@
 #include "engine/ui/MenuItemImage.h"
 #include "making/blender/BlenderPictures.h"
 #include "making/kit/FrameAnimations.h"
+#include "props/pour/KWPourOutAccelerateSprite.h"
+#include "props/touchable/KWTouchableSprite.h"
 #include "shell/GameSharedService.h"
 #include "shell/bridge/PXJni.h"
 #include "shell/languages/KWMessageSprite.h"
@@ -31,8 +31,6 @@ using SceneKit::at;
 namespace {
 const Size kBox(320, 480);
 constexpr float kSlideInSeconds = 0.35f;
-constexpr float kTapTipDegreesPerSecond = 100;
-constexpr int kInputPriority = 1;
 
 Sprite* place(Node* parent, const std::string& file, Vec2 position, int zOrder) {
     Sprite* s = Sprite::create(file);
@@ -97,24 +95,20 @@ bool SM_SqueezeJuiceScene::init() {
         props->addChild(messageSprite, 10);
     }
 
-    if ((iceTool = place(this, "xzsl_zz_2.png", at(1.5f, kIceRestY), 4))) {
-        iceTool->setVisible(false);
+    if (!(iceTool = KWTouchableSprite::spriteWithFileName("xzsl_zz_2.png"))) {
+        // Nothing to drag: the ice goes in by itself.
+        runAction(Sequence::create({DelayTime::create(kSlideInSeconds), CallFunc::create([this] { iceInJar(); })}));
+    } else {
+        iceTool->setPosition(at(1.5f, kIceRestY));
+        addChild(iceTool, 4);
+        iceTool->setDelegate(this);
+        iceTool->setVisible(false); // takes no touch until it is shown
         iceTool->runAction(
             Sequence::create({MoveTo::create(kSlideInSeconds, at(0.5f, kIceRestY)), CallFunc::create([this] {
                                   showHint(nullptr);
                                   iceTool->setVisible(true);
-                                  iceTouchEnabled_ = true;
                               })}));
     }
-
-    // Stand-in input: until the drag sprite and the tilt-to-pour sprite
-    // are part of the game, this layer drags the ice itself (any touch
-    // that begins drags it, by the finger's movement) and a tap on the
-    // milk carton tips it at once, as the tilt-to-pour sprite's tap does.
-    setTouchMode(TouchMode::OneByOne);
-    setTouchPriority(kInputPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
     return true;
 }
 
@@ -140,51 +134,21 @@ void SM_SqueezeJuiceScene::hideHint() {
 
 // --- the ice
 
-bool SM_SqueezeJuiceScene::touchBegan(Touch* touch) {
-    if (iceTouchEnabled_ && iceTool && iceTool->isVisible()) {
-        iceMoving_ = true;
-        lastTouchPoint_ = convertToNodeSpace(touch->getLocation());
-        iceDragStarted();
-        return true;
-    }
-    if (milkTouchEnabled_ && milkCarton) {
-        const Vec2 p = milkCarton->convertToNodeSpace(touch->getLocation());
-        const Size s = milkCarton->getContentSize();
-        if (p.x >= 0 && p.y >= 0 && p.x <= s.width && p.y <= s.height) {
-            milkTouchEnabled_ = false;
-            const float seconds = std::fabs(milkCarton->getRotation() - kMilkPourAngle) / kTapTipDegreesPerSecond;
-            milkCarton->runAction(Sequence::create(
-                {RotateTo::create(seconds, kMilkPourAngle), CallFunc::create([this] { startPourOut(); })}));
-        }
-    }
-    return false;
-}
+void SM_SqueezeJuiceScene::didStartMovingSprite(KWTouchableSprite*) { SceneKit::playSubButton(); }
 
-void SM_SqueezeJuiceScene::touchMoved(Touch* touch) {
-    if (!iceMoving_ || !iceTool) return;
-    const Vec2 p = convertToNodeSpace(touch->getLocation());
-    iceTool->setPosition(iceTool->getPosition() + (p - lastTouchPoint_));
-    lastTouchPoint_ = p;
-}
-
-void SM_SqueezeJuiceScene::touchEnded(Touch*) {
-    if (!iceMoving_) return;
-    iceMoving_ = false;
-    iceDropped();
-}
-
-void SM_SqueezeJuiceScene::touchCancelled(Touch* touch) { touchEnded(touch); }
-
-void SM_SqueezeJuiceScene::iceDragStarted() { SceneKit::playSubButton(); }
-
-void SM_SqueezeJuiceScene::iceDropped() {
-    if (!iceTool || !iceTouchEnabled_) return;
-    if (iceTool->getPosition().y >= kIceDropLine * kBox.height) {
-        iceTool->setPosition(at(0.5f, kIceRestY)); // not in the jar yet: back to try again
+void SM_SqueezeJuiceScene::didEndMovingSprite(KWTouchableSprite* sprite) {
+    if (!sprite || iceInJar_) return;
+    if (sprite->getPosition().y >= kIceDropLine * kBox.height) {
+        sprite->setPosition(at(0.5f, kIceRestY)); // not in the jar yet: back to try again
         return;
     }
-    iceTouchEnabled_ = false;
-    iceTool->runAction(FadeOut::create(0.3f));
+    sprite->setTouchEnabled(false);
+    sprite->runAction(FadeOut::create(0.3f));
+    iceInJar();
+}
+
+void SM_SqueezeJuiceScene::iceInJar() {
+    iceInJar_ = true;
     if (materialSprite) materialSprite->runAction(FadeOut::create(0.3f));
     if ((materialWithIceSprite = place(propLayer_.get(), BlenderPictures::jar(flavour_, 2), at(0.5f, 0.352f), 2))) {
         materialWithIceSprite->setOpacity(0);
@@ -199,17 +163,33 @@ void SM_SqueezeJuiceScene::iceDropped() {
 void SM_SqueezeJuiceScene::readyToPourOutMilk() {
     showHint("pour_milk_into_machine");
     if ((milkStream = place(this, "tool_gj_milk_1.png", at(0.32f, 0.54f), 3))) milkStream->setVisible(false);
-    if (!(milkCarton = place(this, "tool_gj_milk.png", at(1.6f, 0.72f), 3))) return;
-    milkCarton->setRotation(kMilkRestAngle);
-    milkTouchEnabled_ = false;
-    milkCarton->runAction(Sequence::create(
-        {MoveTo::create(kSlideInSeconds, at(0.5f, 0.72f)), CallFunc::create([this] { milkTouchEnabled_ = true; })}));
+    if (!(milkCarton = KWPourOutAccelerateSprite::spriteWithFileName("tool_gj_milk.png"))) {
+        startPourOut(nullptr); // nothing to tip: the milk goes in by itself
+        return;
+    }
+    milkCarton->setPosition(at(1.6f, 0.72f));
+    addChild(milkCarton, 3);
+    milkCarton->setDelegate(this);
+    milkCarton->setPourOutAngleRange(kMilkRestAngle, kMilkPourAngle, kMilkRestAngle);
+    milkCarton->setAccelerometerEnabled(false);
+    milkCarton->setTouchEnabled(false);
+    milkCarton->runAction(Sequence::create({MoveTo::create(kSlideInSeconds, at(0.5f, 0.72f)), CallFunc::create([this] {
+                                                milkCarton->setAccelerometerEnabled(true);
+                                                milkCarton->setTouchEnabled(true);
+                                                milkCarton->startAccelerateTipAction();
+                                            })}));
 }
 
-void SM_SqueezeJuiceScene::startPourOut() {
+void SM_SqueezeJuiceScene::startPourOut(KWPourOutAccelerateSprite* sprite) {
+    if (pouring_) return;
+    pouring_ = true;
     pourSoundId = AudioEngine::instance().playEffect("pour_water.mp3");
     hideHint();
-    milkTouchEnabled_ = false;
+    if (sprite) {
+        sprite->setTouchEnabled(false);
+        sprite->setAccelerometerEnabled(false);
+        sprite->stopAccelerateTipAction();
+    }
     if (milkStream) {
         milkStream->setVisible(true);
         milkStream->runAction(

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "props/pour/KWPourOutAccelerateSpriteDelegate.h"
+#include "props/touchable/KWTouchableSpriteDelegate.h"
 #include "shell/scene/HeldLayer.h"
 #include "shell/scene/RVKeyPadScence.h"
 
@@ -9,15 +11,18 @@ class Menu;
 class MenuItem;
 class Scene;
 class Sprite;
-class Touch;
 } // namespace eng
 class KWMessageSprite;
+class KWPourOutAccelerateSprite;
+class KWTouchableSprite;
 class RVBgLayer;
 
 // The smoothie chain's blender: the player drags the ice into the jar,
 // tips the milk carton over it, and turns the knob; the jar blends and the
 // finished smoothie stands in it until next leads on to the cup choice.
-class SM_SqueezeJuiceScene : public RVKeyPadScence {
+class SM_SqueezeJuiceScene : public RVKeyPadScence,
+                             public KWTouchableSpriteDelegate,
+                             public KWPourOutAccelerateSpriteDelegate {
 public:
     static eng::Scene* scene();
     static SM_SqueezeJuiceScene* create();
@@ -26,26 +31,23 @@ public:
     void onExit() override;
 
     // The ice.
-    void iceDragStarted();
-    void iceDropped();
+    void didStartMovingSprite(KWTouchableSprite* sprite) override;
+    void didMoveSprite(KWTouchableSprite*) override {}
+    void didEndMovingSprite(KWTouchableSprite* sprite) override;
+    void iceInJar();
     // The milk.
     void readyToPourOutMilk();
-    void startPourOut();
+    void didCheckPourOutSpriteAngle(float) override {}
+    void startPourOut(KWPourOutAccelerateSprite* sprite) override;
     void stopPourOutMilk();
     // The knob and the blend.
     void buttonPressed(eng::MenuItem* sender);
     void nextAnimation();
     void onNextButtonClick(eng::MenuItem* sender);
 
-    // Stand-in input while the scene owns its touches (see the .cpp).
-    bool touchBegan(eng::Touch* touch) override;
-    void touchMoved(eng::Touch* touch) override;
-    void touchEnded(eng::Touch* touch) override;
-    void touchCancelled(eng::Touch* touch) override;
-
     // For tests.
-    eng::Sprite* getIceTool() const { return iceTool; }
-    eng::Sprite* getMilkCarton() const { return milkCarton; }
+    KWTouchableSprite* getIceTool() const { return iceTool; }
+    KWPourOutAccelerateSprite* getMilkCarton() const { return milkCarton; }
     eng::Sprite* getMilkStream() const { return milkStream; }
     eng::Sprite* getLid() const { return lidSprite; }
     eng::Sprite* getMaterialSprite() const { return materialSprite; }
@@ -55,8 +57,6 @@ public:
     eng::MenuItem* getPushItem() const { return pushItem; }
     eng::MenuItem* getNextItem() const { return nextItem; }
     KWMessageSprite* getMessageSprite() const { return messageSprite; }
-    bool isIceTouchEnabled() const { return iceTouchEnabled_; }
-    bool isMilkTouchEnabled() const { return milkTouchEnabled_; }
 
     // The ice counts once it is let go below this height (a fraction of the box).
     static constexpr float kIceDropLine = 0.7f;
@@ -71,9 +71,9 @@ private:
 
     int flavour_ = 0;
     eng::RefPtr<RVBgLayer> backgroundLayer_;
-    eng::Sprite* iceTool = nullptr;    // in this layer
-    eng::Sprite* milkCarton = nullptr; // in this layer until it has poured
-    eng::Sprite* milkStream = nullptr; // in this layer while pouring
+    KWTouchableSprite* iceTool = nullptr;            // in this layer
+    KWPourOutAccelerateSprite* milkCarton = nullptr; // in this layer until it has poured
+    eng::Sprite* milkStream = nullptr;               // in this layer while pouring
     eng::Sprite* jarSprite = nullptr;
     eng::Sprite* lidSprite = nullptr;
     eng::Sprite* knobSprite = nullptr;
@@ -86,10 +86,8 @@ private:
     KWMessageSprite* messageSprite = nullptr;
     unsigned machineSoundId = 0;
     unsigned pourSoundId = 0;
-    bool iceTouchEnabled_ = false;
-    bool iceMoving_ = false;
-    eng::Vec2 lastTouchPoint_;
-    bool milkTouchEnabled_ = false;
+    bool iceInJar_ = false;
+    bool pouring_ = false;
     bool blending_ = false;
     bool leaving_ = false;
     HeldLayer propLayer_, topLayer_;

@@ -5,6 +5,8 @@
 #include "engine/render/text/Label.h"
 #include "engine/ui/MenuItem.h"
 #include "making/blender/SM_SqueezeJuiceScene.h"
+#include "props/pour/KWPourOutAccelerateSprite.h"
+#include "props/touchable/KWTouchableSprite.h"
 #include "shell/GameSharedService.h"
 #include "shell/languages/KWMessageSprite.h"
 #include "shell/languages/RVLanguages.h"
@@ -39,7 +41,7 @@ protected:
         }
         // It followed the finger; the last bit exact, to try the line itself.
         Sprite* ice = scene->getIceTool();
-        if (scene->isIceTouchEnabled()) {
+        if (scene->getIceTool()->isTouchEnabled()) {
             EXPECT_NEAR(ice->getPosition().y, y * 480, 0.01f);
             ice->setPosition(ice->getPosition().x, y * 480);
         }
@@ -71,12 +73,12 @@ TEST_F(BlenderTest, IceCountsOnlyWhenLetGoBelowTheLineElseItReturns) {
         dragIceTo(scene, y);
         EXPECT_EQ(heard("audio play sub_button.wav"), clicks + 1);
         EXPECT_EQ(ice->getPosition(), rest);
-        EXPECT_TRUE(scene->isIceTouchEnabled());
+        EXPECT_TRUE(scene->getIceTool()->isTouchEnabled());
         EXPECT_EQ(scene->getMilkCarton(), nullptr);
     }
 
     dragIceTo(scene, 0.69f);
-    EXPECT_FALSE(scene->isIceTouchEnabled());
+    EXPECT_FALSE(scene->getIceTool()->isTouchEnabled());
     EXPECT_NE(ice->getPosition(), rest); // stays where it was let go, fading
     ASSERT_NE(scene->getMaterialWithIceSprite(), nullptr);
     EXPECT_EQ(scene->getMaterialWithIceSprite()->shownImageName(), "jbj_cm_2.png");
@@ -101,9 +103,11 @@ TEST_F(BlenderTest, MilkPoursOnATapOnTheCartonThenTheLidClosesAndTheKnobWakes) {
     SM_SqueezeJuiceScene* scene = open();
     dragIceTo(scene, 0.5f);
     seconds(0.4f);
-    Sprite* carton = scene->getMilkCarton();
+    KWPourOutAccelerateSprite* carton = scene->getMilkCarton();
     ASSERT_NE(carton, nullptr);
-    EXPECT_TRUE(scene->isMilkTouchEnabled());
+    EXPECT_TRUE(carton->isTouchEnabled());
+    EXPECT_TRUE(carton->getAccelerometerStatu());
+    EXPECT_NE(carton->getTipSprite(), nullptr); // the rocking arrow
     EXPECT_FALSE(scene->getPushItem()->isEnabled());
 
     tap(carton->convertToWorldSpace(Vec2(-30, -30))); // beside it
@@ -115,6 +119,8 @@ TEST_F(BlenderTest, MilkPoursOnATapOnTheCartonThenTheLidClosesAndTheKnobWakes) {
     tap(centreOf(carton));
     seconds(1.2f);                                        // 120 degrees at 100 a second
     EXPECT_EQ(heard("audio play pour_water.mp3 id="), 1); // once, not looping
+    EXPECT_FALSE(carton->isTouchEnabled());
+    EXPECT_FALSE(carton->getAccelerometerStatu());
     EXPECT_FLOAT_EQ(carton->getRotation(), SM_SqueezeJuiceScene::kMilkPourAngle);
     ASSERT_NE(scene->getMilkStream(), nullptr);
     EXPECT_TRUE(scene->getMilkStream()->isVisible());
@@ -198,4 +204,32 @@ TEST_F(BlenderTest, LeftWhileBlendingStopsTheMachine) {
     const unsigned machine = idOf("icemaker.mp3");
     Director::instance().end();
     EXPECT_TRUE(stopped(machine));
+}
+
+TEST_F(BlenderTest, MilkPoursWhenTheDeviceIsTippedFarEnough) {
+    SM_SqueezeJuiceScene* scene = open();
+    dragIceTo(scene, 0.5f);
+    KWPourOutAccelerateSprite* carton = scene->getMilkCarton();
+    ASSERT_NE(carton, nullptr);
+    // While it slides in the carton ignores the tilt.
+    Accelerometer::instance().deliver({-0.5, 0, 0, 0});
+    seconds(0.4f);
+    EXPECT_FLOAT_EQ(carton->getRotation(), 0);
+
+    // Tipped the pouring way: 2 degrees a frame toward -120, pouring at -118.
+    Accelerometer::instance().deliver({-0.5, 0, 0, 0});
+    frames(58);
+    EXPECT_FLOAT_EQ(carton->getRotation(), -116);
+    EXPECT_EQ(heard("audio play pour_water.mp3"), 0);
+    frames(1);
+    EXPECT_FLOAT_EQ(carton->getRotation(), -118);
+    EXPECT_EQ(heard("audio play pour_water.mp3"), 1);
+    Sprite* tip = carton->getTipSprite();
+    EXPECT_TRUE(!tip || !tip->getParent()); // the arrow is gone
+    Accelerometer::instance().deliver({-0.9, 0, 0, 0});
+    tap(centreOf(carton));
+    seconds(0.5f);
+    EXPECT_EQ(heard("audio play pour_water.mp3"), 1);
+    ASSERT_NE(scene->getMilkStream(), nullptr);
+    EXPECT_TRUE(scene->getMilkStream()->isVisible());
 }

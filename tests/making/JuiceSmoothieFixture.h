@@ -6,6 +6,7 @@
 #include "engine/director/Director.h"
 #include "engine/image/Image.h"
 #include "engine/image/ImageCodec.h"
+#include "engine/input/Accelerometer.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
