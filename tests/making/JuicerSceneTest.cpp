@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "making/ice/FT_MixIceCubeScene.h"
 #include "making/juicer/FT_SqueezeJuiceScene.h"
 #include "props/beverage/BeverageContainerSprite.h"
 #include "shell/GameSharedService.h"
@@ -73,7 +74,7 @@ TEST_F(JuiceSmoothieTest, JuicerButtonWorksOnceAndTheFillStartsOneSecondAfterThe
 
 TEST_F(JuiceSmoothieTest, JuicerFullGlassStopsBothSoundsAndTheSqueezer) {
     GameSharedService::getGameInstance()->juiceGlassIndex = 1;
-    run(FT_SqueezeJuiceScene::scene(1));
+    run(FT_SqueezeJuiceScene::scene(6));
     FT_SqueezeJuiceScene* scene = juicer();
     ASSERT_NE(scene, nullptr);
     press(scene);
@@ -97,11 +98,16 @@ TEST_F(JuiceSmoothieTest, JuicerFullGlassStopsBothSoundsAndTheSqueezer) {
     EXPECT_FALSE(scene->getPushItem()->isSelected());
     EXPECT_EQ(scene->getSqueezerSprite()->numberOfRunningActions(), 0u);
 
-    // Next leaves the glass for the ice-cube scene.
+    // Next, pressed twice, leaves the glass and hands the fruit to one ice-cube scene.
     const int clicks = heard("audio play sub_button.wav");
+    tap(centreOf(scene->getNextItem()));
     scene->swapToNextScene(nullptr);
     EXPECT_EQ(heard("audio play sub_button.wav"), clicks + 1);
     EXPECT_EQ(GameSharedService::getGameInstance()->juiceDrinkImage, glass);
+    seconds(0.4f);
+    auto* ice = layerOf<FT_MixIceCubeScene>();
+    ASSERT_NE(ice, nullptr);
+    EXPECT_EQ(ice->getJuiceIndex(), 6u);
 }
 
 TEST_F(JuiceSmoothieTest, JuicerLeftMidSqueezeStopsItsLoops) {
