@@ -1,5 +1,7 @@
 #include "making/ice/MixIceCubeSceneBase.h"
 
+#include "making/ice/IceCubes.h"
+
 #include "choice/widgets/kit/ChoiceKit.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -30,9 +32,8 @@ namespace {
 
 const Size kBox(320, 480);
 constexpr float kSlideSeconds = 0.3f;
-constexpr float kHopSeconds = 0.5f;
+constexpr float kHopSeconds = IceCubes::kHopSeconds;
 constexpr float kDipSeconds = 0.25f;
-constexpr float kBobSeconds = 0.25f;
 
 } // namespace
 
@@ -50,7 +51,6 @@ Scene* MixIceCubeSceneBase::assemble(Scene* scene, MixIceCubeSceneBase* layer) {
 bool MixIceCubeSceneBase::init() {
     if (!RVKeyPadScence::init()) return false;
     PXAD::showAD(true);
-    referenceSize_ = kBox;
     RVUtilities::scaleLayerToLeftbottom(this, kBox);
     if (!top_.make() || !prop_.make() || !menu_.make() || !button_.make()) return false;
     RVUtilities::scaleLayerToMiddleTop(top_.get(), kBox);
@@ -166,38 +166,8 @@ void MixIceCubeSceneBase::readyToIceCubeAction(Node* scoop) {
         return;
     }
 
-    // The cubes go in as a set of four or not at all: drinking expects all four.
-    std::vector<Sprite*> cubes;
-    for (int i = 0; i < kCubeCount; ++i) {
-        Sprite* cube = Sprite::create(ChoiceKit::numbered("too_bkt_%d.png", i + 1));
-        if (!cube) {
-            readyToIceCubeActionCallFunc();
-            return;
-        }
-        cubes.push_back(cube);
-    }
     const Vec2 p = beverageContainer->convertToNodeSpace(prop_.get()->convertToWorldSpace(scoop->getPosition()));
-    const float hc = beverageContainer->getContentSize().height;
-    for (int i = 0; i < kCubeCount; ++i) {
-        Sprite* cube = cubes[i];
-        const float w = cube->getContentSize().width;
-        const Vec2 offsets[kCubeCount] = {Vec2(0, 0), Vec2(-0.4f * w, 0.15f * w), Vec2(-0.2f * w, -0.3f * w),
-                                          Vec2(0.2f * w, -0.15f * w)};
-        cube->setPosition(p + offsets[i]);
-        beverageContainer->addChild(cube, kCubeZOrder, kFirstCubeTag + i);
-        const float k = i == 2 ? 0.085f : 0.08f;
-        FiniteTimeAction* bob = Spawn::create({
-            ScaleTo::create(kHopSeconds, 0.9f),
-            RotateBy::create(kHopSeconds, -30),
-            Sequence::create({
-                MoveBy::create(kBobSeconds, Vec2(-7, k * hc)),
-                MoveBy::create(kBobSeconds, Vec2(10, k * hc)),
-            }),
-        });
-        if (i == 0)
-            cube->runAction(Sequence::create({bob, CallFunc::create([this] { readyToIceCubeActionCallFunc(); })}));
-        else cube->runAction(bob);
-    }
+    IceCubes::drop(beverageContainer, p, kCubeZOrder, [this] { readyToIceCubeActionCallFunc(); });
 }
 
 void MixIceCubeSceneBase::readyToIceCubeActionCallFunc() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// Thin wrappers over the shell's bridge class, one per service.
+// The game's wrappers over the platform shell (ShellBridge.h), one per service.
 namespace PXJni {
 void showExitConfirmDlg();
 }

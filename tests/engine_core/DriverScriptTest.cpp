@@ -108,6 +108,7 @@ TEST(ScriptParse, UnderstandsEveryCommandForm) {
         {"key menu", Op::KeyMenu},
         {"scene", Op::Scene},
         {"state", Op::State},
+        {"stats", Op::Stats},
         {"shot out/frame.png", Op::Shot},
         {"expect scene StartScene", Op::ExpectScene},
         {"expect state drinkKind 800001", Op::ExpectState},
@@ -169,6 +170,7 @@ TEST(ScriptParse, RejectsBadLinesNamingTheLine) {
         "key back menu",
         "scene now",
         "state all",
+        "stats now",
         "shot",
         "shot a.png b.png",
         "expect",
@@ -290,6 +292,28 @@ TEST_F(DriverTest, PrintsSceneAndStateAndHoldsWhatIsTrue) {
               0)
         << err.str();
     EXPECT_EQ(out.str(), "scene CA_GlassSelectScene\ndrinkKind=800001\n");
+}
+
+// Each frame's figures come from the host; `stats` sums up those since
+// the previous `stats`, every frame a command ran counting once.
+TEST_F(DriverTest, StatsCoverTheFramesSinceThePreviousStats) {
+    // Frame n took n ms and drew n calls of 10n quads, except a heavy 9th.
+    int n = 0;
+    DriverHost h = host();
+    h.lastFrame = [&n] {
+        ++n;
+        const unsigned quads = n == 9 ? 1000 : 10 * n;
+        return FrameSample{static_cast<double>(n), static_cast<unsigned>(n), quads};
+    };
+    script::ParseError error;
+    auto commands = script::parse("stats\nwait 0.05\nstats\nstats\ntap 1 1\nwait 0.1\nstats\n", error);
+    ASSERT_TRUE(commands);
+    ScriptRunner runner(h, out, err);
+    EXPECT_EQ(runner.run(*commands), 0) << err.str();
+    EXPECT_EQ(out.str(), "stats frames=0 cpu_ms_median=0.000 cpu_ms_worst=0.000 draw_calls_max=0 quads_max=0\n"
+                         "stats frames=3 cpu_ms_median=2.000 cpu_ms_worst=3.000 draw_calls_max=3 quads_max=30\n"
+                         "stats frames=0 cpu_ms_median=0.000 cpu_ms_worst=0.000 draw_calls_max=0 quads_max=0\n"
+                         "stats frames=8 cpu_ms_median=7.500 cpu_ms_worst=11.000 draw_calls_max=11 quads_max=1000\n");
 }
 
 TEST_F(DriverTest, TiltAndKeysReachTheirDispatchers) {

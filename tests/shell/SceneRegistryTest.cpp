@@ -70,7 +70,9 @@ TEST(SceneRegistry, ChainTableMatchesTheRegisteredScenes) {
         std::vector<std::string> missing;
         for (size_t i = 0; i < chain.scenes.size(); ++i) {
             if (!SceneRegistry::has(chain.scenes[i])) missing.push_back(chain.scenes[i]);
-            if (i + 1 < chain.scenes.size()) EXPECT_EQ(Chains::next(chain.scenes[i]), chain.scenes[i + 1]);
+            if (i + 1 < chain.scenes.size()) {
+                EXPECT_EQ(Chains::next(chain.scenes[i]), chain.scenes[i + 1]);
+            }
         }
         std::string last = chain.scenes.back();
         EXPECT_TRUE(last.find("DisplayScene") != std::string::npos) << chain.drink << " ends in " << last;

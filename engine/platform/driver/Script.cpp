@@ -107,6 +107,9 @@ std::optional<std::vector<Command>> parse(const std::string& source, ParseError&
         } else if (name == "state") {
             if (argc != 0) return fail("state takes no argument");
             c.op = Op::State;
+        } else if (name == "stats") {
+            if (argc != 0) return fail("stats takes no argument");
+            c.op = Op::Stats;
         } else if (name == "shot") {
             if (argc != 1) return fail("shot needs a FILE");
             c.op = Op::Shot;

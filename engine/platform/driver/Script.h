@@ -28,6 +28,7 @@ enum class Op {
     KeyMenu,
     Scene,
     State,
+    Stats,
     Shot,
     ExpectScene,
     ExpectState,

@@ -31,7 +31,10 @@ ScriptRunner::ScriptRunner(DriverHost host, std::ostream& out, std::ostream& err
     : host_(std::move(host)), out_(out), err_(err) {}
 
 void ScriptRunner::frames(int n) {
-    for (int i = 0; i < n; ++i) host_.frame();
+    for (int i = 0; i < n; ++i) {
+        host_.frame();
+        if (host_.lastFrame) stats_.add(host_.lastFrame());
+    }
 }
 
 int ScriptRunner::fail(int line, const std::string& message) {
@@ -107,6 +110,7 @@ int ScriptRunner::run(const std::vector<script::Command>& commands) {
             if (host_.state)
                 for (const auto& [k, v] : host_.state()) out_ << k << "=" << v << std::endl;
             break;
+        case Op::Stats: out_ << formatStatsLine(stats_.take()) << std::endl; break;
         case Op::Shot:
             if (!host_.screenshot || !host_.screenshot(c.text)) return fail(c.line, "could not save " + c.text);
             break;

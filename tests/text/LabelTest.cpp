@@ -1,5 +1,5 @@
 #include "FontFixture.h"
-#include "OffscreenCanvas.h"
+#include "tests/support/OffscreenCanvas.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/text/Label.h"

@@ -1,4 +1,4 @@
-#include "OffscreenCanvas.h"
+#include "tests/support/OffscreenCanvas.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/SpriteFrame.h"

@@ -2,10 +2,11 @@
 
 #include "engine/scene/Node.h"
 
-namespace eng::ui {
+namespace eng {
 
-// Whether the node and every ancestor are visible: a control whose parent
-// is hidden must not take touches.
+// Whether the node and every ancestor are visible: what a hidden parent
+// holds is not shown, so it must not take touches or count as on screen.
+// No node at all hides nothing.
 inline bool visibleWithAncestors(const Node* node) {
     for (const Node* n = node; n; n = n->getParent()) {
         if (!n->isVisible()) return false;
@@ -13,4 +14,4 @@ inline bool visibleWithAncestors(const Node* node) {
     return true;
 }
 
-} // namespace eng::ui
+} // namespace eng

@@ -1,4 +1,4 @@
-#include "OffscreenCanvas.h"
+#include "tests/support/OffscreenCanvas.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/image/ImageCodec.h"
@@ -46,7 +46,7 @@ const char* const kBurst = R"(<plist version="1.0"><dict>
 class ParticleSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("render2-particles-" + std::to_string(::getpid()));
+        root_ = fs::temp_directory_path() / ("particle-test-" + std::to_string(::getpid()));
         fs::create_directories(root_ / "fx");
         std::ofstream(root_ / "still.plist") << kStillDots;
         std::ofstream(root_ / "burst.plist") << kBurst;

@@ -20,7 +20,7 @@ public:
     explicit FontFolder(const std::string& fontmap) {
         namespace fs = std::filesystem;
         root_ = fs::temp_directory_path() /
-                ("render2-fonts-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+                ("text-test-fonts-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
         fs::create_directories(root_ / "fonts");
         fs::create_symlink(kAndika, root_ / "fonts" / "andika.ttf");
         fs::create_symlink(kMaruberi, root_ / "fonts" / "maru.ttf");
