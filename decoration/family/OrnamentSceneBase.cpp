@@ -47,7 +47,6 @@ bool OrnamentSceneBase::init() {
     if (!RVKeyPadScence::init()) return false;
     PXAD::showAD(true);
     setTouchEnabled(true);
-    referenceSize_ = kBox;
     cellTagBase = member_.cellTagUnit;
     if (!advertLayer_.make() || !toolMenuLayer_.make() || !mainLayer_.make() || !buttonLayer_.make() ||
         !topLayer_.make())

@@ -17,6 +17,7 @@
 #include "shell/GameSharedService.h"
 #include "shell/bridge/PXJni.h"
 #include "shell/languages/KWMessageSprite.h"
+#include "shell/layout/DesignSize.h"
 #include "shell/layout/RVBgLayer.h"
 #include "shell/layout/RVUtilities.h"
 #include "shell/navigation/Chains.h"
@@ -29,7 +30,6 @@ using namespace eng;
 using SceneKit::at;
 
 namespace {
-const Size kBox(320, 480);
 constexpr float kSlideInSeconds = 0.35f;
 
 Sprite* place(Node* parent, const std::string& file, Vec2 position, int zOrder) {
@@ -62,15 +62,14 @@ SM_SqueezeJuiceScene* SM_SqueezeJuiceScene::create() {
 bool SM_SqueezeJuiceScene::init() {
     if (!RVKeyPadScence::init()) return false;
     PXAD::showAD(true);
-    referenceSize_ = kBox;
     flavour_ = GameSharedService::getGameInstance()->smoothieFlavour;
     backgroundLayer_ = RVBgLayer::layerWithFile("ui_bg_1.png");
     // Centred on the bottom edge like the smoothie scenes after it, so the
     // blender stands in the middle of a squat screen too.
-    RVUtilities::scaleLayerToMiddleBottom(this, kBox);
+    RVUtilities::scaleLayerToMiddleBottom(this, kDesignSize);
     if (!propLayer_.make() || !topLayer_.make()) return false;
-    RVUtilities::scaleLayerToMiddleBottom(propLayer_.get(), kBox);
-    RVUtilities::scaleLayerToLeftTop(topLayer_.get(), kBox);
+    RVUtilities::scaleLayerToMiddleBottom(propLayer_.get(), kDesignSize);
+    RVUtilities::scaleLayerToLeftTop(topLayer_.get(), kDesignSize);
     RVUtilities::addAdvert(topLayer_.get());
 
     Layer* props = propLayer_.get();
@@ -138,7 +137,7 @@ void SM_SqueezeJuiceScene::didStartMovingSprite(KWTouchableSprite*) { SceneKit::
 
 void SM_SqueezeJuiceScene::didEndMovingSprite(KWTouchableSprite* sprite) {
     if (!sprite || iceInJar_) return;
-    if (sprite->getPosition().y >= kIceDropLine * kBox.height) {
+    if (sprite->getPosition().y >= kIceDropLine * kDesignSize.height) {
         sprite->setPosition(at(0.5f, kIceRestY)); // not in the jar yet: back to try again
         return;
     }

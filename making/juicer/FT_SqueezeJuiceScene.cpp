@@ -14,6 +14,7 @@
 #include "props/beverage/BeverageContainerSprite.h"
 #include "shell/GameSharedService.h"
 #include "shell/bridge/PXJni.h"
+#include "shell/layout/DesignSize.h"
 #include "shell/layout/RVBgLayer.h"
 #include "shell/layout/RVUtilities.h"
 #include "shell/navigation/Chains.h"
@@ -26,7 +27,6 @@ using namespace eng;
 using SceneKit::at;
 
 namespace {
-const Size kBox(320, 480);
 const char* const kFruitStepKey = "juicer.fruit";
 const char* const kSpurtOutKey = "juicer.spurtOut";
 const char* const kSpurtBackKey = "juicer.spurtBack";
@@ -64,13 +64,12 @@ FT_SqueezeJuiceScene* FT_SqueezeJuiceScene::create() {
 bool FT_SqueezeJuiceScene::init() {
     if (!RVKeyPadScence::init()) return false;
     PXAD::showAD(true);
-    referenceSize_ = kBox;
-    RVUtilities::scaleLayerToLeftbottom(this, kBox);
+    RVUtilities::scaleLayerToLeftbottom(this, kDesignSize);
     if (!topLayer_.make() || !propLayer_.make() || !menuLayer_.make() || !buttonLayer_.make()) return false;
-    RVUtilities::scaleLayerToMiddleTop(topLayer_.get(), kBox);
-    RVUtilities::scaleLayerToLeftbottom(propLayer_.get(), kBox);
-    RVUtilities::scaleLayerToLeftbottom(menuLayer_.get(), kBox);
-    RVUtilities::scaleLayerToLeftbottom(buttonLayer_.get(), kBox);
+    RVUtilities::scaleLayerToMiddleTop(topLayer_.get(), kDesignSize);
+    RVUtilities::scaleLayerToLeftbottom(propLayer_.get(), kDesignSize);
+    RVUtilities::scaleLayerToLeftbottom(menuLayer_.get(), kDesignSize);
+    RVUtilities::scaleLayerToLeftbottom(buttonLayer_.get(), kDesignSize);
 
     glassIndex = GameSharedService::getGameInstance()->juiceGlassIndex;
     glassGroup = (glassIndex - 1) / 3 + 1;
@@ -160,7 +159,7 @@ void FT_SqueezeJuiceScene::startToSqueezeJuice(MenuItem*) {
 
     if ((juiceDropSprite = Sprite::create(juicePicture("make_sg_dh_%d_1.png")))) {
         const float half = juiceDropSprite->getContentSize().height / 2;
-        juiceDropSprite->setPosition(0.5f * kBox.width, 0.6f * kBox.height - half);
+        juiceDropSprite->setPosition(0.5f * kDesignSize.width, 0.6f * kDesignSize.height - half);
         juiceDropSprite->setScaleX(0.8f);
         juiceDropSprite->setOpacity(0);
         propLayer_.get()->addChild(juiceDropSprite, 0);

@@ -13,6 +13,7 @@
 #include "making/smoothie/SmoothiePictures.h"
 #include "shell/GameSharedService.h"
 #include "shell/bridge/PXJni.h"
+#include "shell/layout/DesignSize.h"
 #include "shell/layout/RVBgLayer.h"
 #include "shell/layout/RVUtilities.h"
 #include "shell/navigation/Chains.h"
@@ -23,7 +24,6 @@ using namespace eng;
 using SceneKit::at;
 
 namespace {
-const Size kBox(320, 480);
 constexpr float kGunSweepSeconds = 2;
 } // namespace
 
@@ -49,16 +49,15 @@ SM_AddIceCreamScene* SM_AddIceCreamScene::create() {
 bool SM_AddIceCreamScene::init() {
     if (!RVKeyPadScence::init()) return false;
     PXAD::showAD(true);
-    referenceSize_ = kBox;
     isReadyForTap = true;
     backgroundLayer_ = RVBgLayer::layerWithFile("ui_bg_1.png");
-    RVUtilities::scaleLayerToLeftTop(this, kBox);
+    RVUtilities::scaleLayerToLeftTop(this, kDesignSize);
     if (!cupLayer_.make() || !gunLayer_.make() || !emptyLayer_.make()) return false;
     // Centred as in the filling scene before, so that on a squat screen the
     // cup does not jump sideways between the two.
-    RVUtilities::scaleLayerToMiddleBottom(cupLayer_.get(), kBox);
-    RVUtilities::scaleLayerToMiddleBottom(gunLayer_.get(), kBox);
-    RVUtilities::scaleLayerToLeftbottom(emptyLayer_.get(), kBox);
+    RVUtilities::scaleLayerToMiddleBottom(cupLayer_.get(), kDesignSize);
+    RVUtilities::scaleLayerToMiddleBottom(gunLayer_.get(), kDesignSize);
+    RVUtilities::scaleLayerToLeftbottom(emptyLayer_.get(), kDesignSize);
     RVUtilities::addAdvert(this);
 
     GameSharedService* shared = GameSharedService::getGameInstance();

@@ -13,6 +13,7 @@
 #include "props/beverage/BeverageContainerSprite.h"
 #include "shell/GameSharedService.h"
 #include "shell/bridge/PXJni.h"
+#include "shell/layout/DesignSize.h"
 #include "shell/layout/RVBgLayer.h"
 #include "shell/layout/RVUtilities.h"
 #include "shell/navigation/Chains.h"
@@ -21,10 +22,6 @@
 
 using namespace eng;
 using SceneKit::at;
-
-namespace {
-const Size kBox(320, 480);
-}
 
 REGISTER_SCENE(SM_FillingSmoothiesScene, [](const HandOver&) { return SM_FillingSmoothiesScene::scene(); });
 
@@ -47,14 +44,13 @@ SM_FillingSmoothiesScene* SM_FillingSmoothiesScene::create() {
 bool SM_FillingSmoothiesScene::init() {
     if (!RVKeyPadScence::init()) return false;
     PXAD::showAD(true);
-    referenceSize_ = kBox;
     backgroundLayer_ = RVBgLayer::layerWithFile("ui_bg_1.png");
     // The jar hangs from the top edge and the cup stands on the bottom one;
     // both centred, so that on a squat screen the cup is still under the jar.
-    RVUtilities::scaleLayerToMiddleTop(this, kBox);
+    RVUtilities::scaleLayerToMiddleTop(this, kDesignSize);
     if (!propLayer_.make() || !emptyLayer_.make()) return false;
-    RVUtilities::scaleLayerToMiddleBottom(propLayer_.get(), kBox);
-    RVUtilities::scaleLayerToLeftbottom(emptyLayer_.get(), kBox);
+    RVUtilities::scaleLayerToMiddleBottom(propLayer_.get(), kDesignSize);
+    RVUtilities::scaleLayerToLeftbottom(emptyLayer_.get(), kDesignSize);
     RVUtilities::addAdvert(this);
 
     GameSharedService* shared = GameSharedService::getGameInstance();
