@@ -30,6 +30,13 @@ void setADPostionUp() {
 } // namespace PXAD
 
 namespace PXSharers {
+namespace {
+std::function<void(int)>& saveListener() {
+    static std::function<void(int)> listener;
+    return listener;
+}
+} // namespace
+
 void screenToTempFolder(const std::string& path) {
     if (auto* s = currentShell()) s->saveScreenshot(path);
 }
@@ -42,11 +49,16 @@ void shareByEmailWithFile(const std::string& path) {
 
 void pictureDidSave(int ok) {
     eng::log(">>>>>>pictureDidSave");
-    if (!ok) return;
-    auto& settings = eng::SettingsStore::instance();
-    settings.setIntegerForKey("CAKE_PICTURE", settings.getIntegerForKey("CAKE_PICTURE", 0) + 1);
-    settings.flush();
+    if (ok) {
+        auto& settings = eng::SettingsStore::instance();
+        settings.setIntegerForKey("CAKE_PICTURE", settings.getIntegerForKey("CAKE_PICTURE", 0) + 1);
+        settings.flush();
+    }
+    // A copy: the listener may replace itself.
+    if (auto listener = saveListener()) listener(ok);
 }
+
+void setPictureDidSaveListener(std::function<void(int ok)> listener) { saveListener() = std::move(listener); }
 
 void postPictureDidSave(int ok) {
     eng::MainLoopQueue::instance().post([ok] { pictureDidSave(ok); });

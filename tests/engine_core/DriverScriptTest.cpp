@@ -37,9 +37,10 @@ Picture* picture(const std::string& image, Vec2 position, Size size = Size(40, 4
 // Records where fingers go.
 struct Finger : TargetedTouchDelegate {
     std::vector<std::string> events;
-    std::string at(const char* what, Touch* t) {
+    std::string at(const char* what, Touch* t) const {
         std::ostringstream s;
         s << what << " " << t->getLocation().x << " " << t->getLocation().y;
+        if (t->getID() != 0) s << " #" << t->getID();
         return s.str();
     }
     bool touchBegan(Touch* t) override {
@@ -115,6 +116,9 @@ TEST(ScriptParse, UnderstandsEveryCommandForm) {
         {"expect visible ui_button_next.png", Op::ExpectVisible},
         {"expect hidden ui_button_next.png", Op::ExpectHidden},
         {"  wait 1   # the rest is a comment", Op::Wait},
+        {"down 1 2 finger 2", Op::Down},
+        {"tap cup.png finger 10", Op::Tap},
+        {"up 1 2 finger 1", Op::Up},
     };
     for (const Case& c : cases) {
         script::ParseError error;
@@ -137,6 +141,7 @@ TEST(ScriptParse, ReadsTargetsAndArguments) {
     EXPECT_EQ(drag.to.image, "cup.png");
     EXPECT_FLOAT_EQ(drag.seconds, 0.5f);
     EXPECT_DOUBLE_EQ((*commands)[1].tilt[1], -0.2);
+    EXPECT_EQ(drag.finger, 1);
     EXPECT_EQ((*commands)[2].text, "isMusicOn");
     EXPECT_EQ((*commands)[2].value, "true");
 }
@@ -157,6 +162,13 @@ TEST(ScriptParse, RejectsBadLinesNamingTheLine) {
         "tap a.png b.png",
         "tap 1e300 5",
         "down 5 -2e6",
+        "down 1 2 finger",
+        "down 1 2 finger 0",
+        "down 1 2 finger 11",
+        "down 1 2 finger 1.5",
+        "move a.png finger two",
+        "up 1 2 thumb 2",
+        "drag 1 2 3 4 1 finger 2",
         "drag 1 2 3 4",
         "drag a.png b.png",
         "drag a.png b.png -1",
@@ -206,6 +218,12 @@ TEST_F(DriverTest, WaitTapAndDragRunOnTheFixedFrame) {
     EXPECT_EQ(frameCount, 1 + 3 + 1);
     EXPECT_EQ(finger.events, (std::vector<std::string>{"down 0 0", "move 13.3333 26.6667", "move 26.6667 53.3333",
                                                        "move 40 80", "up 40 80"}));
+
+    // A second finger is a touch of its own, down while the first one is.
+    finger.events.clear();
+    EXPECT_EQ(run("down 10 20\ndown 30 40 finger 2\nmove 35 45 finger 2\nup 10 20\nup 35 45 finger 2\n"), 0);
+    EXPECT_EQ(finger.events,
+              (std::vector<std::string>{"down 10 20", "down 30 40 #1", "move 35 45 #1", "up 10 20", "up 35 45 #1"}));
 }
 
 TEST_F(DriverTest, ImageTargetsAreTheTopmostVisibleNodeByNameOrLastPathPart) {

@@ -62,28 +62,29 @@ int ScriptRunner::run(const std::vector<script::Command>& commands) {
     auto& touches = TouchDispatcher::instance();
     for (const auto& c : commands) {
         Vec2 a, b;
+        const int finger = kFinger + c.finger - 1;
         switch (c.op) {
         case Op::Wait: frames(static_cast<int>(std::lround(c.seconds / kFrame))); break;
         case Op::Tap:
             if (!resolve(c.from, a, c.line)) return 1;
-            touches.touchDown(kFinger, a);
+            touches.touchDown(finger, a);
             frames(1);
-            touches.touchUp(kFinger, a);
+            touches.touchUp(finger, a);
             frames(1);
             break;
         case Op::Down:
             if (!resolve(c.from, a, c.line)) return 1;
-            touches.touchDown(kFinger, a);
+            touches.touchDown(finger, a);
             frames(1);
             break;
         case Op::Move:
             if (!resolve(c.from, a, c.line)) return 1;
-            touches.touchMove(kFinger, a);
+            touches.touchMove(finger, a);
             frames(1);
             break;
         case Op::Up:
             if (!resolve(c.from, a, c.line)) return 1;
-            touches.touchUp(kFinger, a);
+            touches.touchUp(finger, a);
             frames(1);
             break;
         case Op::Drag: {
