@@ -62,13 +62,15 @@ protected:
 
     static JamOrnamentSceneBase* food() { return dynamic_cast<JamOrnamentSceneBase*>(decoration()); }
 
-    // The pixel of a target at a point of its own space (0..320, 0..480).
+    // The pixel of a target at a point of its own space.
     static Rgba pixelAt(eng::RenderTexture* target, eng::Vec2 p) {
         Rgba out;
         if (!target) return out;
         const eng::Image img = target->readPixels();
         if (img.empty()) return out;
-        const int x = static_cast<int>(p.x * img.width / 320), y = static_cast<int>(p.y * img.height / 480);
+        const eng::Size size = target->getContentSize();
+        const int x = static_cast<int>(p.x * img.width / size.width),
+                  y = static_cast<int>(p.y * img.height / size.height);
         if (x < 0 || y < 0 || x >= img.width || y >= img.height) return out;
         for (int i = 0; i < 4; ++i) out.c[i] = img.pixels[((img.height - 1 - y) * img.width + x) * 4 + i];
         return out;

@@ -5,6 +5,7 @@
 
 #include "choice/straw/StrawSelectSceneBase.h"
 #include "decoration/smoothie/SM_OrnamentSmoothiesScene.h"
+#include "presentation/display/UnionDisplayScene.h"
 #include "props/beverage/BeverageContainerSprite.h"
 #include "shell/layout/RVBgLayer.h"
 
@@ -146,4 +147,41 @@ TEST_F(FoodDecorationTest, NextFlattensTheCreamAndTheLowerDecorationsForTheStraw
         if (auto* t = dynamic_cast<RenderTexture*>(n)) upperTarget = t;
     ASSERT_NE(upperTarget, nullptr);
     EXPECT_EQ(pixelAt(upperTarget, Vec2(160, 240)).alpha(), 255);
+}
+
+// Half the cream rubbed with one jam, half with another: both reach the
+// display at the end of the chain, where the cream stands.
+TEST_F(FoodDecorationTest, BothJamsReachTheDisplay) {
+    REQUIRE_PIXELS();
+    run(SceneRegistry::buildForLaunch("SM_OrnamentSmoothiesScene"));
+    auto* layer = dynamic_cast<SM_OrnamentSmoothiesScene*>(food());
+    ASSERT_NE(layer, nullptr);
+    const Vec2 left(135, 290), right(185, 290), jamAt(160, 0.512f * 480);
+    choose(1, 20002);
+    rub(left - Vec2(6, 0), left + Vec2(6, 0), 4);
+    choose(1, 20007);
+    rub(right - Vec2(6, 0), right + Vec2(6, 0), 4);
+    RefPtr<Node> lower(layer->getOrnamentSlots()[0].layer);
+    layer->swapToNextScene(layer->getNextItem());
+    seconds(0.5f);
+    ASSERT_NE(strawLayer(), nullptr);
+    strawLayer()->swapToNextScene(strawLayer()->getNextItem());
+    seconds(1.5f);
+    Scene* display = Director::instance().getRunningScene();
+    ASSERT_TRUE(std::any_of(display->getChildren().begin(), display->getChildren().end(),
+                            [](Node* n) { return dynamic_cast<UnionDisplayScene*>(n) != nullptr; }));
+
+    // The whole screen as the child sees it.
+    const Size win = Director::instance().getWinSize();
+    RefPtr<RenderTexture> screen(RenderTexture::create(win.width, win.height));
+    screen->setPosition(win.width / 2, win.height / 2);
+    screen->drawNode(display);
+    const Rgba cream = pictureAt("nyg_ny_3.png", jamAt, left);
+    for (const auto& [at, jam] : {std::pair{left, "zl_jl_jl_2.png"}, std::pair{right, "zl_jl_jl_7.png"}}) {
+        SCOPED_TRACE(jam);
+        const Rgba want = pictureAt(jam, jamAt, at);
+        ASSERT_FALSE(want.near(cream, 40));
+        const Rgba shown = pixelAt(screen.get(), lower->convertToWorldSpace(at));
+        EXPECT_TRUE(shown.near(want, 12)) << shown << " want " << want;
+    }
 }
