@@ -22,15 +22,15 @@ REGISTER_SCENE(UnionDisplayScene,
                [](const HandOver& h) { return UnionDisplayScene::scene(h.background, h.lower, h.upper); });
 
 const DisplaySceneBase::Style UnionDisplayScene::kStyle{
-    Click::Main,
-    Click::Main,
-    Click::None,
-    Click::Main,
-    Click::Main,
+    /*share*/ Click::Main,
+    /*email*/ Click::Main,
+    /*album*/ Click::None,
+    /*home*/ Click::Main,
+    /*draw*/ Click::Main,
     /*shareRefreshesScreen*/ false,
     /*buttonsInSeconds*/ 0.5f,
     /*homeFadeSeconds*/ 1.0f,
-    Halo::BesideTheButton,
+    /*halo*/ Halo::BesideTheButton,
 };
 
 namespace {

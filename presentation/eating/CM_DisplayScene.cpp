@@ -13,15 +13,15 @@ REGISTER_SCENE(CM_DisplayScene,
                [](const HandOver& h) { return CM_DisplayScene::scene(h.background, h.food, nullptr); });
 
 const DisplaySceneBase::Style CM_DisplayScene::kStyle{
-    Click::Main,
-    Click::Sub,
-    Click::Sub,
-    Click::Sub,
-    Click::Main,
+    /*share*/ Click::Main,
+    /*email*/ Click::Sub,
+    /*album*/ Click::Sub,
+    /*home*/ Click::Sub,
+    /*draw*/ Click::Main,
     /*shareRefreshesScreen*/ true,
     /*buttonsInSeconds*/ 0.2f,
     /*homeFadeSeconds*/ 0.5f,
-    Halo::OnTheButton,
+    /*halo*/ Halo::OnTheButton,
 };
 
 namespace {

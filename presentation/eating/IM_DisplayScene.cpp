@@ -11,15 +11,15 @@ REGISTER_SCENE(IM_DisplayScene,
                [](const HandOver& h) { return IM_DisplayScene::scene(h.background, h.stick, h.food); });
 
 const DisplaySceneBase::Style IM_DisplayScene::kStyle{
-    Click::Main,
-    Click::Main,
-    Click::Main,
-    Click::Sub,
-    Click::Sub,
+    /*share*/ Click::Main,
+    /*email*/ Click::Main,
+    /*album*/ Click::Main,
+    /*home*/ Click::Sub,
+    /*draw*/ Click::Sub,
     /*shareRefreshesScreen*/ true,
     /*buttonsInSeconds*/ 0.2f,
     /*homeFadeSeconds*/ 1.0f,
-    Halo::OnTheButton,
+    /*halo*/ Halo::OnTheButton,
 };
 
 Scene* IM_DisplayScene::scene(Node* backgroundNode, Node* popStick, Node* picture) {
