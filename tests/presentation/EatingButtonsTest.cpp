@@ -22,6 +22,12 @@ enum { kShare, kEmail, kAlbum, kHome };
 const char* const kMain = "audio play main_button.wav";
 const char* const kSub = "audio play sub_button.wav";
 
+// A scene and the click one of its buttons plays.
+struct SceneClick {
+    const char* scene;
+    const char* click;
+};
+
 template <class Layer>
 bool running() {
     for (Node* n : Director::instance().getRunningScene()->getChildren())
@@ -115,11 +121,7 @@ TEST_F(EatingButtonsTest, ShareRefreshesTheScreenAndMailAttachesIt) {
 // The album: the copy first, one request in flight, the number advanced
 // only by the shell's report; the click on every press.
 TEST_F(EatingButtonsTest, AlbumSavesNumberedCopiesOneAtATime) {
-    struct Case {
-        const char* scene;
-        const char* click;
-    };
-    for (const Case& c : {Case{kIcePop, kMain}, Case{kIceCream, kSub}}) {
+    for (const SceneClick& c : {SceneClick{kIcePop, kMain}, SceneClick{kIceCream, kSub}}) {
         SCOPED_TRACE(c.scene);
         SettingsStore::instance().setIntegerForKey("CAKE_PICTURE", 0);
         for (const char* old : {"0.png", "1.png"}) std::filesystem::remove(writable(old));
@@ -195,11 +197,7 @@ TEST_F(EatingButtonsTest, HomeResetsTheChoicesAndFadesOverItsOwnTime) {
 // The studio opens over the food with the hint and the buttons gone, and
 // gives the food back: a new screenshot, then the buttons and the hint.
 TEST_F(EatingButtonsTest, TheStudioOpensOverTheFoodAndGivesItBack) {
-    struct Case {
-        const char* scene;
-        const char* click;
-    };
-    for (const Case& c : {Case{kIcePop, kSub}, Case{kIceCream, kMain}}) {
+    for (const SceneClick& c : {SceneClick{kIcePop, kSub}, SceneClick{kIceCream, kMain}}) {
         SCOPED_TRACE(c.scene);
         EatingDisplayScene* d = ready(c.scene);
         ASSERT_NE(d, nullptr);
