@@ -103,11 +103,14 @@ TEST_F(JuiceSmoothieTest, JuicerFullGlassStopsBothSoundsAndTheSqueezer) {
     tap(centreOf(scene->getNextItem()));
     scene->swapToNextScene(nullptr);
     EXPECT_EQ(heard("audio play sub_button.wav"), clicks + 1);
-    EXPECT_EQ(GameSharedService::getGameInstance()->juiceDrinkImage, glass);
     seconds(0.4f);
     auto* ice = layerOf<FT_MixIceCubeScene>();
     ASSERT_NE(ice, nullptr);
     EXPECT_EQ(ice->getJuiceIndex(), 6u);
+    // The ice scene pours its own glass of that juice; the shared state
+    // names it, never the juicer's glass that goes with the juicer.
+    EXPECT_NE(ice->getBeverageContainer(), glass);
+    EXPECT_EQ(GameSharedService::getGameInstance()->juiceDrinkImage, ice->getBeverageContainer());
 }
 
 TEST_F(JuiceSmoothieTest, JuicerLeftMidSqueezeStopsItsLoops) {
