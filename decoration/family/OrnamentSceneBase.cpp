@@ -317,6 +317,8 @@ void OrnamentSceneBase::fillHandOver(HandOver& handOver) {
 }
 
 void OrnamentSceneBase::swapToNextScene(MenuItem*) {
+    // A second press while the next scene slides in would build another.
+    if (leaving_) return;
     SceneKit::playSubButton();
     if (member_.stopBubbles)
         if (auto* glass = dynamic_cast<BeverageContainerSprite*>(beverageContainer)) glass->stopAllBubbleFloatAction();
@@ -340,6 +342,8 @@ void OrnamentSceneBase::swapToNextScene(MenuItem*) {
     HandOver handOver;
     fillHandOver(handOver);
     // Until the chain's next scene exists the player stays here.
-    if (Scene* next = SceneRegistry::build(Chains::next(member_.sceneName), handOver))
+    if (Scene* next = SceneRegistry::build(Chains::next(member_.sceneName), handOver)) {
+        leaving_ = true;
         SceneKit::slideInFromRight(next, member_.nextSeconds);
+    }
 }

@@ -140,6 +140,7 @@ protected:
     eng::Size cellSize{80, 80};
     std::string cellIconFormat;
     int cellTagBase = 10000;
+    bool leaving_ = false; // next has built the following scene
 
 private:
     const OrnamentCategory* category(int number) const;
