@@ -1,6 +1,7 @@
 // The desktop build of the game: a window, or headless with a script.
 
 #include "backends/desktop/DesktopShell.h"
+#include "engine/base/Printable.h"
 #include "engine/platform/DesktopRunner.h"
 #include "engine/platform/LaunchOptions.h"
 #include "shell/AppDelegate.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->scene.empty() && !SceneRegistry::has(options->scene)) {
-        std::cerr << "no scene " << options->scene << "; scenes:";
+        std::cerr << "no scene " << eng::printable(options->scene) << "; scenes:";
         for (const auto& name : SceneRegistry::names()) std::cerr << " " << name;
         std::cerr << std::endl;
         return 2;

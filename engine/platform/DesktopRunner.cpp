@@ -6,6 +6,7 @@
 #include "engine/director/Transition.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/LaunchFolders.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/WindowInput.h"
 #include "engine/platform/driver/ScriptRunner.h"
@@ -65,8 +66,21 @@ void setUpFolders(const LaunchOptions& o) {
     auto& files = FileUtils::instance();
     if (!o.resourceDir.empty()) files.setResourceRoot(o.resourceDir);
     if (!o.writableDir.empty()) files.setWritablePath(o.writableDir);
-    for (const auto& [key, value] : o.settings) SettingsStore::instance().applyOverride(key, value);
     if (!o.language.empty()) Device::setLanguageOverride(o.language);
+}
+
+// A folder that will not do stops the launch before anything is written.
+bool checkFolders(const LaunchOptions& o) {
+    auto& files = FileUtils::instance();
+    for (const auto& problem :
+         {checkResourceFolder(files.resourceRoot()),
+          prepareWritableFolder(o.writableDir.empty() ? files.getWritablePath() : o.writableDir)}) {
+        if (problem) {
+            std::cerr << *problem << std::endl;
+            return false;
+        }
+    }
+    return true;
 }
 
 int runHeadless(const std::vector<script::Command>& commands, const RunHooks& hooks, Renderer& renderer) {
@@ -157,6 +171,8 @@ int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) 
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     setUpFolders(o);
+    if (!checkFolders(o)) return 2;
+    for (const auto& [key, value] : o.settings) SettingsStore::instance().applyOverride(key, value);
     platform::setHeadless(o.headless);
     if (o.headless) {
         AudioEngine::instance().setEventListener([](const std::string& line) { std::cout << line << std::endl; });

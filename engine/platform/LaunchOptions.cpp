@@ -1,5 +1,6 @@
 #include "engine/platform/LaunchOptions.h"
 
+#include "engine/base/Printable.h"
 #include "engine/storage/SettingsFormat.h"
 
 namespace eng {
@@ -35,6 +36,11 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
                 error = a + " needs a value";
                 return false;
             }
+            // An empty value is a slip (an unset shell variable), never a choice.
+            if (args[i + 1].empty()) {
+                error = a + " needs a value, not an empty one";
+                return false;
+            }
             out = args[++i];
             return true;
         };
@@ -50,7 +56,7 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             if (!parseSize(v, o.width, o.height)) {
-                error = "bad --size " + v + " (expected WxH, e.g. 1080x1920)";
+                error = "bad --size " + printable(v) + " (expected WxH, e.g. 1080x1920)";
                 return std::nullopt;
             }
         } else if (a == "--script") {
@@ -64,7 +70,7 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
         } else if (a == "--lang") {
             if (!value(o.language)) return std::nullopt;
             if (o.language != "en" && o.language != "jp") {
-                error = "bad --lang " + o.language + " (en or jp)";
+                error = "bad --lang " + printable(o.language) + " (en or jp)";
                 return std::nullopt;
             }
         } else if (a == "--setting") {
@@ -73,12 +79,12 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
             int n = 0;
             // A key the store cannot hold would be dropped without a word.
             if (eq == std::string::npos || !settings::isValidKey(v.substr(0, eq)) || !parseInt(v.substr(eq + 1), n)) {
-                error = "bad --setting " + v + " (expected KEY=INTEGER)";
+                error = "bad --setting " + printable(v) + " (expected KEY=INTEGER)";
                 return std::nullopt;
             }
             o.settings.emplace_back(v.substr(0, eq), n);
         } else {
-            error = "unknown argument " + a;
+            error = "unknown argument " + printable(a);
             return std::nullopt;
         }
     }

@@ -57,10 +57,29 @@ TEST(LaunchOptions, RejectsBadArgumentsWithAMessage) {
         {"--setting", "CAKE_PICTURE="},
         {"--script", "play.txt"}, // scripts run headless only
         {"--headless", "--script"},
+        // An empty value is never meant (an unset variable in a command line).
+        {"--headless", "--script", ""},
+        {"--scene", ""},
+        {"--writable", ""},
+        {"--resources", ""},
+        {"--lang", ""},
+        {"--size", ""},
+        {"--setting", ""},
     };
     for (const auto& args : bad) {
         std::string message;
         EXPECT_FALSE(parse(args, &message)) << args.back();
         EXPECT_FALSE(message.empty()) << args.back();
     }
+}
+
+TEST(LaunchOptions, EchoedValuesAreEscapedAndCut) {
+    std::string message;
+    EXPECT_FALSE(parse({"--lang", std::string(100000, 'x')}, &message));
+    EXPECT_LT(message.size(), 200u);
+    EXPECT_NE(message.find("(100000 bytes)"), std::string::npos) << message;
+    EXPECT_FALSE(parse({"--size", "\x1b[2J\xff"}, &message));
+    EXPECT_EQ(message, "bad --size \\x1B[2J\\xFF (expected WxH, e.g. 1080x1920)");
+    EXPECT_FALSE(parse({"--scene", ""}, &message));
+    EXPECT_EQ(message, "--scene needs a value, not an empty one");
 }

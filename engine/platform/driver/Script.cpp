@@ -1,5 +1,7 @@
 #include "engine/platform/driver/Script.h"
 
+#include "engine/base/Printable.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -129,7 +131,7 @@ std::optional<std::vector<Command>> parse(const std::string& source, ParseError&
                     "expect scene NAME | expect state FIELD VALUE | expect visible IMAGE | expect hidden IMAGE");
             }
         } else {
-            return fail("unknown command " + name);
+            return fail("unknown command " + printable(name));
         }
         commands.push_back(std::move(c));
     }
