@@ -64,5 +64,7 @@ int main(int argc, char** argv) {
     eng::RunHooks hooks;
     hooks.state = sharedState;
     hooks.beforeLaunch = [&] { desktop::installDesktopShell(*options); };
+    hooks.sceneNames = SceneRegistry::names;
+    hooks.buildScene = [](const std::string& name) { return SceneRegistry::buildForLaunch(name); };
     return eng::runDesktop(app, *options, hooks);
 }

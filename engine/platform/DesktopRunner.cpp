@@ -9,6 +9,7 @@
 #include "engine/platform/LaunchFolders.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/WindowInput.h"
+#include "engine/platform/driver/Monkey.h"
 #include "engine/platform/driver/ScriptRunner.h"
 #include "engine/platform/gl/GLContext.h"
 #include "engine/render/RenderHooks.h"
@@ -94,6 +95,26 @@ int runHeadless(const std::vector<script::Command>& commands, const RunHooks& ho
     return runner.run(commands);
 }
 
+int runMonkey(const LaunchOptions& o, const RunHooks& hooks) {
+    MonkeyHost host;
+    host.frame = [] { Director::instance().tick(kFrame); };
+    host.sceneName = mainLayerName;
+    host.searchRoot = [] { return static_cast<Node*>(visibleScene()); };
+    host.sceneNames = hooks.sceneNames;
+    if (hooks.buildScene) {
+        host.jumpTo = [build = hooks.buildScene](const std::string& name) {
+            Scene* scene = build(name);
+            if (!scene) return false;
+            Director::instance().replaceScene(scene);
+            return true;
+        };
+    }
+    MonkeyOptions options;
+    options.events = o.monkeyEvents;
+    options.seed = static_cast<std::uint64_t>(o.monkeySeed);
+    return Monkey(std::move(host), options, std::cout).run();
+}
+
 int runWindow(Application& app, GLContext& context, Renderer& renderer, const LaunchOptions& o) {
     WindowInput input;
     // --stats: frame time and draw calls over the top-left of the scene.
@@ -159,14 +180,17 @@ int runWindow(Application& app, GLContext& context, Renderer& renderer, const La
 int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) {
     // A headless run is its script: a bad one stops before the game starts.
     std::vector<script::Command> commands;
-    if (o.headless) {
+    const bool monkey = o.headless && o.monkeyEvents > 0;
+    if (o.headless && !monkey) {
         if (o.script.empty()) {
-            std::cerr << "headless runs need --script FILE" << std::endl;
+            std::cerr << "headless runs need --script FILE or --monkey EVENTS" << std::endl;
             return 2;
         }
         auto loaded = loadScriptFile(o.script, std::cerr);
         if (!loaded) return 2;
         commands = std::move(*loaded);
+    }
+    if (o.headless) {
         // No window, no speakers: mix into SDL's dummy device unless told otherwise.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
@@ -212,7 +236,9 @@ int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) 
     app.applicationDidFinishLaunching();
     // Put the first scene on stage before any input arrives (no time passes).
     director.tick(0);
-    int code = o.headless ? runHeadless(commands, hooks, *renderer) : runWindow(app, *context, *renderer, o);
+    int code = monkey       ? runMonkey(o, hooks)
+               : o.headless ? runHeadless(commands, hooks, *renderer)
+                            : runWindow(app, *context, *renderer, o);
 
     director.end();
     platform::setOverlay(nullptr);

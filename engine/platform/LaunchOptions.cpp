@@ -24,7 +24,8 @@ bool parseSize(const std::string& text, int& w, int& h) {
 const char* launchUsage() {
     return "usage: littlesips [--headless] [--size WxH] [--script FILE] [--writable DIR]\n"
            "                  [--resources DIR] [--lang en|jp] [--scene NAME]\n"
-           "                  [--setting KEY=VALUE]... [--stats] [--no-ad-frame]\n";
+           "                  [--setting KEY=VALUE]... [--stats] [--no-ad-frame]\n"
+           "       littlesips --headless --monkey EVENTS [--seed S] [--scene NAME] [...]\n";
 }
 
 std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& args, std::string& error) {
@@ -67,6 +68,16 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
             if (!value(o.resourceDir)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--monkey" || a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            int n = 0;
+            const bool monkey = a == "--monkey";
+            if (!parseInt(v, n) || n < (monkey ? 1 : 0)) {
+                error = "bad " + a + " " + printable(v) +
+                        (monkey ? " (expected a number of events, 1 or more)" : " (expected a number, 0 or more)");
+                return std::nullopt;
+            }
+            (monkey ? o.monkeyEvents : o.monkeySeed) = n;
         } else if (a == "--lang") {
             if (!value(o.language)) return std::nullopt;
             if (o.language != "en" && o.language != "jp") {
@@ -90,6 +101,14 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
     }
     if (!o.script.empty() && !o.headless) {
         error = "--script needs --headless";
+        return std::nullopt;
+    }
+    if (o.monkeyEvents > 0 && !o.headless) {
+        error = "--monkey needs --headless";
+        return std::nullopt;
+    }
+    if (o.monkeyEvents > 0 && !o.script.empty()) {
+        error = "--monkey and --script cannot be used together";
         return std::nullopt;
     }
     return o;

@@ -17,6 +17,8 @@ struct LaunchOptions {
     std::string language;                              // --lang en|jp
     std::string scene;                                 // --scene NAME
     std::vector<std::pair<std::string, int>> settings; // --setting KEY=VALUE
+    long monkeyEvents = 0;                             // --monkey N (headless): random input
+    long monkeySeed = 0;                               // --seed S
     bool stats = false;                                // --stats
     bool noAdFrame = false;                            // --no-ad-frame
     bool help = false;

@@ -31,6 +31,11 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_TRUE(o->noAdFrame);
     EXPECT_EQ(o->script, "play.txt");
 
+    auto monkey = parse({"--headless", "--monkey", "5000", "--seed", "17", "--scene", "StartScene"});
+    ASSERT_TRUE(monkey);
+    EXPECT_EQ(monkey->monkeyEvents, 5000);
+    EXPECT_EQ(monkey->monkeySeed, 17);
+
     auto plain = parse({});
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->headless);
@@ -65,6 +70,12 @@ TEST(LaunchOptions, RejectsBadArgumentsWithAMessage) {
         {"--lang", ""},
         {"--size", ""},
         {"--setting", ""},
+        {"--monkey", "100"}, // headless only
+        {"--headless", "--monkey", "0"},
+        {"--headless", "--monkey", "-5"},
+        {"--headless", "--monkey", "many"},
+        {"--headless", "--monkey", "10", "--seed", "-1"},
+        {"--headless", "--monkey", "10", "--script", "play.txt"},
     };
     for (const auto& args : bad) {
         std::string message;
