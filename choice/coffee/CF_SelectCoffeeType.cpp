@@ -68,7 +68,6 @@ CF_SelectCoffeeType* CF_SelectCoffeeType::create() {
 bool CF_SelectCoffeeType::init() {
     if (!RVKeyPadScence::init()) return false;
     PXAD::showAD(false);
-    referenceSize_ = kBox;
     if (!navigationLayer_.make()) return false;
     RVUtilities::scaleLayerToLeftTop(this, kBox);
     RVUtilities::scaleLayerToRightbottom(navigationLayer_.get(), kBox);

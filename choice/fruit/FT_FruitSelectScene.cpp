@@ -50,7 +50,6 @@ FT_FruitSelectScene* FT_FruitSelectScene::create() {
 bool FT_FruitSelectScene::init() {
     if (!RVKeyPadScence::init()) return false;
     // The banner stays as the glass choice left it.
-    referenceSize_ = kBox;
     if (!topLayer_.make() || !nextLayer_.make() || !fruitLayer_.make()) return false;
     RVUtilities::scaleLayerToLeftbottom(this, kBox);
     RVUtilities::scaleLayerToMiddleTop(topLayer_.get(), kBox);

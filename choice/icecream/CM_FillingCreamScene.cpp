@@ -8,7 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
-#include "engine/ui/Visibility.h"
+#include "engine/scene/Visibility.h"
 #include "shell/GameSharedService.h"
 #include "shell/bridge/PXJni.h"
 #include "shell/layout/RVBgLayer.h"
@@ -60,7 +60,6 @@ CM_FillingCreamScene* CM_FillingCreamScene::create() {
 bool CM_FillingCreamScene::init() {
     if (!RVKeyPadScence::init()) return false;
     PXAD::showAD(false);
-    referenceSize_ = kBox;
     holdingBall = false;
     if (!contentLayer_.make() || !topLayer_.make()) return false;
     Layer* content = contentLayer_.get();
@@ -239,7 +238,7 @@ bool CM_FillingCreamScene::touchBegan(Touch* touch) {
     for (auto it = balls.rbegin(); it != balls.rend(); ++it) candidates.push_back(it->get());
     if (scoop) candidates.push_back(scoop);
     for (Sprite* s : candidates) {
-        if (!ui::visibleWithAncestors(s) || !shouldSpriteMove(s, touch)) continue;
+        if (!visibleWithAncestors(s) || !shouldSpriteMove(s, touch)) continue;
         dragged_ = s;
         didStartMovingSprite(s);
         lastTouchPoint_ = s->getParent()->convertToNodeSpace(touch->getLocation());

@@ -43,7 +43,6 @@ IM_SelectIceStickScene* IM_SelectIceStickScene::create() {
 bool IM_SelectIceStickScene::init() {
     if (!RVKeyPadScence::init()) return false;
     PXAD::showAD(true);
-    referenceSize_ = kBox;
     if (!contentLayer_.make() || !nextLayer_.make() || !topLayer_.make()) return false;
     RVUtilities::scaleLayerToLeftbottom(this, kBox);
     RVUtilities::scaleLayerToMiddleBottom(contentLayer_.get(), kBox);

@@ -44,7 +44,6 @@ IM_SelectModleScene* IM_SelectModleScene::create() {
 bool IM_SelectModleScene::init() {
     if (!RVKeyPadScence::init()) return false;
     PXAD::showAD(true);
-    referenceSize_ = kBox;
     if (!contentLayer_.make() || !nextLayer_.make() || !topLayer_.make() || !backLayer_.make()) return false;
     RVUtilities::scaleLayerToLeftbottom(this, kBox);
     RVUtilities::scaleLayerToMiddleBottom(contentLayer_.get(), kBox);

@@ -57,7 +57,6 @@ SM_SelectMaterial* SM_SelectMaterial::create() {
 bool SM_SelectMaterial::init() {
     if (!RVKeyPadScence::init()) return false;
     PXAD::showAD(true);
-    referenceSize_ = kBox;
     if (!navigationLayer_.make()) return false;
     RVUtilities::scaleLayerToLeftTop(this, kBox);
     RVUtilities::scaleLayerToRightbottom(navigationLayer_.get(), kBox);

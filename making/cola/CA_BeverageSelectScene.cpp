@@ -74,7 +74,6 @@ CA_BeverageSelectScene* CA_BeverageSelectScene::create() {
 bool CA_BeverageSelectScene::init() {
     if (!RVKeyPadScence::init()) return false;
     PXAD::showAD(false);
-    referenceSize_ = kBox;
     RVUtilities::scaleLayerToLeftbottom(this, kBox);
     glassIndex = GameSharedService::getGameInstance()->colaGlassIndex;
     // A glass never picked shows the first one.

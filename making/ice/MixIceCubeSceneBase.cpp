@@ -51,7 +51,6 @@ Scene* MixIceCubeSceneBase::assemble(Scene* scene, MixIceCubeSceneBase* layer) {
 bool MixIceCubeSceneBase::init() {
     if (!RVKeyPadScence::init()) return false;
     PXAD::showAD(true);
-    referenceSize_ = kBox;
     RVUtilities::scaleLayerToLeftbottom(this, kBox);
     if (!top_.make() || !prop_.make() || !menu_.make() || !button_.make()) return false;
     RVUtilities::scaleLayerToMiddleTop(top_.get(), kBox);

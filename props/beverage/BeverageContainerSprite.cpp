@@ -38,7 +38,10 @@ bool BeverageContainerSprite::init() {
 void BeverageContainerSprite::onEnter() {
     Node::onEnter();
     isFillPaused = false;
-    drinkingActionStatus = false;
+    // A glass half drunk keeps its pause when it comes back on stage (the
+    // studio borrows the display's drink): otherwise it would sink, and
+    // report itself empty, with no finger down.
+    if (!isScheduled(kDrinkKey)) drinkingActionStatus = false;
     fillCounter = 0;
     isStopForHalf = false;
     isHalfPausePending = true;

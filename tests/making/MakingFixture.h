@@ -24,11 +24,17 @@ namespace making_test {
 struct BannerShell : bridge::ShellBridge {
     int* shown;
     explicit BannerShell(int* s) : shown(s) {}
-    void callVoid(const char*, const char*) override {}
-    void callBool(const char* method, const char*, bool value) override {
-        if (std::string(method) == "showAD") *shown = value ? 1 : 0;
-    }
-    void callString(const char*, const char*, const std::string&) override {}
+    void loadBanner() override {}
+    void showBanner(bool value) override { *shown = value ? 1 : 0; }
+    void moveBannerDown() override {}
+    void moveBannerUp() override {}
+    void loadInterstitial() override {}
+    void showExitDialog() override {}
+    void saveScreenshot(const std::string&) override {}
+    void saveToAlbum(const std::string&) override {}
+    void mailPicture(const std::string&) override {}
+    void showBusyIndicator() override {}
+    void hideBusyIndicator() override {}
 };
 
 // The game's pictures (LS_RESOURCE_DIR) without a GL context, on the fixed

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "shell/layout/DesignSize.h"
 
 #include <cstdio>
 
@@ -76,11 +77,10 @@ Scene* SceneExit::build(const std::string& name, const HandOver& handOver) {
 
 bool ChoiceSceneLayers::make() {
     if (!button.make() || !content.make() || !top.make() || !navigation.make()) return false;
-    const Size box(320, 480);
-    RVUtilities::scaleLayerToLeftbottom(button.get(), box);
-    RVUtilities::scaleLayerToLeftbottom(content.get(), box);
-    RVUtilities::scaleLayerToMiddleTop(top.get(), box);
-    RVUtilities::scaleLayerToLeftbottom(navigation.get(), box);
+    RVUtilities::scaleLayerToLeftbottom(button.get(), kDesignSize);
+    RVUtilities::scaleLayerToLeftbottom(content.get(), kDesignSize);
+    RVUtilities::scaleLayerToMiddleTop(top.get(), kDesignSize);
+    RVUtilities::scaleLayerToLeftbottom(navigation.get(), kDesignSize);
     return true;
 }
 

@@ -57,7 +57,7 @@ private:
 };
 
 // The extra layers of the glass and straw scenes, each pinned for the
-// 320 × 480 box: buttons, content and navigation at the bottom left, the
+// design box: buttons, content and navigation at the bottom left, the
 // advert bar at the top centre.
 struct ChoiceSceneLayers {
     HeldLayer button, content, top, navigation;
