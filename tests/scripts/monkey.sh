@@ -34,7 +34,9 @@ for seed in "${seeds[@]}"; do
   [ -z "$odd" ] || { echo "seed $seed: on stderr:"; echo "$odd" | head -20; status=1; }
   grep '^monkey stuck' "out$seed.txt" | sed "s/^/seed $seed: /"
 done
-cmp -s "out${seeds[0]}.txt" outagain.txt || { echo "seed ${seeds[0]} played differently the second time"; status=1; }
+# The writable folder's path is the only difference allowed.
+same() { sed "s|$work/w[a-z0-9]*/|W/|g" "$1"; }
+cmp -s <(same "out${seeds[0]}.txt") <(same outagain.txt) || { echo "seed ${seeds[0]} played differently the second time"; status=1; }
 
 "$game" --headless --scene "-" 2>&1 | sed -n 's/.*; scenes: //p' | tr ' ' '\n' | sort -u >registered.txt
 cat out*.txt | sed -n 's/^monkey scene //p' | sort -u >seen.txt

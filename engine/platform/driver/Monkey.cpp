@@ -57,24 +57,28 @@ Monkey::Event Monkey::pickEvent() {
     return Event::Wait;
 }
 
-const TouchTarget* Monkey::pickTarget(bool preferButtons) {
+const TouchTarget* Monkey::pickTarget(Aim aim) {
     if (targets_.empty()) return nullptr;
-    auto weight = [&](TouchTarget::Kind k) {
-        switch (k) {
-        case TouchTarget::Kind::Button: return preferButtons ? 8 : 3;
-        case TouchTarget::Kind::Prop: return preferButtons ? 3 : 8;
-        case TouchTarget::Kind::Surface: return 1;
-        case TouchTarget::Kind::Picture: return 1;
-        }
-        return 1;
-    };
+    // A kind first, then one of its targets: forty bubbles must not
+    // outweigh the one scoop. Weights by kind {button, prop, surface,
+    // picture}: things are picked up from props and put down on pictures
+    // (a glass, a machine).
+    static const int weights[3][4] = {{8, 3, 1, 1}, {2, 8, 1, 1}, {1, 2, 1, 4}};
+    int count[4] = {0, 0, 0, 0};
+    for (const auto& t : targets_) ++count[int(t.kind)];
     int total = 0;
-    for (const auto& t : targets_) total += weight(t.kind);
+    for (int k = 0; k < 4; ++k)
+        if (count[k] > 0) total += weights[int(aim)][k];
     int pick = random(0, total - 1);
-    for (const auto& t : targets_) {
-        if (pick < weight(t.kind)) return &t;
-        pick -= weight(t.kind);
+    int kind = 0;
+    for (; kind < 4; ++kind) {
+        if (count[kind] == 0) continue;
+        if (pick < weights[int(aim)][kind]) break;
+        pick -= weights[int(aim)][kind];
     }
+    int nth = random(0, count[kind] - 1);
+    for (const auto& t : targets_)
+        if (int(t.kind) == kind && nth-- == 0) return &t;
     return &targets_.back();
 }
 
@@ -89,7 +93,7 @@ Vec2 Monkey::pointOn(const TouchTarget& t) {
 Vec2 Monkey::anywhere() { return Vec2(random(0.0f, window_.width - 1), random(0.0f, window_.height - 1)); }
 
 Vec2 Monkey::somewhereToTouch() {
-    const TouchTarget* t = pickTarget(true);
+    const TouchTarget* t = pickTarget(Aim::Press);
     return t ? pointOn(*t) : anywhere();
 }
 
@@ -117,9 +121,9 @@ void Monkey::play(Event e) {
         break;
     }
     case Event::Drag: {
-        const TouchTarget* from = pickTarget(false);
+        const TouchTarget* from = pickTarget(Aim::PickUp);
         const Vec2 a = from ? pointOn(*from) : anywhere();
-        const TouchTarget* to = chance(0.7) ? pickTarget(true) : nullptr;
+        const TouchTarget* to = chance(0.7) ? pickTarget(Aim::PutDown) : nullptr;
         const Vec2 b = to ? pointOn(*to) : anywhere();
         const int steps = random(3, 30);
         touches.touchDown(kFinger, a);

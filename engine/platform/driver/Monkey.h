@@ -52,7 +52,10 @@ private:
     Vec2 pointOn(const TouchTarget& t);
     Vec2 anywhere();
     Vec2 somewhereToTouch(); // on or near a target, or anywhere
-    const TouchTarget* pickTarget(bool preferButtons);
+    // What the finger is after: something to press, something to pick up,
+    // a place to put it down.
+    enum class Aim { Press, PickUp, PutDown };
+    const TouchTarget* pickTarget(Aim aim);
     void noteScene();
     void jumpIfStuck();
     std::string leastVisitedScene();
