@@ -317,6 +317,7 @@ void OrnamentSceneBase::fillHandOver(HandOver& handOver) {
 }
 
 void OrnamentSceneBase::swapToNextScene(MenuItem*) {
+    if (exit_.hasLeft()) return;
     SceneKit::playSubButton();
     if (member_.stopBubbles)
         if (auto* glass = dynamic_cast<BeverageContainerSprite*>(beverageContainer)) glass->stopAllBubbleFloatAction();
@@ -340,6 +341,6 @@ void OrnamentSceneBase::swapToNextScene(MenuItem*) {
     HandOver handOver;
     fillHandOver(handOver);
     // Until the chain's next scene exists the player stays here.
-    if (Scene* next = SceneRegistry::build(Chains::next(member_.sceneName), handOver))
+    if (Scene* next = exit_.build(Chains::next(member_.sceneName), handOver))
         SceneKit::slideInFromRight(next, member_.nextSeconds);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "choice/widgets/grid/RVScrollViewDelegate.h"
+#include "choice/widgets/kit/ChoiceKit.h"
 #include "props/touchable/KWTouchableSprite.h"
 #include "decoration/family/OrnamentSceneMember.h"
 #include "shell/navigation/HandOver.h"
@@ -143,4 +144,7 @@ protected:
 
 private:
     const OrnamentCategory* category(int number) const;
+
+    // Next pressed twice stamps and hands on once.
+    ChoiceKit::SceneExit exit_;
 };

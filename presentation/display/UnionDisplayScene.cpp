@@ -270,6 +270,7 @@ void UnionDisplayScene::screenshotsClickCallBack(MenuItem*) { DisplayPictures::s
 std::string UnionDisplayScene::getPicturePath() const { return DisplayPictures::getPicturePath(); }
 
 void UnionDisplayScene::replayClickCallBack(MenuItem*) {
+    if (exit_.hasLeft() || studioOpen_) return;
     auto& audio = AudioEngine::instance();
     if (emptySoundId) audio.stopEffect(emptySoundId);
     if (drinkSoundId) audio.stopEffect(drinkSoundId);
@@ -277,12 +278,13 @@ void UnionDisplayScene::replayClickCallBack(MenuItem*) {
     fingers_.clear();
     SceneKit::playMainButton();
     GameSharedService::getGameInstance()->resetForNewDrink();
-    SceneKit::fadeTo(SceneRegistry::build(Chains::kStartScene), 1.0f);
+    SceneKit::fadeTo(exit_.build(Chains::kStartScene), 1.0f);
 }
 
 Scene* UnionDisplayScene::makeStudioScene() { return ZarvelDraw::DrawScene::scene(this); }
 
 void UnionDisplayScene::clickDrawButton(MenuItem*) {
+    if (exit_.hasLeft() || studioOpen_) return;
     SceneKit::playMainButton();
     Scene* studio = makeStudioScene();
     if (!studio) {
@@ -291,6 +293,7 @@ void UnionDisplayScene::clickDrawButton(MenuItem*) {
         return;
     }
     disappearAllButtons();
+    studioOpen_ = true;
     Director::instance().pushScene(studio);
     PXSpread::saveDrawEvent();
 }
@@ -309,6 +312,7 @@ Node* UnionDisplayScene::backgroundNode(Layer*) {
 Node* UnionDisplayScene::coverDoodleNode(Layer*) { return doodleNode.get(); }
 
 void UnionDisplayScene::didDoodleFinish(Node* node, Node* doodle) {
+    studioOpen_ = false;
     if (!node) return;
     RefPtr<Node> keep(node);
     // Back behind everything in the scene; it keeps its z-order.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "choice/widgets/kit/ChoiceKit.h"
 #include "draw/DrawSceneDelegate.h"
 #include "engine/base/Ref.h"
 #include "presentation/display/SurfaceSink.h"
@@ -134,4 +135,8 @@ private:
     bool emptySounding_ = false; // the empty sound is running
     SurfaceSink surfaceSink_;    // hot coffee
     eng::Vec2 shareIn_;          // where the share row comes to rest
+    ChoiceKit::SceneExit exit_;  // home pressed twice goes home once
+    // The studio is over this scene, or asked for in this frame: home and
+    // draw pressed together do one of the two.
+    bool studioOpen_ = false;
 };
