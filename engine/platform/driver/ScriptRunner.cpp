@@ -81,17 +81,17 @@ int ScriptRunner::run(const std::vector<script::Command>& commands) {
         case Op::Down:
             if (!resolve(c.from, a, c.line)) return 1;
             touches.touchDown(finger, a);
-            frames(1);
+            if (!c.sameFrame) frames(1);
             break;
         case Op::Move:
             if (!resolve(c.from, a, c.line)) return 1;
             touches.touchMove(finger, a);
-            frames(1);
+            if (!c.sameFrame) frames(1);
             break;
         case Op::Up:
             if (!resolve(c.from, a, c.line)) return 1;
             touches.touchUp(finger, a);
-            frames(1);
+            if (!c.sameFrame) frames(1);
             break;
         case Op::Drag: {
             if (!resolve(c.from, a, c.line) || !resolve(c.to, b, c.line)) return 1;
