@@ -16,6 +16,9 @@ constexpr int kFinger = 0;     // taps and drags
 constexpr int kFirstCrowd = 1; // two or three fingers: ids 1..3
 constexpr float kNear = 8;     // points around a target that still count as near it
 constexpr int kMaxJumpFrames = 180;
+// Going back and forth between two scenes is stuck after this many times
+// the patience for one scene.
+constexpr long kLoopPatience = 4;
 
 struct Weighted {
     int weight;
@@ -200,6 +203,10 @@ void Monkey::play(Event e) {
 void Monkey::noteScene() {
     const std::string now = host_.sceneName ? host_.sceneName() : std::string();
     if (now != scene_) {
+        // Back and forth between two scenes (a scene and the one its back
+        // button leads to) is going nowhere too.
+        if (now != previous_) betweenTwo_ = 0;
+        previous_ = scene_;
         scene_ = now;
         sinceChange_ = 0;
         seen_.insert(now);
@@ -217,7 +224,7 @@ std::string Monkey::leastVisitedScene() {
     long fewest = -1;
     std::vector<std::string> best;
     for (const auto& name : names) {
-        if (name == scene_) continue;
+        if (name == scene_ || (betweenTwo_ >= kLoopPatience * options_.patience && name == previous_)) continue;
         auto it = std::find_if(visits_.begin(), visits_.end(), [&](const auto& v) { return v.first == name; });
         const long spent = it == visits_.end() ? 0 : it->second;
         if (fewest < 0 || spent < fewest) {
@@ -231,24 +238,30 @@ std::string Monkey::leastVisitedScene() {
 }
 
 void Monkey::jumpIfStuck() {
-    if (sinceChange_ < options_.patience || !host_.jumpTo) return;
-    const std::string stuckIn = scene_;
+    const bool oneScene = sinceChange_ >= options_.patience;
+    const bool twoScenes = betweenTwo_ >= kLoopPatience * options_.patience;
+    if ((!oneScene && !twoScenes) || !host_.jumpTo) return;
+    const std::string stuckIn = oneScene ? scene_ : scene_ + " and " + previous_;
+    const long events = oneScene ? sinceChange_ : betweenTwo_;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const std::string next = leastVisitedScene();
         if (next.empty()) return;
-        out_ << "monkey stuck in " << stuckIn << " for " << sinceChange_ << " events; jumping to " << next << std::endl;
+        out_ << "monkey stuck in " << stuckIn << " for " << events << " events; jumping to " << next << std::endl;
         // No finger stays down across the jump.
         TouchDispatcher::instance().cancelAll();
         if (!host_.jumpTo(next)) {
             out_ << "monkey could not open " << next << std::endl;
             // Counted as visited so that the next try picks another.
-            visits_.emplace_back(next, options_.patience);
+            auto it = std::find_if(visits_.begin(), visits_.end(), [&](const auto& v) { return v.first == next; });
+            if (it == visits_.end()) visits_.emplace_back(next, options_.patience);
+            else it->second += options_.patience;
             continue;
         }
         for (int f = 0; f < kMaxJumpFrames && host_.sceneName() != next; ++f) frames(1);
         break;
     }
     sinceChange_ = 0;
+    betweenTwo_ = 0;
 }
 
 int Monkey::run() {
@@ -261,6 +274,7 @@ int Monkey::run() {
         targets_ = findTouchTargets(root, window_);
         play(pickEvent());
         ++sinceChange_;
+        ++betweenTwo_;
         noteScene();
         jumpIfStuck();
     }

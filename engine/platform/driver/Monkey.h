@@ -29,7 +29,8 @@ struct MonkeyOptions {
     long events = 0;
     std::uint64_t seed = 0;
     // Events without a change of scene after which the monkey is stuck
-    // and jumps elsewhere.
+    // and jumps elsewhere (four times as many going back and forth between
+    // two scenes).
     long patience = 250;
 };
 
@@ -70,8 +71,9 @@ private:
     std::mt19937_64 rng_;
     Size window_;
     std::vector<TouchTarget> targets_;
-    std::string scene_;
+    std::string scene_, previous_;
     long sinceChange_ = 0;
+    long betweenTwo_ = 0; // events spent going between scene_ and previous_
     std::set<std::string> seen_;
     std::vector<std::pair<std::string, long>> visits_; // events spent per scene
 };
