@@ -15,7 +15,6 @@
 #include "shell/layout/RVBgLayer.h"
 #include "shell/layout/RVUtilities.h"
 #include "shell/navigation/Chains.h"
-#include "shell/navigation/SceneRegistry.h"
 #include "shell/scene/SceneKit.h"
 
 #include <algorithm>
@@ -317,6 +316,8 @@ void OrnamentSceneBase::fillHandOver(HandOver& handOver) {
 }
 
 void OrnamentSceneBase::swapToNextScene(MenuItem*) {
+    // A second press (or one in the same frame) would hand the same layers
+    // to a second scene and take them from the first.
     if (exit_.hasLeft()) return;
     SceneKit::playSubButton();
     if (member_.stopBubbles)

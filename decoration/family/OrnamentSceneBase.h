@@ -141,10 +141,8 @@ protected:
     eng::Size cellSize{80, 80};
     std::string cellIconFormat;
     int cellTagBase = 10000;
+    ChoiceKit::SceneExit exit_;
 
 private:
     const OrnamentCategory* category(int number) const;
-
-    // Next pressed twice stamps and hands on once.
-    ChoiceKit::SceneExit exit_;
 };
