@@ -4,39 +4,10 @@
 #include "engine/platform/DesktopRunner.h"
 #include "engine/platform/LaunchOptions.h"
 #include "shell/AppDelegate.h"
-#include "shell/GameSharedService.h"
 #include "shell/navigation/SceneRegistry.h"
+#include "shell/state/SharedStateFields.h"
 
 #include <iostream>
-
-namespace {
-
-std::vector<std::pair<std::string, std::string>> sharedState() {
-    GameSharedService* s = GameSharedService::getGameInstance();
-    auto n = [](int v) { return std::to_string(v); };
-    auto b = [](bool v) { return std::string(v ? "true" : "false"); };
-    auto node = [](const void* p) { return std::string(p ? "set" : "none"); };
-    return {
-        {"creamContainerIndex", n(s->creamContainerIndex)},
-        {"creamFlavourIndex", n(s->creamFlavourIndex)},
-        {"coffeeKind", n(s->coffeeKind)},
-        {"coffeeTemperature", n(s->coffeeTemperature)},
-        {"smoothieFlavour", n(s->smoothieFlavour)},
-        {"smoothieCupIndex", n(s->smoothieCupIndex)},
-        {"smoothieDrinkImage", node(s->smoothieDrinkImage)},
-        {"colaGlassIndex", n(s->colaGlassIndex)},
-        {"drinkImage", node(s->drinkImage)},
-        {"juiceGlassIndex", n(s->juiceGlassIndex)},
-        {"juiceDrinkImage", node(s->juiceDrinkImage)},
-        {"iceMouldIndex", n(s->iceMouldIndex)},
-        {"iceStickIndex", n(s->iceStickIndex)},
-        {"isFirstShow", b(s->isFirstShow)},
-        {"isMusicOn", b(s->isMusicOn)},
-        {"drinkKind", n(s->drinkKind)},
-    };
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -56,12 +27,21 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Before the first scene is built, so that a launch builder sees them.
+    for (const auto& [field, value] : options->states) {
+        std::string why;
+        if (!SharedStateFields::set(field, value, why)) {
+            std::cerr << "bad --state " << field << "=" << value << " (" << why << ")" << std::endl;
+            return 2;
+        }
+    }
+
     AppDelegate app;
     app.initInstance();
     if (!options->scene.empty()) app.setFirstSceneName(options->scene.c_str());
 
     eng::RunHooks hooks;
-    hooks.state = sharedState;
+    hooks.state = SharedStateFields::list;
     hooks.beforeLaunch = [&] { desktop::installDesktopShell(*options); };
     return eng::runDesktop(app, *options, hooks);
 }

@@ -1,3 +1,15 @@
+# ls_werror(TARGET...): with LS_WERROR on, a warning in the targets' own
+# sources fails the build. Every target built from the project's code
+# calls it: the modules and tests below, the program, the benchmarks, the
+# fuzz targets and the JVM harness.
+function(ls_werror)
+  if(LS_WERROR)
+    foreach(target ${ARGN})
+      target_compile_options(${target} PRIVATE -Werror)
+    endforeach()
+  endif()
+endfunction()
+
 # ls_module(NAME DIRS dir... [EXCLUDE dir...] [DEPS target...])
 # A static library made of every .cpp under the given folders, less the
 # excluded ones. A module whose folders hold no sources yet gets an empty
@@ -35,9 +47,7 @@ function(ls_module name)
     endif()
   endforeach()
   target_link_libraries(${name} PUBLIC ${link_deps})
-  if(LS_WERROR)
-    target_compile_options(${name} PRIVATE -Werror)
-  endif()
+  ls_werror(${name})
 
   set(own_deps)
   foreach(dep ${M_DEPS})
@@ -64,9 +74,7 @@ function(ls_test name)
   cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${T_SOURCES} "${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp")
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  if(LS_WERROR)
-    target_compile_options(${name} PRIVATE -Werror)
-  endif()
+  ls_werror(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
     # One variable only: a list would be split into separate properties.

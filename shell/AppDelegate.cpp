@@ -6,17 +6,19 @@
 #include "shell/navigation/Chains.h"
 #include "shell/navigation/SceneRegistry.h"
 #include "shell/bridge/PXJni.h"
+#include "shell/layout/DesignSize.h"
 
 bool AppDelegate::applicationDidFinishLaunching() {
     PXAD::loadAD();
     PXSpread::saveStartGameFlurryEvent();
     eng::FileUtils::instance().setPopupNotify(false);
 
-    // The design space is always 320 points wide; its height follows the
-    // screen's aspect, so nothing is cropped.
+    // The design space is always as wide as the design box; its height
+    // follows the screen's aspect, so nothing is cropped.
     auto& director = eng::Director::instance();
     eng::Size frame = director.getFrameSize();
-    director.setDesignResolutionSize(320, 320 * frame.height / frame.width, eng::ResolutionPolicy::NoBorder);
+    const float width = kDesignSize.width;
+    director.setDesignResolutionSize(width, width * frame.height / frame.width, eng::ResolutionPolicy::NoBorder);
     director.setDisplayStats(false);
     director.setAnimationInterval(0.016666666666666666);
 

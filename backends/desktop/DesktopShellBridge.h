@@ -11,8 +11,7 @@
 namespace desktop {
 
 // The Java shell's jobs done natively. Every call is announced first as
-// "bridge NAME ARGS"; a name or signature the Java shell would not have is
-// skipped as JNI would skip it.
+// "bridge NAME ARGS", NAME being the service's name in the Java shell.
 class DesktopShellBridge : public bridge::ShellBridge {
 public:
     struct Config {
@@ -24,18 +23,24 @@ public:
 
     explicit DesktopShellBridge(Config config);
 
-    void callVoid(const char* method, const char* signature) override;
-    void callBool(const char* method, const char* signature, bool value) override;
-    void callString(const char* method, const char* signature, const std::string& value) override;
+    void loadBanner() override;
+    void showBanner(bool shown) override;
+    void moveBannerDown() override;
+    void moveBannerUp() override;
+    void loadInterstitial() override;
+    void showExitDialog() override;
+    void saveScreenshot(const std::string& path) override;
+    void saveToAlbum(const std::string& path) override;
+    void mailPicture(const std::string& path) override;
+    void showBusyIndicator() override;
+    void hideBusyIndicator() override;
 
     const AdBanner& banner() const { return banner_; }
     const BusySpinner& spinner() const { return spinner_; }
     MailLauncher& mail() { return mail_; }
 
 private:
-    void announce(const std::string& line);
-    void saveToAlbum(const std::string& path);
-    void askExit();
+    void announce(const std::string& call);
 
     Config config_;
     AdBanner banner_;

@@ -19,7 +19,25 @@ namespace {
 bool clearLookupFailure(JNIEnv* env) { return clearPendingException(env, false); }
 // A shell method that throws is the shell's fault: keep its trace.
 void clearCallFailure(JNIEnv* env) { clearPendingException(env, true); }
+// The Java bridge class's methods: their signatures by argument.
+constexpr const char* kNoArgument = "()V";
+constexpr const char* kBoolArgument = "(Z)V";
+constexpr const char* kStringArgument = "(Ljava/lang/String;)V";
 } // namespace
+
+void JniShellBridge::loadBanner() { callVoid("loadAD", kNoArgument); }
+void JniShellBridge::showBanner(bool shown) { callBool("showAD", kBoolArgument, shown); }
+void JniShellBridge::moveBannerDown() { callVoid("moveAdDown", kNoArgument); }
+void JniShellBridge::moveBannerUp() { callVoid("moveAdTop", kNoArgument); }
+void JniShellBridge::loadInterstitial() { callVoid("loadChartBoost", kNoArgument); }
+void JniShellBridge::showExitDialog() { callVoid("showExitConfirmDlg", kNoArgument); }
+void JniShellBridge::saveScreenshot(const std::string& path) {
+    callString("saveScreenToTempFolder", kStringArgument, path);
+}
+void JniShellBridge::saveToAlbum(const std::string& path) { callString("saveToAlbumWithFile", kStringArgument, path); }
+void JniShellBridge::mailPicture(const std::string& path) { callString("shareByEmailWithFile", kStringArgument, path); }
+void JniShellBridge::showBusyIndicator() { callVoid("showLoadingIndicator", kNoArgument); }
+void JniShellBridge::hideBusyIndicator() { callVoid("hideLoadingIndicator", kNoArgument); }
 
 JniShellBridge::JniShellBridge(const char* className) : className_(className ? className : "") {
     if (JNIEnv* env = currentEnv()) shellClass(env);

@@ -10,10 +10,11 @@
 
 namespace jnibridge {
 
-// Forwards every bridge call to a static method of one Java class, by the
-// name and signature given. The class is held as a global reference and
-// method ids are cached; a missing class or method skips the call. No Java
-// exception outlives a call.
+// The shell's services as static methods of one Java class (the app's
+// bridge class, kShellClass): each typed call goes to its method by name
+// and signature. The class is held as a global reference and method ids
+// are cached; a missing class or method skips the call. No Java exception
+// outlives a call.
 class JniShellBridge : public bridge::ShellBridge {
 public:
     // Looks the class up now: on Android only a thread that came from Java
@@ -27,9 +28,23 @@ public:
     JniShellBridge(const JniShellBridge&) = delete;
     JniShellBridge& operator=(const JniShellBridge&) = delete;
 
-    void callVoid(const char* method, const char* signature) override;
-    void callBool(const char* method, const char* signature, bool value) override;
-    void callString(const char* method, const char* signature, const std::string& value) override;
+    void loadBanner() override;
+    void showBanner(bool shown) override;
+    void moveBannerDown() override;
+    void moveBannerUp() override;
+    void loadInterstitial() override;
+    void showExitDialog() override;
+    void saveScreenshot(const std::string& path) override;
+    void saveToAlbum(const std::string& path) override;
+    void mailPicture(const std::string& path) override;
+    void showBusyIndicator() override;
+    void hideBusyIndicator() override;
+
+    // One static method of the class by name and signature: "()V", "(Z)V"
+    // or "(Ljava/lang/String;)V".
+    void callVoid(const char* method, const char* signature);
+    void callBool(const char* method, const char* signature, bool value);
+    void callString(const char* method, const char* signature, const std::string& value);
 
     static constexpr const char* kShellClass = "com/littlesips/game/PXJni";
 

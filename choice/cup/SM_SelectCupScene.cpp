@@ -10,16 +10,13 @@
 #include "shell/navigation/Chains.h"
 #include "shell/navigation/SceneRegistry.h"
 #include "shell/bridge/PXJni.h"
+#include "shell/layout/DesignSize.h"
 #include "shell/layout/RVBgLayer.h"
 #include "shell/layout/RVUtilities.h"
 #include "shell/scene/SceneKit.h"
 
 using namespace eng;
 using SceneKit::at;
-
-namespace {
-const Size kBox(320, 480);
-}
 
 REGISTER_SCENE(SM_SelectCupScene, [](const HandOver&) { return SM_SelectCupScene::scene(); });
 Scene* SM_SelectCupScene::scene() {
@@ -41,11 +38,10 @@ bool SM_SelectCupScene::init() {
     if (!RVKeyPadScence::init()) return false;
     PXAD::showAD(true);
     pickedSprite = nullptr;
-    referenceSize_ = kBox;
-    RVUtilities::scaleLayerToLeftbottom(this, kBox);
+    RVUtilities::scaleLayerToLeftbottom(this, kDesignSize);
     if (!topLayer_.make() || !navigationLayer_.make()) return false;
-    RVUtilities::scaleLayerToLeftTop(topLayer_.get(), kBox);
-    RVUtilities::scaleLayerToRightbottom(navigationLayer_.get(), kBox);
+    RVUtilities::scaleLayerToLeftTop(topLayer_.get(), kDesignSize);
+    RVUtilities::scaleLayerToRightbottom(navigationLayer_.get(), kDesignSize);
 
     if (Menu* choice =
             ChoiceKit::makeChoiceButton("xzsl_bz_1.png", at(0.5f, 0.78f), [this](MenuItem* s) { CupClick(s); }))
@@ -88,5 +84,5 @@ void SM_SelectCupScene::menuCallBack(MenuItem* sender) {
 void SM_SelectCupScene::nextItemClick(MenuItem*) {
     SceneKit::playSubButton();
     // Until the filling scene exists the player stays here.
-    if (Scene* next = SceneRegistry::build(Chains::next("SM_SelectCupScene"))) SceneKit::slideInFromRight(next, 0.5f);
+    SceneKit::slideInFromRight(exit_.build(Chains::next("SM_SelectCupScene")), 0.5f);
 }

@@ -41,4 +41,5 @@ private:
     eng::Sprite* pickedSprite = nullptr;
     eng::MenuItem* nextItem = nullptr;
     HeldLayer topLayer_, navigationLayer_;
+    ChoiceKit::SceneExit exit_;
 };

@@ -9,16 +9,13 @@
 #include "shell/navigation/Chains.h"
 #include "shell/navigation/SceneRegistry.h"
 #include "shell/bridge/PXJni.h"
+#include "shell/layout/DesignSize.h"
 #include "shell/layout/RVBgLayer.h"
 #include "shell/layout/RVUtilities.h"
 #include "shell/scene/SceneKit.h"
 
 using namespace eng;
 using SceneKit::at;
-
-namespace {
-const Size kBox(320, 480);
-}
 
 Scene* GlassSelectSceneBase::assemble(Scene* scene, GlassSelectSceneBase* layer) {
     if (!scene || !layer) return scene;
@@ -32,8 +29,7 @@ bool GlassSelectSceneBase::init() {
     if (!RVKeyPadScence::init()) return false;
     PXAD::showAD(true);
     pickedSprite = nullptr;
-    referenceSize_ = kBox;
-    RVUtilities::scaleLayerToLeftbottom(this, kBox);
+    RVUtilities::scaleLayerToLeftbottom(this, kDesignSize);
     if (!layers_.make()) return false;
 
     if (Menu* choice = ChoiceKit::makeChoiceButton(member_.label, at(0.5f, 0.8f),
@@ -85,10 +81,10 @@ void GlassSelectSceneBase::selectCellInScrollItemMenuCallFunc(MenuItem* sender) 
 void GlassSelectSceneBase::swapToNextScene(MenuItem*) {
     SceneKit::playSubButton();
     // Until the chain's next scene exists the player stays here.
-    if (Scene* next = SceneRegistry::build(Chains::next(member_.sceneName))) SceneKit::slideInFromRight(next, member_.nextSeconds);
+    SceneKit::slideInFromRight(exit_.build(Chains::next(member_.sceneName)), member_.nextSeconds);
 }
 
 void GlassSelectSceneBase::swapToBackScene(MenuItem*) {
     SceneKit::playSubButton();
-    SceneKit::slideInFromLeft(SceneRegistry::build(Chains::kStartScene), 0.3f);
+    SceneKit::slideInFromLeft(exit_.build(Chains::kStartScene), 0.3f);
 }

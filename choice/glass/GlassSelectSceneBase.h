@@ -57,4 +57,5 @@ protected:
 private:
     const GlassSceneMember member_;
     ChoiceKit::ChoiceSceneLayers layers_;
+    ChoiceKit::SceneExit exit_;
 };

@@ -9,16 +9,13 @@
 #include "shell/navigation/Chains.h"
 #include "shell/navigation/SceneRegistry.h"
 #include "shell/bridge/PXJni.h"
+#include "shell/layout/DesignSize.h"
 #include "shell/layout/RVBgLayer.h"
 #include "shell/layout/RVUtilities.h"
 #include "shell/scene/SceneKit.h"
 
 using namespace eng;
 using SceneKit::at;
-
-namespace {
-const Size kBox(320, 480);
-}
 
 Scene* StrawSelectSceneBase::assemble(Scene* scene, StrawSelectSceneBase* layer, Node* background, Node* lower,
                                       Node* upper) {
@@ -41,8 +38,7 @@ bool StrawSelectSceneBase::init() {
     if (!RVKeyPadScence::init()) return false;
     PXAD::showAD(true);
     pickedSprite = nullptr;
-    referenceSize_ = kBox;
-    RVUtilities::scaleLayerToLeftbottom(this, kBox);
+    RVUtilities::scaleLayerToLeftbottom(this, kDesignSize);
     if (!layers_.make()) return false;
 
     takeDrink();
@@ -121,6 +117,5 @@ void StrawSelectSceneBase::swapToNextScene(MenuItem*) {
     handOver.background = backgroundLayer.get();
     handOver.lower = lowerLayer.get();
     handOver.upper = upperLayer.get();
-    if (Scene* next = SceneRegistry::build(Chains::next(member_.sceneName), handOver))
-        SceneKit::slideInFromRight(next, 0.3f);
+    if (Scene* next = exit_.build(Chains::next(member_.sceneName), handOver)) SceneKit::slideInFromRight(next, 0.3f);
 }

@@ -73,4 +73,5 @@ private:
 
     const StrawSceneMember member_;
     ChoiceKit::ChoiceSceneLayers layers_;
+    ChoiceKit::SceneExit exit_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/FrameClock.h"
 #include "engine/base/MainLoopQueue.h"
 #include "engine/director/Transition.h"
 #include "engine/input/TouchDispatcher.h"
@@ -136,6 +137,8 @@ void Director::setNextScene() {
 
 void Director::tick(float dt) {
     if (!animating_) return;
+    FrameClock& clock = FrameClock::instance();
+    clock.beginFrame();
     MainLoopQueue::instance().runPending();
     ActionManager::instance().update(dt);
     Scheduler::instance().update(dt);
@@ -144,6 +147,7 @@ void Director::tick(float dt) {
     ++frames_;
     totalTime_ += dt;
     AutoreleasePool::instance().drain();
+    clock.endFrame();
 }
 
 void Director::end() {

@@ -16,7 +16,7 @@ enum class ResolutionPolicy { NoBorder, ShowAll, ExactFit };
 // Runs one scene at a time, with a stack for push and pop. A frame is
 // tick(dt): posted main-loop work, the scheduler (and so every action),
 // the scene switch requested during the frame, drawing when a renderer is
-// attached, then the autorelease pool is drained.
+// attached, then the autorelease pool is drained. FrameClock times it.
 // While a transition runs, replace, push and pop wait until it has handed
 // over to its incoming scene, then apply in the order they were asked for.
 class Director {

@@ -24,7 +24,6 @@ private:
     void dispatch(bool back);
     std::vector<KeypadDelegate*> delegates_;
     int depth_ = 0;
-    bool dirty_ = false;
 };
 
 } // namespace eng

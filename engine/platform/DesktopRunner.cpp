@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/FrameClock.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/platform/Application.h"
@@ -76,13 +77,17 @@ int runHeadless(const std::vector<script::Command>& commands, const RunHooks& ho
     host.state = hooks.state;
     host.sceneName = mainLayerName;
     host.searchRoot = [] { return static_cast<Node*>(visibleScene()); };
+    host.lastFrame = [&renderer] {
+        const RenderStats drawn = renderer.lastFrameStats();
+        return FrameSample{FrameClock::instance().lastFrameMilliseconds(), drawn.drawCalls, drawn.quads};
+    };
     ScriptRunner runner(std::move(host), std::cout, std::cerr);
     return runner.run(commands);
 }
 
 int runWindow(Application& app, GLContext& context, Renderer& renderer, const LaunchOptions& o) {
     WindowInput input;
-    // --stats: frame time and draw calls over the top-left of the scene.
+    // --stats: frame time, its CPU part and draw calls over the top-left of the scene.
     Label* stats = nullptr;
     if (o.stats && platform::overlay()) {
         stats = Label::create("", "Aria", 11);
@@ -125,9 +130,10 @@ int runWindow(Application& app, GLContext& context, Renderer& renderer, const La
         context.swapBuffers();
         if (stats) {
             auto s = renderer.lastFrameStats();
-            char text[96];
-            SDL_snprintf(text, sizeof text, "%.2f ms  %u draw calls  %u quads", renderer.lastFrameMilliseconds(),
-                         s.drawCalls, s.quads);
+            char text[128];
+            SDL_snprintf(text, sizeof text, "%.2f ms  cpu %.2f ms  %u draw calls  %u quads",
+                         renderer.lastFrameMilliseconds(), FrameClock::instance().lastFrameMilliseconds(), s.drawCalls,
+                         s.quads);
             stats->setString(text);
             stats->setPosition(4, Director::instance().getWinSize().height - 2);
         }

@@ -23,7 +23,8 @@ bool parseSize(const std::string& text, int& w, int& h) {
 const char* launchUsage() {
     return "usage: littlesips [--headless] [--size WxH] [--script FILE] [--writable DIR]\n"
            "                  [--resources DIR] [--lang en|jp] [--scene NAME]\n"
-           "                  [--setting KEY=VALUE]... [--stats] [--no-ad-frame]\n";
+           "                  [--setting KEY=VALUE]... [--state FIELD=VALUE]... [--stats]\n"
+           "                  [--no-ad-frame]\n";
 }
 
 std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& args, std::string& error) {
@@ -77,6 +78,14 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             o.settings.emplace_back(v.substr(0, eq), n);
+        } else if (a == "--state") {
+            if (!value(v)) return std::nullopt;
+            auto eq = v.find('=');
+            if (eq == std::string::npos || eq == 0 || eq + 1 == v.size()) {
+                error = "bad --state " + v + " (expected FIELD=VALUE)";
+                return std::nullopt;
+            }
+            o.states.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else {
             error = "unknown argument " + a;
             return std::nullopt;

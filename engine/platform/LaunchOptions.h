@@ -17,8 +17,11 @@ struct LaunchOptions {
     std::string language;                              // --lang en|jp
     std::string scene;                                 // --scene NAME
     std::vector<std::pair<std::string, int>> settings; // --setting KEY=VALUE
-    bool stats = false;                                // --stats
-    bool noAdFrame = false;                            // --no-ad-frame
+    // --state FIELD=VALUE, in order; only split here: the game knows its
+    // fields and checks names and values before anything starts.
+    std::vector<std::pair<std::string, std::string>> states;
+    bool stats = false;     // --stats
+    bool noAdFrame = false; // --no-ad-frame
     bool help = false;
 };
 

@@ -20,10 +20,11 @@ constexpr float kMaxSidePoints = 4096;
 }
 
 RenderTexture* RenderTexture::create(float width, float height, bool withStencil) {
-    return createWithInit(new RenderTexture(), [&](RenderTexture* rt) { return rt->init(width, height, withStencil); });
+    return createWithInit(new RenderTexture(),
+                          [&](RenderTexture* rt) { return rt->initWithSize(width, height, withStencil); });
 }
 
-bool RenderTexture::init(float width, float height, bool withStencil) {
+bool RenderTexture::initWithSize(float width, float height, bool withStencil) {
     if (!Node::init()) return false;
     if (!(width > 0 && height > 0 && width <= kMaxSidePoints && height <= kMaxSidePoints)) return false;
     pixelsWide_ = static_cast<int>(std::ceil(width * kContentScale));

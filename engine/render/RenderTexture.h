@@ -61,7 +61,7 @@ protected:
     RenderTexture() = default;
 
 private:
-    bool init(float width, float height, bool withStencil);
+    bool initWithSize(float width, float height, bool withStencil);
     bool createFramebuffer(bool withStencil);
     Renderer* renderer() const;
     // Forgets a begin whose target the renderer has closed (a frame ended

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/base/FrameClock.h"
 #include "engine/director/Director.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/render/GLContextPresence.h"
@@ -358,6 +359,8 @@ void Renderer::applyClipContentTest() {
 
 Image Renderer::readPixels(int x, int y, int w, int h) {
     flush();
+    // Waiting for the GPU is not the frame's own work.
+    FrameClock::Pause waiting;
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + w, current_.pixelsWide), y1 = std::min(y + h, current_.pixelsHigh);
     if (x1 <= x0 || y1 <= y0) return {};
@@ -396,6 +399,8 @@ void Renderer::requestScreenshot(const std::string& path, std::function<void(boo
 
 void Renderer::runPendingScreenshot() {
     if (screenshotPath_.empty()) return;
+    // The read-back and the file write are not the frame's own work.
+    FrameClock::Pause saving;
     const std::string path = std::move(screenshotPath_);
     screenshotPath_.clear();
     auto done = std::move(screenshotDone_);

@@ -1,7 +1,7 @@
 #include "engine/ui/Control.h"
 
+#include "engine/scene/Visibility.h"
 #include "engine/ui/KeepAlive.h"
-#include "engine/ui/Visibility.h"
 
 namespace eng {
 
@@ -75,6 +75,6 @@ bool Control::isTouchInside(Touch* touch) const {
 
 Vec2 Control::getTouchLocation(Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
 
-bool Control::hasVisibleParents() const { return ui::visibleWithAncestors(getParent()); }
+bool Control::hasVisibleParents() const { return visibleWithAncestors(getParent()); }
 
 } // namespace eng

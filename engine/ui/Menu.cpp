@@ -1,8 +1,8 @@
 #include "engine/ui/Menu.h"
 
 #include "engine/director/Director.h"
+#include "engine/scene/Visibility.h"
 #include "engine/ui/KeepAlive.h"
-#include "engine/ui/Visibility.h"
 
 namespace eng {
 
@@ -78,7 +78,7 @@ void Menu::select(MenuItem* item) {
 }
 
 bool Menu::touchBegan(Touch* touch) {
-    if (tracking_ || !enabled_ || !ui::visibleWithAncestors(this)) return false;
+    if (tracking_ || !enabled_ || !visibleWithAncestors(this)) return false;
     MenuItem* item = itemForTouch(touch);
     if (!item) return false;
     tracking_ = true;

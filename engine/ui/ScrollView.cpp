@@ -5,7 +5,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Visibility.h"
+#include "engine/scene/Visibility.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,7 +129,7 @@ void ScrollView::didScroll() {
 }
 
 bool ScrollView::touchBegan(Touch* touch) {
-    if (touchId_ != kNoTouch || !container_ || !ui::visibleWithAncestors(this)) return false;
+    if (touchId_ != kNoTouch || !container_ || !visibleWithAncestors(this)) return false;
     if (!getViewRect().containsPoint(touch->getLocation())) return false;
     touchId_ = touch->getID();
     touchPoint_ = convertToNodeSpace(touch->getLocation());

@@ -6,6 +6,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "shell/bridge/PXJni.h"
+#include "shell/layout/DesignSize.h"
 #include "shell/layout/RVBgLayer.h"
 #include "shell/layout/RVUtilities.h"
 #include "shell/navigation/Chains.h"
@@ -14,18 +15,13 @@
 
 using namespace eng;
 
-namespace {
-const Size kBox(320, 480);
-}
-
 bool IcePopMachineScene::init() {
     if (!RVKeyPadScence::init()) return false;
     PXAD::showAD(true);
-    referenceSize_ = kBox;
     if (!bottomLayer_.make() || !buttonLayer_.make() || !topLayer_.make()) return false;
-    RVUtilities::scaleLayerToMiddleBottom(bottomLayer_.get(), kBox);
-    RVUtilities::scaleLayerToRightbottom(buttonLayer_.get(), kBox);
-    RVUtilities::scaleLayerToMiddleTop(topLayer_.get(), kBox);
+    RVUtilities::scaleLayerToMiddleBottom(bottomLayer_.get(), kDesignSize);
+    RVUtilities::scaleLayerToRightbottom(buttonLayer_.get(), kDesignSize);
+    RVUtilities::scaleLayerToMiddleTop(topLayer_.get(), kDesignSize);
     RVUtilities::addAdvert(topLayer_.get());
     return true;
 }

@@ -15,7 +15,7 @@ class Scene;
 class RVBgLayer;
 
 // What the ice-pop maker and the freezer have in common: three working
-// layers of the 320 × 480 box (bottom, buttons, top with the advert frame),
+// layers of the design box (bottom, buttons, top with the advert frame),
 // the mould the scene before hands over, and a next button that appears
 // when the machine is done and leads on once.
 class IcePopMachineScene : public RVKeyPadScence {

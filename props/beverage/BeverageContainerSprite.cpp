@@ -38,7 +38,10 @@ bool BeverageContainerSprite::init() {
 void BeverageContainerSprite::onEnter() {
     Node::onEnter();
     isFillPaused = false;
-    drinkingActionStatus = false;
+    // A glass half drunk keeps its pause when it comes back on stage (the
+    // studio borrows the display's drink): otherwise it would sink, and
+    // report itself empty, with no finger down.
+    if (!isScheduled(kDrinkKey)) drinkingActionStatus = false;
     fillCounter = 0;
     isStopForHalf = false;
     isHalfPausePending = true;
@@ -153,11 +156,14 @@ void BeverageContainerSprite::startFillSecendBeverageSchedule(float) {
     for (Sprite* s : {firstBeverageSprite, secondBeverageSprite})
         if (s) s->setPosition(s->getPosition().x, y);
     const float half = fillDistance() / 2;
-    // An empty rise mixes at once; the mix never passes the even blend.
-    mixOpacity = half > 0 ? std::min(kFullMix, mixOpacity + kFullMix / half) : kFullMix;
+    const bool done = fillCounter >= fillDistance();
+    // An empty rise mixes at once; the mix never passes the even blend, and
+    // the last step lands on it even when the rise is not a whole number of
+    // steps (the first half then took one step more than its share).
+    mixOpacity = half > 0 && !done ? std::min(kFullMix, mixOpacity + kFullMix / half) : kFullMix;
     if (firstBeverageSprite) firstBeverageSprite->setOpacity(toOpacity(255 - mixOpacity));
     if (secondBeverageSprite) secondBeverageSprite->setOpacity(toOpacity(mixOpacity));
-    if (fillCounter >= fillDistance()) {
+    if (done) {
         unschedule(kFillSecondKey);
         fillCounter = 0;
         if (delegate) delegate->endToSecendBeverageFillIn();

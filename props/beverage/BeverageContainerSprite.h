@@ -18,7 +18,8 @@ class BeverageContainerSprite : public eng::Node {
 public:
     static BeverageContainerSprite* createBeverage();
     bool init() override;
-    // Entering a scene resets the fill and drink state.
+    // Entering a scene resets the fill and drink state; a drink under way
+    // keeps its pause.
     void onEnter() override;
     void onExit() override;
 

@@ -5,40 +5,60 @@
 #include "engine/storage/SettingsStore.h"
 #include "shell/bridge/ShellBridge.h"
 
-namespace {
-void callVoid(const char* method) {
-    if (auto* s = bridge::currentShell()) s->callVoid(method, "()V");
-}
-void callString(const char* method, const std::string& value) {
-    if (auto* s = bridge::currentShell()) s->callString(method, "(Ljava/lang/String;)V", value);
-}
-} // namespace
+// Each wrapper is one typed call to the installed shell, if there is one.
+using bridge::currentShell;
 
 namespace PXJni {
-void showExitConfirmDlg() { callVoid("showExitConfirmDlg"); }
+void showExitConfirmDlg() {
+    if (auto* s = currentShell()) s->showExitDialog();
+}
 } // namespace PXJni
 
 namespace PXAD {
-void loadAD() { callVoid("loadAD"); }
-void showAD(bool show) {
-    if (auto* s = bridge::currentShell()) s->callBool("showAD", "(Z)V", show);
+void loadAD() {
+    if (auto* s = currentShell()) s->loadBanner();
 }
-void setADPostionDown() { callVoid("moveAdDown"); }
-void setADPostionUp() { callVoid("moveAdTop"); }
+void showAD(bool show) {
+    if (auto* s = currentShell()) s->showBanner(show);
+}
+void setADPostionDown() {
+    if (auto* s = currentShell()) s->moveBannerDown();
+}
+void setADPostionUp() {
+    if (auto* s = currentShell()) s->moveBannerUp();
+}
 } // namespace PXAD
 
 namespace PXSharers {
-void screenToTempFolder(const std::string& path) { callString("saveScreenToTempFolder", path); }
-void saveToAlbumWithFile(const std::string& path) { callString("saveToAlbumWithFile", path); }
-void shareByEmailWithFile(const std::string& path) { callString("shareByEmailWithFile", path); }
+namespace {
+std::function<void(int)>& saveListener() {
+    static std::function<void(int)> listener;
+    return listener;
+}
+} // namespace
+
+void screenToTempFolder(const std::string& path) {
+    if (auto* s = currentShell()) s->saveScreenshot(path);
+}
+void saveToAlbumWithFile(const std::string& path) {
+    if (auto* s = currentShell()) s->saveToAlbum(path);
+}
+void shareByEmailWithFile(const std::string& path) {
+    if (auto* s = currentShell()) s->mailPicture(path);
+}
 
 void pictureDidSave(int ok) {
     eng::log(">>>>>>pictureDidSave");
-    if (!ok) return;
-    auto& settings = eng::SettingsStore::instance();
-    settings.setIntegerForKey("CAKE_PICTURE", settings.getIntegerForKey("CAKE_PICTURE", 0) + 1);
-    settings.flush();
+    if (ok) {
+        auto& settings = eng::SettingsStore::instance();
+        settings.setIntegerForKey("CAKE_PICTURE", settings.getIntegerForKey("CAKE_PICTURE", 0) + 1);
+        settings.flush();
+    }
+    // A copy: the listener may replace itself.
+    if (auto listener = saveListener()) listener(ok);
 }
+
+void setPictureDidSaveListener(std::function<void(int ok)> listener) { saveListener() = std::move(listener); }
 
 void postPictureDidSave(int ok) {
     eng::MainLoopQueue::instance().post([ok] { pictureDidSave(ok); });
@@ -46,12 +66,18 @@ void postPictureDidSave(int ok) {
 } // namespace PXSharers
 
 namespace PXLoadingIndicator {
-void showLoadingIndicator() { callVoid("showLoadingIndicator"); }
-void hideLoadingIndicator() { callVoid("hideLoadingIndicator"); }
+void showLoadingIndicator() {
+    if (auto* s = currentShell()) s->showBusyIndicator();
+}
+void hideLoadingIndicator() {
+    if (auto* s = currentShell()) s->hideBusyIndicator();
+}
 } // namespace PXLoadingIndicator
 
 namespace PXSpread {
-void loadChartBoost() { callVoid("loadChartBoost"); }
+void loadChartBoost() {
+    if (auto* s = currentShell()) s->loadInterstitial();
+}
 void saveStartGameFlurryEvent() {}
 void saveDrawEvent() {}
 } // namespace PXSpread

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
-// Thin wrappers over the shell's bridge class, one per service.
+// The game's wrappers over the platform shell (ShellBridge.h), one per service.
 namespace PXJni {
 void showExitConfirmDlg();
 }
@@ -23,6 +24,9 @@ void shareByEmailWithFile(const std::string& path);
 void pictureDidSave(int ok);
 // Hands a report from any thread over to the main loop.
 void postPictureDidSave(int ok);
+// Told of every report once the counter is up to date (one listener: the
+// album's save in flight waits for it); an empty function removes it.
+void setPictureDidSaveListener(std::function<void(int ok)> listener);
 } // namespace PXSharers
 
 namespace PXLoadingIndicator {

@@ -5,16 +5,36 @@
 
 namespace bridge {
 
-// The platform shell, reached through static methods of its bridge class.
-// Every call is fire-and-forget: a shell that lacks the method skips it.
-// The JNI backend forwards each call to Java as it stands; the desktop
-// backend does the same jobs natively.
+// The platform shell's services, one call each. Every call is
+// fire-and-forget: a shell that cannot do one skips it. The JNI backend
+// forwards each call to the Java shell; the desktop backend does the same
+// jobs natively.
 class ShellBridge {
 public:
     virtual ~ShellBridge() = default;
-    virtual void callVoid(const char* method, const char* signature) = 0;
-    virtual void callBool(const char* method, const char* signature, bool value) = 0;
-    virtual void callString(const char* method, const char* signature, const std::string& value) = 0;
+
+    // The advert banner: loaded once at launch, then shown, hidden and
+    // moved between the window's bottom and top edges.
+    virtual void loadBanner() = 0;
+    virtual void showBanner(bool shown) = 0;
+    virtual void moveBannerDown() = 0;
+    virtual void moveBannerUp() = 0;
+    // The full-screen interstitial advert.
+    virtual void loadInterstitial() = 0;
+
+    // Asks the player whether to quit; the game keeps running either way.
+    virtual void showExitDialog() = 0;
+
+    // The frame on screen written as PNG to the path.
+    virtual void saveScreenshot(const std::string& path) = 0;
+    // A copy of the picture into the photo album; the shell reports the
+    // outcome later through PXSharers::postPictureDidSave.
+    virtual void saveToAlbum(const std::string& path) = 0;
+    // A new mail with the picture attached.
+    virtual void mailPicture(const std::string& path) = 0;
+
+    virtual void showBusyIndicator() = 0;
+    virtual void hideBusyIndicator() = 0;
 };
 
 // The installed shell; calls go nowhere until one is installed.

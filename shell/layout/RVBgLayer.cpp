@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "shell/layout/RVUtilities.h"
+#include "shell/layout/DesignSize.h"
 
 RVBgLayer* RVBgLayer::layerWithFile(const std::string& file) {
     return layerWithTexture(eng::TextureCache::instance().addImage(file));
@@ -24,7 +25,7 @@ bool RVBgLayer::initWithTexture(eng::Texture2D* texture) {
     if (!background_) return false;
     eng::Size win = eng::Director::instance().getWinSize();
     background_->setPosition(win.width * 0.5f, win.height * 0.5f);
-    background_->setScale(RVUtilities::calculateFillScaleTimes(eng::Size(320, 480)));
+    background_->setScale(RVUtilities::calculateFillScaleTimes(kDesignSize));
     addChild(background_);
     return true;
 }

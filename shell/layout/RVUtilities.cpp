@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/render/Sprite.h"
+#include "shell/layout/DesignSize.h"
 
 #include <algorithm>
 
@@ -48,6 +49,6 @@ void RVUtilities::addAdvert(eng::Node* node) {
     eng::Sprite* ad = eng::Sprite::create("ui_adt.png");
     if (!ad) return;
     ad->setAnchorPoint(eng::Vec2(0.5f, 1));
-    ad->setPosition(160, 480);
+    ad->setPosition(kDesignSize.width / 2, kDesignSize.height);
     node->addChild(ad, 20);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/input/Touch.h"
+#include "shell/layout/DesignSize.h"
 
 #include <string>
 
@@ -9,7 +10,7 @@ namespace eng {
 class Node;
 }
 
-// Fitting the 320 × 480 design box into a window of any aspect. The window
+// Fitting the design box (kDesignSize) into a window of any aspect. The window
 // size is read from the director each time.
 class RVUtilities {
 public:

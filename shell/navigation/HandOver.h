@@ -1,12 +1,15 @@
 #pragma once
 
+#include <vector>
+
 namespace eng {
 class Node;
 }
 
 // What a scene gives the factory of the next one besides the shared state:
 // a decoration scene's background and its two decoration layers, a
-// flattened picture of decorated food, the ice-pop mould, the juice number.
+// flattened picture of decorated food, the ice-pop mould, the juice number,
+// the scoops of an ice cream.
 // Each builder reads the fields its factory takes and ignores the rest.
 // The nodes belong to the scene that is leaving; the new scene takes over
 // the ones it keeps while it is built.
@@ -17,4 +20,6 @@ struct HandOver {
     eng::Node* food = nullptr;   // the flattened food picture (ice pop, ice cream)
     eng::Node* mould = nullptr;  // the ice-pop mould sprite
     unsigned juiceIndex = 0;     // the fruit, 0 = none handed over
+    // The ice-cream balls, in the order they were dropped.
+    std::vector<eng::Node*> scoops;
 };

@@ -10,8 +10,4 @@ public:
     // Asks the platform shell for its exit dialog; the scene keeps running.
     void keyBackClicked() override;
     void keyMenuClicked() override {}
-
-protected:
-    // Every position in a scene is a fraction of this box.
-    eng::Size referenceSize_{320, 480};
 };

@@ -4,6 +4,7 @@
 // changes with their transitions.
 
 #include "engine/base/Geometry.h"
+#include "shell/layout/DesignSize.h"
 
 #include <functional>
 #include <string>
@@ -33,7 +34,7 @@ void slideInFromRight(eng::Scene* next, float seconds);
 void slideInFromLeft(eng::Scene* next, float seconds);
 void fadeTo(eng::Scene* next, float seconds);
 
-// Design-box position from fractions of 320 × 480.
-inline eng::Vec2 at(float fx, float fy) { return eng::Vec2(fx * 320, fy * 480); }
+// Design-box position from fractions of kDesignSize.
+inline eng::Vec2 at(float fx, float fy) { return eng::Vec2(fx * kDesignSize.width, fy * kDesignSize.height); }
 
 } // namespace SceneKit

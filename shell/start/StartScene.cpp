@@ -14,6 +14,7 @@
 #include "shell/navigation/Chains.h"
 #include "shell/navigation/SceneRegistry.h"
 #include "shell/bridge/PXJni.h"
+#include "shell/layout/DesignSize.h"
 #include "shell/layout/RVBgLayer.h"
 #include "shell/layout/RVUtilities.h"
 #include "shell/scene/SceneKit.h"
@@ -28,7 +29,7 @@ struct DrinkButton {
     const char* normal;
     const char* selected;
     const char* chain; // its name in the chain table
-    int drinkKind; // 0: the chain does not end in the shared display scene
+    int drinkKind;     // 0: the chain does not end in the shared display scene
 };
 
 const DrinkButton kDrinks[6] = {
@@ -40,8 +41,6 @@ const DrinkButton kDrinks[6] = {
     {20005, "sy_ic1.png", "sy_ic1_1.png", "ice cream", 0},
 };
 
-const Size kBox(320, 480);
-
 } // namespace
 
 REGISTER_SCENE(StartScene, [](const HandOver&) { return StartScene::scene(); });
@@ -50,8 +49,7 @@ Scene* StartScene::scene() {
     Scene* scene = Scene::create();
     StartScene* layer = StartScene::create();
     if (!scene || !layer) return scene;
-    layer->bgLayer_ = RVBgLayer::layerWithFile("sy_kjbg.png");
-    if (layer->bgLayer_) scene->addChild(layer->bgLayer_);
+    if (RVBgLayer* background = RVBgLayer::layerWithFile("sy_kjbg.png")) scene->addChild(background);
     scene->addChild(layer, 0);
     layer->bottomLayer_.handTo(scene, 0);
     layer->pictureLayer_.handTo(scene, 0);
@@ -73,8 +71,8 @@ bool StartScene::init() {
     GameSharedService* shared = GameSharedService::getGameInstance();
 
     if (!bottomLayer_.make() || !pictureLayer_.make()) return false;
-    RVUtilities::scaleLayerToMiddleBottom(bottomLayer_.get(), kBox);
-    RVUtilities::scaleLayerToLeftTop(this, kBox);
+    RVUtilities::scaleLayerToMiddleBottom(bottomLayer_.get(), kDesignSize);
+    RVUtilities::scaleLayerToLeftTop(this, kDesignSize);
 
     galleryBackdrop_ = Sprite::create("sd_blbg.png");
     if (galleryBackdrop_) {
@@ -160,13 +158,12 @@ void StartScene::buildDrinkMenus() {
 }
 
 void StartScene::buildGallery() {
-    savedPictures_ = SettingsStore::instance().getIntegerForKey("CAKE_PICTURE", 0);
     galleryMenu_ = Menu::create();
-    const int n = savedPictures_;
+    const int n = SettingsStore::instance().getIntegerForKey("CAKE_PICTURE", 0);
     const int k = n <= 2 ? n : 3;
     // Thumbnails are 0.22 of the picture's own size on screen, whatever the
     // bottom layer's scale.
-    const float scale = 0.22f / RVUtilities::calculateFitScaleTimes(kBox);
+    const float scale = 0.22f / RVUtilities::calculateFitScaleTimes(kDesignSize);
     for (int i = 1; i <= k; ++i) {
         const int m = n - i; // newest first, on the left
         std::string file = setPictureName(m);
@@ -175,7 +172,7 @@ void StartScene::buildGallery() {
         item->setTag(kPictureTagBase + m);
         item->setScale(scale);
         galleryMenu_->addChild(item, 3);
-        galleryMenu_->alignItemsHorizontallyWithPadding(0.25f * 320 / 3);
+        galleryMenu_->alignItemsHorizontallyWithPadding(0.25f * kDesignSize.width / 3);
     }
     galleryMenu_->setPosition(at(0.5f, 0.215f));
     bottomLayer_.get()->addChild(galleryMenu_, 6);

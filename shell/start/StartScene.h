@@ -12,7 +12,6 @@ class MenuItemImage;
 class Scene;
 class Sprite;
 } // namespace eng
-class RVBgLayer;
 
 // The hub: the logo, six drink buttons, the music switch and the last three
 // saved pictures. The first visit after launch plays a short opening.
@@ -37,7 +36,6 @@ private:
     void buildDrinkMenus();
     void buildGallery();
 
-    RVBgLayer* bgLayer_ = nullptr;
     HeldLayer bottomLayer_;
     HeldLayer pictureLayer_;
     eng::Sprite* galleryBackdrop_ = nullptr;
@@ -48,5 +46,4 @@ private:
     eng::Menu* lowerMenu_ = nullptr;
     eng::MenuItemImage* musicItem_ = nullptr;
     eng::Menu* galleryMenu_ = nullptr;
-    int savedPictures_ = 0;
 };

@@ -24,8 +24,6 @@ using testing_support::writeFile;
 
 namespace {
 
-constexpr const char* kStringSig = "(Ljava/lang/String;)V";
-
 // A desktop shell with a captured announcement log, an overlay to draw
 // into, and its own writable and pictures folders.
 class DesktopShellTest : public ::testing::Test {
@@ -106,18 +104,6 @@ TEST_F(DesktopShellTest, EveryWrapperIsAnnouncedWithItsArguments) {
         "bridge loadChartBoost",
     };
     EXPECT_EQ(lines, expected);
-}
-
-TEST_F(DesktopShellTest, CallsTheJavaShellLacksAreAnnouncedButSkipped) {
-    DesktopShellBridge& shell = install(config());
-    shell.callVoid("showAD", "()V");        // wrong signature
-    shell.callBool("loadAD", "(Z)V", true); // wrong signature
-    shell.callVoid("noSuchMethod", "()V");
-    shell.callString("saveToAlbumWithFile", "()V", temp / "0.png");
-    EXPECT_EQ(lines, (std::vector<std::string>{"bridge showAD", "bridge loadAD 1", "bridge noSuchMethod",
-                                               "bridge saveToAlbumWithFile " + (temp / "0.png")}));
-    EXPECT_FALSE(shell.banner().isLoaded());
-    EXPECT_EQ(eng::MainLoopQueue::instance().pending(), 0u) << "no album report for a skipped call";
 }
 
 TEST_F(DesktopShellTest, BannerStripFollowsTheRequests) {

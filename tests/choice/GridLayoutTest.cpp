@@ -93,6 +93,30 @@ TEST_F(ChoiceTest, GridGrowsInAndShrinksAwayInAThirdOfASecond) {
     EXPECT_EQ(stage()->getChildrenCount(), 1u);
 }
 
+// The grid closes the pop-up it opened, even when the scene has put
+// something over it since (a hint, another pop-up), and only that one.
+TEST_F(ChoiceTest, ClosingFindsTheGridsOwnPopupUnderWhateverCameLater) {
+    run(Scene::create());
+    Grid grid;
+    RVUI::RVPopLayer* pop = RVScrollView::showPopupScrollViewWithDelegate(&grid);
+    ASSERT_NE(viewOf(pop), nullptr);
+    Node* hint = Node::create();
+    stage()->addChild(hint, 20);
+    RVUI::RVPopLayer* other = RVUI::RVPopLayer::create();
+    stage()->addChild(other, 30);
+    seconds(0.35f);
+
+    RVScrollView::removePopScrollView();
+    seconds(0.35f);
+    EXPECT_EQ(stage()->getChildren(), (std::vector<Node*>{hint, other}));
+
+    // Gone with its scene: nothing is left to close.
+    RVScrollView::showPopupScrollViewWithDelegate(&grid);
+    Director::instance().end();
+    AutoreleasePool::instance().drain();
+    RVScrollView::removePopScrollView();
+}
+
 TEST_F(ChoiceTest, GridFillsATallWindowAndScrollsThere) {
     auto& d = Director::instance();
     d.setFrameSize(Size(720, 1280));

@@ -71,14 +71,13 @@ TEST_F(ChoiceTest, StrawsUpToTwentyTwoStandLeftTheOthersRight) {
         EXPECT_EQ(straw->getPosition(), Vec2(c.right.x * d.width, c.right.y * d.height));
         EXPECT_EQ(straw->shownImageName(), "zl_xg_xg_23.png");
 
-        // No display scene yet: the glass is handed over, the player stays.
+        // Next hands the glass on; the display scene, built at once, takes it.
+        Node* content = drink->getParent();
         shared->*c.storedIn = nullptr;
         layer->swapToNextScene(nullptr);
         EXPECT_EQ(shared->*c.storedIn, drink);
-        if (c.bubbling) {
-            EXPECT_EQ(drink->getFirstBeverageSprite()->getChildrenCount(), 0u); // bubbles stopped
-        }
-        EXPECT_EQ(strawLayer(), layer);
+        EXPECT_NE(drink->getParent(), content);
+        EXPECT_EQ(straw->getParent(), drink); // the straw goes with it
         Director::instance().end();
         shared->resetForNewDrink();
     }

@@ -37,9 +37,10 @@ Picture* picture(const std::string& image, Vec2 position, Size size = Size(40, 4
 // Records where fingers go.
 struct Finger : TargetedTouchDelegate {
     std::vector<std::string> events;
-    std::string at(const char* what, Touch* t) {
+    std::string at(const char* what, Touch* t) const {
         std::ostringstream s;
         s << what << " " << t->getLocation().x << " " << t->getLocation().y;
+        if (t->getID() != 0) s << " #" << t->getID();
         return s.str();
     }
     bool touchBegan(Touch* t) override {
@@ -108,12 +109,16 @@ TEST(ScriptParse, UnderstandsEveryCommandForm) {
         {"key menu", Op::KeyMenu},
         {"scene", Op::Scene},
         {"state", Op::State},
+        {"stats", Op::Stats},
         {"shot out/frame.png", Op::Shot},
         {"expect scene StartScene", Op::ExpectScene},
         {"expect state drinkKind 800001", Op::ExpectState},
         {"expect visible ui_button_next.png", Op::ExpectVisible},
         {"expect hidden ui_button_next.png", Op::ExpectHidden},
         {"  wait 1   # the rest is a comment", Op::Wait},
+        {"down 1 2 finger 2", Op::Down},
+        {"tap cup.png finger 10", Op::Tap},
+        {"up 1 2 finger 1", Op::Up},
     };
     for (const Case& c : cases) {
         script::ParseError error;
@@ -136,6 +141,7 @@ TEST(ScriptParse, ReadsTargetsAndArguments) {
     EXPECT_EQ(drag.to.image, "cup.png");
     EXPECT_FLOAT_EQ(drag.seconds, 0.5f);
     EXPECT_DOUBLE_EQ((*commands)[1].tilt[1], -0.2);
+    EXPECT_EQ(drag.finger, 1);
     EXPECT_EQ((*commands)[2].text, "isMusicOn");
     EXPECT_EQ((*commands)[2].value, "true");
 }
@@ -156,6 +162,13 @@ TEST(ScriptParse, RejectsBadLinesNamingTheLine) {
         "tap a.png b.png",
         "tap 1e300 5",
         "down 5 -2e6",
+        "down 1 2 finger",
+        "down 1 2 finger 0",
+        "down 1 2 finger 11",
+        "down 1 2 finger 1.5",
+        "move a.png finger two",
+        "up 1 2 thumb 2",
+        "drag 1 2 3 4 1 finger 2",
         "drag 1 2 3 4",
         "drag a.png b.png",
         "drag a.png b.png -1",
@@ -169,6 +182,7 @@ TEST(ScriptParse, RejectsBadLinesNamingTheLine) {
         "key back menu",
         "scene now",
         "state all",
+        "stats now",
         "shot",
         "shot a.png b.png",
         "expect",
@@ -204,6 +218,12 @@ TEST_F(DriverTest, WaitTapAndDragRunOnTheFixedFrame) {
     EXPECT_EQ(frameCount, 1 + 3 + 1);
     EXPECT_EQ(finger.events, (std::vector<std::string>{"down 0 0", "move 13.3333 26.6667", "move 26.6667 53.3333",
                                                        "move 40 80", "up 40 80"}));
+
+    // A second finger is a touch of its own, down while the first one is.
+    finger.events.clear();
+    EXPECT_EQ(run("down 10 20\ndown 30 40 finger 2\nmove 35 45 finger 2\nup 10 20\nup 35 45 finger 2\n"), 0);
+    EXPECT_EQ(finger.events,
+              (std::vector<std::string>{"down 10 20", "down 30 40 #1", "move 35 45 #1", "up 10 20", "up 35 45 #1"}));
 }
 
 TEST_F(DriverTest, ImageTargetsAreTheTopmostVisibleNodeByNameOrLastPathPart) {
@@ -290,6 +310,28 @@ TEST_F(DriverTest, PrintsSceneAndStateAndHoldsWhatIsTrue) {
               0)
         << err.str();
     EXPECT_EQ(out.str(), "scene CA_GlassSelectScene\ndrinkKind=800001\n");
+}
+
+// Each frame's figures come from the host; `stats` sums up those since
+// the previous `stats`, every frame a command ran counting once.
+TEST_F(DriverTest, StatsCoverTheFramesSinceThePreviousStats) {
+    // Frame n took n ms and drew n calls of 10n quads, except a heavy 9th.
+    int n = 0;
+    DriverHost h = host();
+    h.lastFrame = [&n] {
+        ++n;
+        const unsigned quads = n == 9 ? 1000 : 10 * n;
+        return FrameSample{static_cast<double>(n), static_cast<unsigned>(n), quads};
+    };
+    script::ParseError error;
+    auto commands = script::parse("stats\nwait 0.05\nstats\nstats\ntap 1 1\nwait 0.1\nstats\n", error);
+    ASSERT_TRUE(commands);
+    ScriptRunner runner(h, out, err);
+    EXPECT_EQ(runner.run(*commands), 0) << err.str();
+    EXPECT_EQ(out.str(), "stats frames=0 cpu_ms_median=0.000 cpu_ms_worst=0.000 draw_calls_max=0 quads_max=0\n"
+                         "stats frames=3 cpu_ms_median=2.000 cpu_ms_worst=3.000 draw_calls_max=3 quads_max=30\n"
+                         "stats frames=0 cpu_ms_median=0.000 cpu_ms_worst=0.000 draw_calls_max=0 quads_max=0\n"
+                         "stats frames=8 cpu_ms_median=7.500 cpu_ms_worst=11.000 draw_calls_max=11 quads_max=1000\n");
 }
 
 TEST_F(DriverTest, TiltAndKeysReachTheirDispatchers) {

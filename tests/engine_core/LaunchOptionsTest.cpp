@@ -38,6 +38,14 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(plain->height, 960);
 }
 
+// Split only: the game knows its fields and checks them itself.
+TEST(LaunchOptions, CollectsStatePairsInOrder) {
+    auto o = parse({"--state", "drinkKind=800000", "--state", "isMusicOn=false", "--state", "note=a=b"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->states, (std::vector<std::pair<std::string, std::string>>{
+                             {"drinkKind", "800000"}, {"isMusicOn", "false"}, {"note", "a=b"}}));
+}
+
 TEST(LaunchOptions, RejectsBadArgumentsWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},
@@ -55,6 +63,10 @@ TEST(LaunchOptions, RejectsBadArgumentsWithAMessage) {
         {"--setting", "CAKE_PICTURE=99999999999"},
         {"--setting", "TWO WORDS=1"}, // the store cannot hold such a key
         {"--setting", "CAKE_PICTURE="},
+        {"--state"},
+        {"--state", "drinkKind"},
+        {"--state", "=800000"},
+        {"--state", "drinkKind="},
         {"--script", "play.txt"}, // scripts run headless only
         {"--headless", "--script"},
     };

@@ -269,9 +269,15 @@ TEST_F(IcePopTest, FreezerCountsDownFromSixUnderFrostAndShowsNextAtSixSecondsWha
 
     // The frost: none during the pause, creeping in until 6 s.
     for (auto [frame, opacity] : frost) {
-        if (frame < 59) EXPECT_EQ(opacity, 0) << frame;
-        if (frame == 210) EXPECT_NEAR(opacity, 127, 3);
-        if (frame > 361) EXPECT_EQ(opacity, 255) << frame;
+        if (frame < 59) {
+            EXPECT_EQ(opacity, 0) << frame;
+        }
+        if (frame == 210) {
+            EXPECT_NEAR(opacity, 127, 3);
+        }
+        if (frame > 361) {
+            EXPECT_EQ(opacity, 255) << frame;
+        }
     }
 
     // The sounds: start and the tick loop at 1 s, the tick stopped and the end at 6 s.

@@ -62,6 +62,43 @@ TEST_F(BeverageDrinkTest, PausedDrinkingDoesNothing) {
     EXPECT_FLOAT_EQ(level(), 25);
 }
 
+// The studio borrows the display's drink: off stage and back, kept alive
+// (with or without clean-up), a paused glass must not start sinking.
+TEST_F(BeverageDrinkTest, APausedDrinkStaysPausedOffStageAndBack) {
+    fill();
+    glass->startDrinkingAction();
+    steps(5);
+    glass->pauseDrinkingAction();
+    eng::RefPtr<eng::Node> keep(glass);
+    eng::Scene* other = eng::Scene::create();
+    glass->removeFromParentAndCleanup(false);
+    other->addChild(glass);
+    other->onEnter(); // a running stage of its own, as the studio is
+    steps(10);
+    EXPECT_FLOAT_EQ(level(), 30);
+    EXPECT_TRUE(glass->getDrinkingActionStatus());
+    glass->removeFromParentAndCleanup(false);
+    other->onExit();
+    eng::Director::instance().getRunningScene()->addChild(glass);
+    steps(10);
+    EXPECT_FLOAT_EQ(level(), 30);
+    glass->resumeDrinkingAction();
+    steps(5);
+    EXPECT_FLOAT_EQ(level(), 25);
+
+    // Moved with clean-up, the drink step is gone: nothing sinks, and
+    // starting again carries on from the same level.
+    glass->pauseDrinkingAction();
+    glass->removeFromParentAndCleanup(true);
+    eng::Director::instance().getRunningScene()->addChild(glass);
+    steps(10);
+    EXPECT_FLOAT_EQ(level(), 25);
+    EXPECT_FALSE(glass->getDrinkingActionStatus()); // a fresh glass as far as it knows
+    glass->startDrinkingAction();
+    steps(5);
+    EXPECT_FLOAT_EQ(level(), 20);
+}
+
 TEST_F(BeverageDrinkTest, IceCubesSinkFadeAndGoWithinACubeOfTheEmptyLevel) {
     fill();
     addCubes();

@@ -129,6 +129,22 @@ TEST_F(BeverageTest, TwoBeveragesReportHalfThenFullAndEndAsAnEvenMix) {
     EXPECT_EQ(recorder.filled, 0);
 }
 
+TEST_F(BeverageTest, AMixWhoseRiseIsNotAWholeNumberOfStepsStillEndsEven) {
+    pour(-95, 0.355f, true); // D = 130.5: the first half takes 66 steps, the second 65
+    glass->setBeverage(-95, "liquid2.png", true);
+    glass->startFillFirstBeverageInContainer();
+    steps(66);
+    EXPECT_EQ(recorder.firstHalf, 1);
+    glass->startFillSecendBeverageInContainer();
+    steps(64);
+    EXPECT_EQ(recorder.secondDone, 0);
+    EXPECT_GT(glass->getFirstBeverageSprite()->getOpacity(), 128);
+    steps(1);
+    EXPECT_EQ(recorder.secondDone, 1);
+    EXPECT_EQ(glass->getFirstBeverageSprite()->getOpacity(), 127);
+    EXPECT_EQ(glass->getSecondBeverageSprite()->getOpacity(), 127);
+}
+
 TEST_F(BeverageTest, ASecondBeverageNeedsTwoBeverageMode) {
     pour(-30, 0.5f, false);
     glass->setBeverage(-12, "liquid2.png", true);

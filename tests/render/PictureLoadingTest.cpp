@@ -189,7 +189,9 @@ TEST(ImageCodec, TruncatedJpegBodyStillDecodesWhatIsThere) {
     const std::string jpeg = encodeJpeg(toRGB(solidImage(64, 64, {9, 9, 9, 255})));
     const std::string cut = jpeg.substr(0, jpeg.size() - 40);
     const Image img = decodeImage(reinterpret_cast<const std::uint8_t*>(cut.data()), cut.size());
-    if (!img.empty()) EXPECT_EQ(img.width, 64);
+    if (!img.empty()) {
+        EXPECT_EQ(img.width, 64);
+    }
 }
 
 TEST(ImageCodec, ForgedJpegSizeIsRefusedBeforeAllocating) {

@@ -54,8 +54,12 @@ TEST(Sprite, GrowingStripPastThePictureShowsOnlyThePicture) {
         const Image img = renderAt(s, Vec2(20, 0), 20, 10);
         EXPECT_EQ(pixelAt(img, 19, 5).g, 255) << k;
         EXPECT_EQ(pixelAt(img, 20 - k - 0.5f, 5).a, 0) << "left of the strip, k " << k;
-        if (k >= 10) EXPECT_EQ(pixelAt(img, 11, 5).r, 255) << k;
-        if (k > 10) EXPECT_EQ(pixelAt(img, 20 - k + 0.5f, 5).a, 0) << "past the picture, k " << k;
+        if (k >= 10) {
+            EXPECT_EQ(pixelAt(img, 11, 5).r, 255) << k;
+        }
+        if (k > 10) {
+            EXPECT_EQ(pixelAt(img, 20 - k + 0.5f, 5).a, 0) << "past the picture, k " << k;
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #                     full-screen background)
 #   #> LINE           the output must hold this line
 #   #!> LINE          the output must not hold this line
+#   #~> REGEX         the output must hold a whole line matching this
+#                     extended regular expression (for figures that vary)
 #   #exit: N          the exit code expected (default 0)
 set -uo pipefail
 game="$1"
@@ -42,6 +44,9 @@ done < <(directive ">")
 while IFS= read -r line; do
   grep -qxF -- "$line" out.txt && { echo "unexpected output line: $line"; status=1; }
 done < <(directive "!>")
+while IFS= read -r pattern; do
+  grep -qxE -- "$pattern" out.txt || { echo "no output line matches: $pattern"; status=1; }
+done < <(directive "~>")
 if [ $status -ne 0 ]; then
   echo "--- stdout"; cat out.txt; echo "--- stderr"; cat err.txt
 fi

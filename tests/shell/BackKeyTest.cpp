@@ -18,9 +18,17 @@ namespace {
 struct RecordingShell : bridge::ShellBridge {
     std::vector<std::string>* calls;
     explicit RecordingShell(std::vector<std::string>* c) : calls(c) {}
-    void callVoid(const char* method, const char*) override { calls->push_back(method); }
-    void callBool(const char* method, const char*, bool) override { calls->push_back(method); }
-    void callString(const char* method, const char*, const std::string&) override { calls->push_back(method); }
+    void loadBanner() override { calls->push_back("loadBanner"); }
+    void showBanner(bool) override { calls->push_back("showBanner"); }
+    void moveBannerDown() override { calls->push_back("moveBannerDown"); }
+    void moveBannerUp() override { calls->push_back("moveBannerUp"); }
+    void loadInterstitial() override { calls->push_back("loadInterstitial"); }
+    void showExitDialog() override { calls->push_back("showExitDialog"); }
+    void saveScreenshot(const std::string&) override { calls->push_back("saveScreenshot"); }
+    void saveToAlbum(const std::string&) override { calls->push_back("saveToAlbum"); }
+    void mailPicture(const std::string&) override { calls->push_back("mailPicture"); }
+    void showBusyIndicator() override { calls->push_back("showBusyIndicator"); }
+    void hideBusyIndicator() override { calls->push_back("hideBusyIndicator"); }
 };
 
 class PlainScene : public RVKeyPadScence {
@@ -56,7 +64,7 @@ TEST(BackKey, OnePressAsksForOneExitDialogEvenDuringATransition) {
     keys.dispatchBack();
     frames(40);
     keys.dispatchBack();
-    EXPECT_EQ(calls, std::vector<std::string>(4, "showExitConfirmDlg"));
+    EXPECT_EQ(calls, std::vector<std::string>(4, "showExitDialog"));
     d.end();
     bridge::installShell(nullptr);
     eng::AutoreleasePool::instance().drain();

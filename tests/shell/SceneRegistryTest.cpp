@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 
 // The chains go from scene to scene through build(); only a direct open
@@ -54,6 +55,18 @@ TEST(SceneRegistry, BuildersReceiveTheHandOver) {
     EXPECT_EQ(seen.background, nullptr);
 }
 
+// Scenes that are never a chain step: they are only opened over another
+// scene (the drawing studio over a display scene), and registered only so
+// that they can be opened directly.
+namespace {
+const char* const kOpenedOverAnother[] = {"DrawScene"};
+
+bool openedOverAnother(const std::string& name) {
+    return std::find(std::begin(kOpenedOverAnother), std::end(kOpenedOverAnother), name) !=
+           std::end(kOpenedOverAnother);
+}
+} // namespace
+
 // Every registered game scene is a step of some chain (a scene registered
 // under a misspelt name would be unreachable), and every chain runs from
 // its first scene to its display scene. Steps that are not built yet are
@@ -61,7 +74,12 @@ TEST(SceneRegistry, BuildersReceiveTheHandOver) {
 TEST(SceneRegistry, ChainTableMatchesTheRegisteredScenes) {
     for (const std::string& name : SceneRegistry::names()) {
         if (name.rfind("Registry", 0) == 0) continue; // this file's probes
+        if (openedOverAnother(name)) continue;
         EXPECT_TRUE(Chains::known(name)) << name << " is registered but in no chain";
+    }
+    for (const char* name : kOpenedOverAnother) {
+        EXPECT_TRUE(SceneRegistry::has(name)) << name << " cannot be opened directly";
+        EXPECT_FALSE(Chains::known(name)) << name << " is opened over another scene, never as a chain step";
     }
     EXPECT_TRUE(SceneRegistry::has(Chains::kStartScene));
     for (const Chains::Chain& chain : Chains::all()) {
@@ -70,7 +88,9 @@ TEST(SceneRegistry, ChainTableMatchesTheRegisteredScenes) {
         std::vector<std::string> missing;
         for (size_t i = 0; i < chain.scenes.size(); ++i) {
             if (!SceneRegistry::has(chain.scenes[i])) missing.push_back(chain.scenes[i]);
-            if (i + 1 < chain.scenes.size()) EXPECT_EQ(Chains::next(chain.scenes[i]), chain.scenes[i + 1]);
+            if (i + 1 < chain.scenes.size()) {
+                EXPECT_EQ(Chains::next(chain.scenes[i]), chain.scenes[i + 1]);
+            }
         }
         std::string last = chain.scenes.back();
         EXPECT_TRUE(last.find("DisplayScene") != std::string::npos) << chain.drink << " ends in " << last;

@@ -3,6 +3,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "shell/GameSharedService.h"
 #include "shell/bridge/PXJni.h"
+#include "shell/state/SharedStateFields.h"
 
 #include <gtest/gtest.h>
 
@@ -84,4 +85,67 @@ TEST(SharedState, SavedPictureReportsCountOnlySuccessOnTheMainLoop) {
     settings.reset(); // and it was flushed
     EXPECT_EQ(settings.getIntegerForKey("CAKE_PICTURE", 0), before + 1);
     fs::remove_all(dir);
+}
+
+TEST(SharedState, SavedPictureReportsReachTheListenerAfterTheCount) {
+    auto& settings = eng::SettingsStore::instance();
+    std::vector<std::pair<int, int>> heard; // (ok, CAKE_PICTURE when told)
+    PXSharers::setPictureDidSaveListener(
+        [&](int ok) { heard.emplace_back(ok, settings.getIntegerForKey("CAKE_PICTURE", 0)); });
+    const int before = settings.getIntegerForKey("CAKE_PICTURE", 0);
+    PXSharers::pictureDidSave(1);
+    PXSharers::pictureDidSave(0);
+    PXSharers::setPictureDidSaveListener({});
+    PXSharers::pictureDidSave(0); // nobody listens: nothing breaks
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{1, before + 1}, {0, before + 1}}));
+    settings.setIntegerForKey("CAKE_PICTURE", before);
+}
+
+// The driver's `state` and the --state launch option read and write the
+// fields by name.
+TEST(SharedState, FieldsByNameAsText) {
+    GameSharedService* s = GameSharedService::getGameInstance();
+    s->resetForNewDrink();
+    const auto fields = SharedStateFields::list();
+    std::vector<std::string> names;
+    for (const auto& [name, value] : fields) names.push_back(name);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"creamContainerIndex", "creamFlavourIndex", "coffeeKind", "coffeeTemperature",
+                                        "smoothieFlavour", "smoothieCupIndex", "smoothieDrinkImage", "colaGlassIndex",
+                                        "drinkImage", "juiceGlassIndex", "juiceDrinkImage", "iceMouldIndex",
+                                        "iceStickIndex", "isFirstShow", "isMusicOn", "drinkKind"}));
+
+    std::string error;
+    EXPECT_TRUE(SharedStateFields::set("drinkKind", "800000", error));
+    EXPECT_TRUE(SharedStateFields::set("coffeeTemperature", "-3", error));
+    EXPECT_TRUE(SharedStateFields::set("isMusicOn", "false", error));
+    int dummy = 0;
+    s->drinkImage = reinterpret_cast<eng::Node*>(&dummy);
+    EXPECT_TRUE(SharedStateFields::set("drinkImage", "none", error));
+    EXPECT_EQ(s->drinkKind, 800000);
+    EXPECT_EQ(s->coffeeTemperature, -3);
+    EXPECT_FALSE(s->isMusicOn);
+    EXPECT_EQ(s->drinkImage, nullptr);
+    for (const auto& [name, value] : SharedStateFields::list())
+        if (name == "drinkKind") EXPECT_EQ(value, "800000");
+
+    struct Bad {
+        const char* field;
+        const char* value;
+    };
+    const Bad bad[] = {
+        {"drinkkind", "1"},           {"", "1"},
+        {"drinkKind", "abc"},         {"drinkKind", "1.5"},
+        {"drinkKind", " 1"},          {"drinkKind", ""},
+        {"drinkKind", "99999999999"}, {"isMusicOn", "yes"},
+        {"isMusicOn", "1"},           {"drinkImage", "set"},
+    };
+    for (const Bad& b : bad) {
+        error.clear();
+        EXPECT_FALSE(SharedStateFields::set(b.field, b.value, error)) << b.field << "=" << b.value;
+        EXPECT_FALSE(error.empty()) << b.field << "=" << b.value;
+    }
+    EXPECT_EQ(s->drinkKind, 800000) << "a bad value changes nothing";
+    s->isMusicOn = true;
+    s->resetForNewDrink();
 }

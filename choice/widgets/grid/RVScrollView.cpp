@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItemImage.h"
 #include "shell/bridge/PXJni.h"
+#include "shell/layout/DesignSize.h"
 #include "shell/layout/RVUtilities.h"
 
 #include <algorithm>
@@ -19,7 +20,10 @@ namespace {
 
 constexpr int kPopupZOrder = 10;
 constexpr std::uint8_t kDimOpacity = 150;
-constexpr float kDesignWidth = 320;
+
+// The grid whose pop-up is open: the one removePopScrollView closes. Cleared
+// when it starts closing or goes away with its scene.
+RVScrollView* g_openGrid = nullptr;
 
 void forEachCell(RVMenu* menu, const std::function<void(MenuItem*)>& fn) {
     if (!menu) return;
@@ -28,6 +32,10 @@ void forEachCell(RVMenu* menu, const std::function<void(MenuItem*)>& fn) {
 }
 
 } // namespace
+
+RVScrollView::~RVScrollView() {
+    if (g_openGrid == this) g_openGrid = nullptr;
+}
 
 RVScrollView* RVScrollView::createWithSize(Size size, Node* container) {
     return createWithInit(new RVScrollView(), [&](RVScrollView* v) { return v->initWithViewSize(size, container); });
@@ -66,7 +74,7 @@ void RVScrollView::reloadData() {
 
     auto* close = MenuItemImage::create("ui_close1.png", "ui_close2.png", [this](MenuItem* s) { removeScrollView(s); });
     if (close) {
-        close->setPosition(kDesignWidth / 2, contentHeight - cellH / 2);
+        close->setPosition(kDesignSize.width / 2, contentHeight - cellH / 2);
         if (RVMenu* closeMenu = RVMenu::createWithArray({close})) {
             closeMenu->setPosition(0, 0);
             container->addChild(closeMenu);
@@ -95,6 +103,8 @@ void RVScrollView::reloadData() {
     updateInset();
 }
 
+// Hiding the advert banner while the grid is open, and showing it again
+// when it closes, is the grid's job: the scenes leave the banner to it.
 RVUI::RVPopLayer* RVScrollView::showPopupScrollViewWithDelegate(RVScrollViewDelegate* delegate) {
     Scene* running = Director::instance().getRunningScene();
     if (!running) return nullptr;
@@ -102,21 +112,23 @@ RVUI::RVPopLayer* RVScrollView::showPopupScrollViewWithDelegate(RVScrollViewDele
     RVUI::RVPopLayer* pop = RVUI::RVPopLayer::create();
     if (!pop) return nullptr;
     pop->setIsSelfDismiss(false);
-    RVUtilities::scaleLayerToLeftbottom(pop, Size(320, 480));
+    RVUtilities::scaleLayerToLeftbottom(pop, kDesignSize);
     const Size win = Director::instance().getWinSize();
     // Shrunk to fit a squat window, the dimming must still cover all of it.
     const float scale = pop->getScale();
     if (scale > 0) pop->changeWidthAndHeight(win.width / scale, win.height / scale);
     running->addChild(pop, kPopupZOrder);
 
-    const float height = win.width > 0 ? kDesignWidth * win.height / win.width : 0;
-    RVScrollView* view = createWithSize(Size(kDesignWidth, height));
+    const float height = win.width > 0 ? kDesignSize.width * win.height / win.width : 0;
+    RVScrollView* view = createWithSize(Size(kDesignSize.width, height));
     if (!view) return pop;
     view->setAnchorPoint(Vec2(0, 0));
     view->setPosition(0, 0);
     view->setRVDelegate(delegate);
     view->reloadData();
     pop->addChild(view);
+    view->popup_ = pop;
+    g_openGrid = view;
 
     pop->runAction(FadeTo::create(kAnimationSeconds, kDimOpacity));
     forEachCell(view->itemsMenu, [](MenuItem* cell) { cell->runAction(ScaleTo::create(kAnimationSeconds, 1.0f)); });
@@ -125,22 +137,16 @@ RVUI::RVPopLayer* RVScrollView::showPopupScrollViewWithDelegate(RVScrollViewDele
 
 void RVScrollView::removePopScrollView() {
     PXAD::showAD(true);
-    Scene* running = Director::instance().getRunningScene();
-    if (!running || running->getChildren().empty()) return;
-    // Only a grid's pop-up is closed: whatever else is on top stays.
-    auto* pop = dynamic_cast<RVUI::RVPopLayer*>(running->getChildren().back());
-    if (!pop || pop->getChildren().empty()) return;
-    auto* view = dynamic_cast<RVScrollView*>(pop->getChildren().front());
-    if (!view || view->closing) return;
+    RVScrollView* view = g_openGrid;
+    if (!view || !view->popup_ || !view->isRunning()) return;
+    g_openGrid = nullptr;
     view->closing = true;
     view->setCellsEnabled(false);
     forEachCell(view->itemsMenu,
                 [](MenuItem* cell) { cell->runAction(ScaleTo::create(kAnimationSeconds, kCellStartScale)); });
     view->runAction(Sequence::create({
         FadeTo::create(kAnimationSeconds, 0),
-        CallFunc::create([view] {
-            if (auto* parent = dynamic_cast<RVUI::RVPopLayer*>(view->getParent())) parent->removeFromParent();
-        }),
+        CallFunc::create([view] { view->popup_->removeFromParent(); }),
     }));
 }
 

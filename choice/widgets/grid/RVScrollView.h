@@ -17,11 +17,13 @@ class RVPopLayer;
 class RVScrollView : public eng::ScrollView, public eng::ScrollViewDelegate {
 public:
     static RVScrollView* createWithSize(eng::Size size, eng::Node* container = nullptr);
+    ~RVScrollView() override;
     bool initWithViewSize(eng::Size size, eng::Node* container) override;
 
     // Dims the running scene and opens the grid over it; returns the pop-up.
     static RVUI::RVPopLayer* showPopupScrollViewWithDelegate(RVScrollViewDelegate* delegate);
-    // Closes the pop-up on top of the running scene (gone 0.3 s later).
+    // Closes the grid's pop-up opened last, if it is still open (gone 0.3 s
+    // later); any other pop-up stays.
     static void removePopScrollView();
     void removeScrollView(eng::MenuItem* sender);
 
@@ -33,6 +35,8 @@ public:
     int getCellCount() const { return cellCount; }
     eng::Size getCellSize() const { return cellSize; }
     bool isGridTouchEnabled() const { return touchEnabled; }
+    // Closing (fading out) or closed: its cells no longer answer.
+    bool isClosing() const { return closing; }
 
     bool touchBegan(eng::Touch* touch) override;
     void touchMoved(eng::Touch* touch) override;
@@ -59,4 +63,5 @@ private:
     float lastOffsetY = 0;
     RVMenu* itemsMenu = nullptr; // owned by the container
     bool closing = false;
+    RVUI::RVPopLayer* popup_ = nullptr; // our parent, once opened as a pop-up
 };

@@ -1,13 +1,16 @@
 #include "choice/widgets/kit/ChoiceKit.h"
 
 #include "shell/layout/RVUtilities.h"
+#include "shell/navigation/SceneRegistry.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "shell/layout/DesignSize.h"
 
 #include <cstdio>
 
@@ -21,8 +24,9 @@ std::string numbered(const char* format, int n) {
     return name;
 }
 
-MenuItem* makeCell(const std::string& picture, int tag, MenuItem::Callback onPick) {
-    auto* cell = MenuItemImage::create("ui_xzk_1.png", "ui_xzk_2.png", "ui_xzk_2.png", std::move(onPick));
+MenuItem* makeCell(const std::string& picture, int tag, MenuItem::Callback onPick, const char* frame,
+                   const char* frameSelected) {
+    auto* cell = MenuItemImage::create(frame, frameSelected, frameSelected, std::move(onPick));
     if (!cell) return nullptr;
     cell->setTag(tag);
     if (Sprite* content = Sprite::create(picture)) {
@@ -33,8 +37,9 @@ MenuItem* makeCell(const std::string& picture, int tag, MenuItem::Callback onPic
     return cell;
 }
 
-Menu* makeChoiceButton(const std::string& label, Vec2 position, MenuItem::Callback onPress) {
-    auto* item = MenuItemImage::create("slx_kdt.png", "slx_kdtx.png", std::move(onPress));
+Menu* makeChoiceButton(const std::string& label, Vec2 position, MenuItem::Callback onPress, const char* frame,
+                       const char* frameSelected) {
+    auto* item = MenuItemImage::create(frame, frameSelected, std::move(onPress));
     if (!item) return nullptr;
     item->setPosition(position);
     if (Sprite* text = Sprite::create(label)) {
@@ -63,13 +68,19 @@ void adopt(Node* node, Node* parent, int zOrder) {
     parent->addChild(node, zOrder);
 }
 
+Scene* SceneExit::build(const std::string& name, const HandOver& handOver) {
+    if (left_) return nullptr;
+    Scene* next = SceneRegistry::build(name, handOver);
+    if (next) left_ = true;
+    return next;
+}
+
 bool ChoiceSceneLayers::make() {
     if (!button.make() || !content.make() || !top.make() || !navigation.make()) return false;
-    const Size box(320, 480);
-    RVUtilities::scaleLayerToLeftbottom(button.get(), box);
-    RVUtilities::scaleLayerToLeftbottom(content.get(), box);
-    RVUtilities::scaleLayerToMiddleTop(top.get(), box);
-    RVUtilities::scaleLayerToLeftbottom(navigation.get(), box);
+    RVUtilities::scaleLayerToLeftbottom(button.get(), kDesignSize);
+    RVUtilities::scaleLayerToLeftbottom(content.get(), kDesignSize);
+    RVUtilities::scaleLayerToMiddleTop(top.get(), kDesignSize);
+    RVUtilities::scaleLayerToLeftbottom(navigation.get(), kDesignSize);
     return true;
 }
 

@@ -5,6 +5,7 @@
 // adds them to the scene.
 
 #include "engine/ui/MenuItem.h"
+#include "shell/navigation/HandOver.h"
 #include "shell/scene/HeldLayer.h"
 
 #include <string>
@@ -25,11 +26,13 @@ std::string numbered(const char* format, int n);
 // A grid cell: the cell frame with the item's picture at its centre, the
 // frame's highlighted picture when selected or disabled. Null when the
 // frame picture is missing.
-eng::MenuItem* makeCell(const std::string& picture, int tag, eng::MenuItem::Callback onPick);
+eng::MenuItem* makeCell(const std::string& picture, int tag, eng::MenuItem::Callback onPick,
+                        const char* frame = "ui_xzk_1.png", const char* frameSelected = "ui_xzk_2.png");
 
 // The big button that opens a grid: a frame with a label picture at its
 // centre, in its own menu at the layer's origin.
-eng::Menu* makeChoiceButton(const std::string& label, eng::Vec2 position, eng::MenuItem::Callback onPress);
+eng::Menu* makeChoiceButton(const std::string& label, eng::Vec2 position, eng::MenuItem::Callback onPress,
+                            const char* frame = "slx_kdt.png", const char* frameSelected = "slx_kdtx.png");
 
 // Shows another picture in the sprite, at that picture's full size; a
 // missing picture leaves the sprite as it was.
@@ -39,8 +42,22 @@ void showPicture(eng::Sprite* sprite, const std::string& file);
 // keeping it alive over the move.
 void adopt(eng::Node* node, eng::Node* parent, int zOrder);
 
+// A scene's way out, shared by its next and back buttons: the first press
+// that builds a scene leaves, and every later one, or one in the same
+// frame, builds nothing. A press whose scene cannot be built (not there
+// yet) leaves the way open.
+class SceneExit {
+public:
+    // The scene to hand to the director, or null.
+    eng::Scene* build(const std::string& name, const HandOver& handOver = {});
+    bool hasLeft() const { return left_; }
+
+private:
+    bool left_ = false;
+};
+
 // The extra layers of the glass and straw scenes, each pinned for the
-// 320 × 480 box: buttons, content and navigation at the bottom left, the
+// design box: buttons, content and navigation at the bottom left, the
 // advert bar at the top centre.
 struct ChoiceSceneLayers {
     HeldLayer button, content, top, navigation;

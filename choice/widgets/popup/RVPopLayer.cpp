@@ -1,6 +1,7 @@
 #include "choice/widgets/popup/RVPopLayer.h"
 
 #include "engine/director/Director.h"
+#include "engine/scene/Visibility.h"
 
 namespace RVUI {
 
@@ -36,8 +37,7 @@ void RVPopLayer::closeView(eng::Node*) { removeFromParent(); }
 void RVPopLayer::goBackCallBack(eng::MenuItem*) { removeFromParent(); }
 
 bool RVPopLayer::touchBegan(eng::Touch*) {
-    for (eng::Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
+    if (!eng::visibleWithAncestors(this)) return false;
     if (isSelfDismiss_) removeFromParent();
     return true;
 }

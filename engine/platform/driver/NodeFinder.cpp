@@ -1,6 +1,7 @@
 #include "engine/platform/driver/NodeFinder.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Visibility.h"
 
 namespace eng {
 namespace {
@@ -30,9 +31,7 @@ bool imageNameMatches(const std::string& shown, const std::string& wanted) {
 }
 
 bool isNodeVisibleOnScreen(const Node* node, Size window) {
-    for (const Node* n = node; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    if (node->getDisplayedOpacity() == 0) return false;
+    if (!node || !visibleWithAncestors(node) || node->getDisplayedOpacity() == 0) return false;
     // Strict overlap: a node parked just off screen, its edge on the
     // window's edge, shows nothing.
     Rect box = worldBox(node);

@@ -85,7 +85,14 @@ std::optional<std::vector<Command>> parse(const std::string& source, ParseError&
         } else if (name == "tap" || name == "down" || name == "move" || name == "up") {
             c.op = name == "tap" ? Op::Tap : name == "down" ? Op::Down : name == "move" ? Op::Move : Op::Up;
             std::size_t i = 1;
-            if (!readTarget(tok, i, c.from) || i != tok.size()) return fail(name + " needs X Y or IMAGE");
+            if (!readTarget(tok, i, c.from)) return fail(name + " needs X Y or IMAGE");
+            // A second finger for multi-touch: "down 100 200 finger 2".
+            if (i + 2 == tok.size() && tok[i] == "finger" && toNumber(tok[i + 1], d) && d == std::floor(d) && d >= 1 &&
+                d <= kMaxFingers) {
+                c.finger = static_cast<int>(d);
+                i += 2;
+            }
+            if (i != tok.size()) return fail(name + " needs X Y or IMAGE, then optionally finger 1 to 10");
         } else if (name == "drag") {
             c.op = Op::Drag;
             std::size_t i = 1;
@@ -107,6 +114,9 @@ std::optional<std::vector<Command>> parse(const std::string& source, ParseError&
         } else if (name == "state") {
             if (argc != 0) return fail("state takes no argument");
             c.op = Op::State;
+        } else if (name == "stats") {
+            if (argc != 0) return fail("stats takes no argument");
+            c.op = Op::Stats;
         } else if (name == "shot") {
             if (argc != 1) return fail("shot needs a FILE");
             c.op = Op::Shot;

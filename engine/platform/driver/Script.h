@@ -28,6 +28,7 @@ enum class Op {
     KeyMenu,
     Scene,
     State,
+    Stats,
     Shot,
     ExpectScene,
     ExpectState,
@@ -40,10 +41,13 @@ struct Command {
     int line = 0;
     float seconds = 0; // wait, drag
     Target from, to;   // tap/down/move/up use from; drag both
+    int finger = 1;    // tap/down/move/up: "... finger N", 1 to kMaxFingers
     double tilt[3] = {0, 0, 0};
     std::string text;  // shot file, expected scene or image, state field
     std::string value; // expected state value
 };
+
+inline constexpr int kMaxFingers = 10;
 
 struct ParseError {
     int line = 0;

@@ -31,7 +31,10 @@ ScriptRunner::ScriptRunner(DriverHost host, std::ostream& out, std::ostream& err
     : host_(std::move(host)), out_(out), err_(err) {}
 
 void ScriptRunner::frames(int n) {
-    for (int i = 0; i < n; ++i) host_.frame();
+    for (int i = 0; i < n; ++i) {
+        host_.frame();
+        if (host_.lastFrame) stats_.add(host_.lastFrame());
+    }
 }
 
 int ScriptRunner::fail(int line, const std::string& message) {
@@ -59,28 +62,29 @@ int ScriptRunner::run(const std::vector<script::Command>& commands) {
     auto& touches = TouchDispatcher::instance();
     for (const auto& c : commands) {
         Vec2 a, b;
+        const int finger = kFinger + c.finger - 1;
         switch (c.op) {
         case Op::Wait: frames(static_cast<int>(std::lround(c.seconds / kFrame))); break;
         case Op::Tap:
             if (!resolve(c.from, a, c.line)) return 1;
-            touches.touchDown(kFinger, a);
+            touches.touchDown(finger, a);
             frames(1);
-            touches.touchUp(kFinger, a);
+            touches.touchUp(finger, a);
             frames(1);
             break;
         case Op::Down:
             if (!resolve(c.from, a, c.line)) return 1;
-            touches.touchDown(kFinger, a);
+            touches.touchDown(finger, a);
             frames(1);
             break;
         case Op::Move:
             if (!resolve(c.from, a, c.line)) return 1;
-            touches.touchMove(kFinger, a);
+            touches.touchMove(finger, a);
             frames(1);
             break;
         case Op::Up:
             if (!resolve(c.from, a, c.line)) return 1;
-            touches.touchUp(kFinger, a);
+            touches.touchUp(finger, a);
             frames(1);
             break;
         case Op::Drag: {
@@ -107,6 +111,7 @@ int ScriptRunner::run(const std::vector<script::Command>& commands) {
             if (host_.state)
                 for (const auto& [k, v] : host_.state()) out_ << k << "=" << v << std::endl;
             break;
+        case Op::Stats: out_ << formatStatsLine(stats_.take()) << std::endl; break;
         case Op::Shot:
             if (!host_.screenshot || !host_.screenshot(c.text)) return fail(c.line, "could not save " + c.text);
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/driver/FrameStats.h"
 #include "engine/platform/driver/Script.h"
 
 #include <functional>
@@ -20,6 +21,7 @@ struct DriverHost {
     std::function<std::vector<std::pair<std::string, std::string>>()> state; // shared game state
     std::function<std::string()> sceneName;                                  // class of the main layer
     std::function<Node*()> searchRoot;                                       // where IMAGE targets are looked up
+    std::function<FrameSample()> lastFrame;                                  // figures of the frame just run
 };
 
 // Runs parsed commands one after the other. Returns the process exit code:
@@ -40,6 +42,7 @@ private:
     DriverHost host_;
     std::ostream& out_;
     std::ostream& err_;
+    FrameStatsWindow stats_; // the frames since the last `stats`
 };
 
 // Reads and parses a script file; on failure says why on err and returns

@@ -86,7 +86,8 @@ JNIEXPORT jboolean JNICALL Java_com_littlesips_harness_BridgeHarness_callAfterTh
 
 JNIEXPORT jboolean JNICALL Java_com_littlesips_harness_BridgeHarness_callMissing(JNIEnv* env, jclass) {
     bool pending = false;
-    if (auto* shell = bridge::currentShell()) {
+    // The installed shell's raw calls: what a typed call could never ask for.
+    if (auto* shell = dynamic_cast<jnibridge::JniShellBridge*>(bridge::currentShell())) {
         shell->callVoid("noSuchMethod", "()V");
         pending |= env->ExceptionCheck();
         shell->callVoid("showAD", "()V"); // right name, wrong signature

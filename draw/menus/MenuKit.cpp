@@ -1,0 +1,51 @@
+#include "draw/menus/MenuKit.h"
+
+#include "draw/widgets/CPMenuControlButton.h"
+#include "draw/widgets/CPSticker.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/nineslice/Scale9Sprite.h"
+#include "engine/render/text/Label.h"
+#include "shell/languages/RVLanguages.h"
+
+using namespace eng;
+
+namespace ZarvelDraw {
+namespace MenuKit {
+
+namespace {
+constexpr const char* kFont = "ChalkboardSE-Bold";
+constexpr float kFontSize = 22;
+constexpr float kBorderWidth = 3;
+constexpr Color4F kBorderColor{0.42f, 0.15f, 0.04f, 1.0f};
+constexpr Size kShadowOffset{3, -3};
+constexpr Color4F kShadowColor{0, 0, 0, 0.2f};
+
+std::string localised(const std::string& key) { return RVSupports::RVLanguages::curLanguages()->valueForString(key); }
+} // namespace
+
+CPSticker* titleSticker(const std::string& key) {
+    Label* label = Label::create(localised(key), kFont, kFontSize);
+    if (!label) return nullptr;
+    label->setColor(kWhite);
+    return CPSticker::create(label, kBorderWidth, kBorderColor, kShadowOffset, kShadowColor);
+}
+
+void setTitle(CPSticker* sticker, const std::string& key) {
+    if (!sticker) return;
+    if (auto* label = dynamic_cast<Label*>(sticker->getSprite())) label->setString(localised(key));
+    sticker->reload();
+}
+
+CPMenuControlButton* closeButton() {
+    Scale9Sprite* frame = Scale9Sprite::createWithSpriteFrameName("draw_gbbtn.png");
+    CPMenuControlButton* button = CPMenuControlButton::create(frame);
+    if (!button) return nullptr;
+    if (frame) button->setPreferredSize(frame->getOriginalSize());
+    button->setAnchorPoint(Vec2(0.5f, 0.5f));
+    return button;
+}
+
+Sprite* background(const char* file) { return Sprite::create(file); }
+
+} // namespace MenuKit
+} // namespace ZarvelDraw

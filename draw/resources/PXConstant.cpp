@@ -1,0 +1,3 @@
+#include "draw/resources/PXConstant.h"
+
+float PXConstant::s_scale = 1.0f;

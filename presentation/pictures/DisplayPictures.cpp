@@ -1,0 +1,67 @@
+#include "presentation/pictures/DisplayPictures.h"
+
+#include "engine/director/Director.h"
+#include "engine/image/ImageCodec.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/SettingsStore.h"
+#include "shell/bridge/PXJni.h"
+
+#include <string_view>
+#include <vector>
+
+namespace DisplayPictures {
+namespace {
+
+// Process-wide: a save asked for in one display scene is still in flight
+// when the player has gone home and reached the next one.
+bool& saveInFlight() {
+    static bool inFlight = false;
+    return inFlight;
+}
+
+void listenForSaveReports() {
+    PXSharers::setPictureDidSaveListener([](int) { saveInFlight() = false; });
+}
+
+} // namespace
+
+std::string writablePath(const std::string& fileName) {
+    return eng::FileUtils::instance().getWritablePath() + fileName;
+}
+
+void screenToTempFolder() { PXSharers::screenToTempFolder(writablePath(kScreenFile)); }
+
+bool saveScreenToFile(const std::string& fileName) {
+    const eng::Image screen = eng::loadImage(writablePath(kScreenFile));
+    if (screen.empty()) return false;
+    const std::vector<std::uint8_t> png = eng::encodePng(eng::toRGB(screen));
+    if (png.empty()) return false;
+    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    return eng::writeFileAtomically(writablePath(fileName), bytes);
+}
+
+std::string getPicturePath() {
+    return std::to_string(eng::SettingsStore::instance().getIntegerForKey("CAKE_PICTURE", 0)) + ".png";
+}
+
+void save() { PXSharers::saveToAlbumWithFile(writablePath(getPicturePath())); }
+
+void mail() {
+    eng::Director::instance().purgeUnusedTextures();
+    PXSharers::shareByEmailWithFile(writablePath(kScreenFile));
+}
+
+bool saveToAlbum() {
+    if (saveInFlight()) return false;
+    // No copy, no request: the shell's success would count a missing file.
+    if (!saveScreenToFile(getPicturePath())) return false;
+    listenForSaveReports();
+    saveInFlight() = true;
+    save();
+    return true;
+}
+
+bool isSaveInFlight() { return saveInFlight(); }
+
+} // namespace DisplayPictures

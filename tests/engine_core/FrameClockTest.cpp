@@ -1,0 +1,52 @@
+#include "engine/base/FrameClock.h"
+
+#include <gtest/gtest.h>
+
+using eng::FrameClock;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A clock the test moves by hand.
+FrameClock::Clock::time_point g_now;
+FrameClock::Clock::time_point fakeNow() { return g_now; }
+void advance(std::chrono::microseconds d) { g_now += d; }
+
+} // namespace
+
+TEST(FrameClock, PausedStretchesAreLeftOutOfTheFrame) {
+    FrameClock clock(&fakeNow);
+    clock.beginFrame();
+    advance(2000us);
+    {
+        FrameClock::Pause readBack(clock);
+        advance(30000us);
+        {
+            FrameClock::Pause nested(clock);
+            advance(5000us);
+        }
+        advance(1000us);
+    }
+    advance(500us);
+    clock.endFrame();
+    EXPECT_DOUBLE_EQ(clock.lastFrameMilliseconds(), 2.5);
+}
+
+TEST(FrameClock, PausesAcrossTheFrameEdgesCountOnlyTheirPartInside) {
+    FrameClock clock(&fakeNow);
+    {
+        FrameClock::Pause early(clock); // begun between frames
+        advance(10000us);
+        clock.beginFrame();
+        advance(4000us);
+    }
+    advance(1000us);
+    FrameClock::Pause late(clock);
+    advance(7000us);
+    clock.endFrame(); // still paused
+    EXPECT_DOUBLE_EQ(clock.lastFrameMilliseconds(), 1.0);
+
+    advance(3000us);
+    clock.endFrame(); // no frame open: the last figure stays
+    EXPECT_DOUBLE_EQ(clock.lastFrameMilliseconds(), 1.0);
+}

@@ -1,0 +1,156 @@
+// The drawing studio borrows the drink and hands a doodle back; here a
+// stand-in studio does what the studio does with the delegate.
+
+#include "tests/presentation/DisplayFixture.h"
+
+#include "engine/director/Director.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "props/beverage/BeverageContainerSprite.h"
+#include "shell/GameSharedService.h"
+
+using namespace eng;
+using display_test::DisplayTest;
+
+namespace {
+
+const Vec2 kOnTheTable(160, 100);
+
+// A pushed scene whose layer shows the display's drink node.
+struct StandInStudio {
+    Scene* scene = Scene::create();
+    Layer* canvas = Layer::create();
+    Node* borrowed = nullptr;
+
+    void open(ZarvelDraw::DrawSceneDelegate* display, bool cleanUp) {
+        scene->addChild(canvas);
+        borrowed = display->backgroundNode(canvas);
+        if (!borrowed) return;
+        RefPtr<Node> keep(borrowed);
+        borrowed->removeFromParentAndCleanup(cleanUp);
+        canvas->addChild(borrowed, 1);
+        Director::instance().pushScene(scene);
+    }
+    void close(ZarvelDraw::DrawSceneDelegate* display, Node* doodle) {
+        display->didDoodleFinish(borrowed, doodle);
+        Director::instance().popScene();
+    }
+};
+
+} // namespace
+
+class DisplayStudioTest : public DisplayTest {
+protected:
+    UnionDisplayScene* halfDrunkCola() {
+        GameSharedService::getGameInstance()->drinkKind = GameSharedService::kDrinkCola;
+        UnionDisplayScene* d = launch();
+        untilButtonsAreIn();
+        press(d->getDrinkItem());
+        down(kOnTheTable);
+        seconds(0.5f);
+        return d;
+    }
+    float level(UnionDisplayScene* d) const {
+        return d->getBeverageContainer()->getFirstBeverageSprite()->getPosition().y;
+    }
+};
+
+TEST_F(DisplayStudioTest, AHalfDrunkGlassStaysPausedWhileBorrowedAndAfter) {
+    for (bool cleanUp : {false, true}) {
+        SCOPED_TRACE(cleanUp ? "moved with clean-up" : "moved as it is");
+        UnionDisplayScene* d = halfDrunkCola();
+        ASSERT_NE(d, nullptr);
+        up(kOnTheTable);
+        const unsigned sip = d->getDrinkSoundId();
+        const float paused = level(d);
+        takeAudio();
+        takeCalls();
+
+        StandInStudio studio;
+        studio.open(d, cleanUp);
+        ASSERT_EQ(studio.borrowed, d->getDrinkNode());
+        frames(1);
+        EXPECT_EQ(d->getBackgroundHolder()->getParent(), d->getDrinkNode());
+        EXPECT_EQ(d->getBackgroundHolder()->getZOrder(), -500);
+        seconds(2);
+        EXPECT_FLOAT_EQ(level(d), paused) << "nothing sinks under the studio";
+
+        Node* doodle = Node::create();
+        studio.close(d, doodle);
+        frames(1);
+        Scene* scene = Director::instance().getRunningScene();
+        EXPECT_EQ(d->getParent(), scene);
+        EXPECT_EQ(d->getBackgroundHolder()->getParent(), scene);
+        EXPECT_EQ(scene->getChildren().front(), d->getBackgroundHolder()); // behind everything
+        EXPECT_EQ(d->getDrinkNode()->getParent(), d->getDrinkLayer());
+        EXPECT_EQ(d->getDrinkNode()->getZOrder(), 0);
+        EXPECT_EQ(d->getDrinkNode()->getPosition(), Vec2(160, 240));
+        EXPECT_EQ(d->getDoodleNode(), doodle);
+        EXPECT_EQ(doodle->getParent(), d->getDrinkLayer());
+        EXPECT_EQ(doodle->getZOrder(), 100);
+        EXPECT_EQ(doodle->getPosition(), Vec2(160, 240));
+        EXPECT_EQ(d->coverDoodleNode(nullptr), doodle); // the next visit goes on with it
+        seconds(2);
+        EXPECT_FLOAT_EQ(level(d), paused) << "nothing sinks back on stage either";
+        EXPECT_TRUE(takeAudio().empty()) << "and nothing is heard";
+
+        // Entered again: a new screenshot, with the drawing, and the buttons.
+        const std::vector<std::string> calls = takeCalls();
+        EXPECT_EQ(count(calls, "saveScreenToTempFolder"), 1);
+        EXPECT_EQ(count(calls, "loadChartBoost"), 1);
+        down(kOnTheTable);
+        seconds(0.5f);
+        up(kOnTheTable);
+        EXPECT_LT(level(d), paused - 20);
+        EXPECT_EQ(takeAudio(), (std::vector<std::string>{"audio resume id=" + std::to_string(sip),
+                                                         "audio pause id=" + std::to_string(sip)}));
+        Director::instance().end();
+    }
+}
+
+TEST_F(DisplayStudioTest, AFingerStillDownWhenTheStudioOpensStopsDrinking) {
+    UnionDisplayScene* d = halfDrunkCola();
+    ASSERT_NE(d, nullptr);
+    const unsigned sip = d->getDrinkSoundId();
+    takeAudio();
+    StandInStudio studio;
+    studio.open(d, false);
+    frames(1);
+    EXPECT_EQ(takeAudio(), std::vector<std::string>{"audio pause id=" + std::to_string(sip)});
+    const float paused = level(d);
+    seconds(1);
+    EXPECT_FLOAT_EQ(level(d), paused);
+    studio.close(d, nullptr);
+    frames(1);
+    EXPECT_EQ(d->getDoodleNode()->getParent(), d->getDrinkLayer()); // the old doodle stays
+    up(kOnTheTable);                                                // its end never reached the display
+    seconds(1);
+    EXPECT_FLOAT_EQ(level(d), paused);
+    EXPECT_TRUE(takeAudio().empty());
+}
+
+TEST_F(DisplayStudioTest, NoNodeBackChangesNothing) {
+    GameSharedService::getGameInstance()->drinkKind = GameSharedService::kDrinkCola;
+    UnionDisplayScene* d = launch();
+    ASSERT_NE(d, nullptr);
+    Node* drink = d->getDrinkNode();
+    d->didDoodleFinish(nullptr, Node::create());
+    EXPECT_EQ(d->getDrinkNode(), drink);
+    EXPECT_EQ(drink->getParent(), d->getDrinkLayer());
+    EXPECT_EQ(d->getBackgroundHolder()->getParent(), d->getParent());
+}
+
+TEST_F(DisplayStudioTest, TheDrawButtonClicksAndLeavesTheButtonsUntilTheStudioIsThere) {
+    GameSharedService::getGameInstance()->drinkKind = GameSharedService::kDrinkJuice;
+    UnionDisplayScene* d = launch();
+    ASSERT_NE(d, nullptr);
+    untilButtonsAreIn();
+    takeAudio();
+    press(d->getDrawItem());
+    EXPECT_EQ(count(takeAudio(), "audio play main_button.wav"), 1);
+    seconds(0.2f);
+    EXPECT_TRUE(d->getDrawItem()->isVisible());
+    EXPECT_EQ(d->getEatItem()->getPosition(), Vec2(64, 0.78f * 480));
+    EXPECT_EQ(Director::instance().sceneStackSize(), 1u);
+}
