@@ -1,5 +1,7 @@
 #include "presentation/display/UnionDisplayScene.h"
 
+#include "draw/DrawScene.h"
+
 #include "choice/widgets/kit/ChoiceKit.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -278,11 +280,7 @@ void UnionDisplayScene::replayClickCallBack(MenuItem*) {
     SceneKit::fadeTo(SceneRegistry::build(Chains::kStartScene), 1.0f);
 }
 
-Scene* UnionDisplayScene::makeStudioScene() {
-    // The drawing studio is pushed from here once it is built:
-    //   return ZarvelDraw::DrawScene::scene(this);
-    return nullptr;
-}
+Scene* UnionDisplayScene::makeStudioScene() { return ZarvelDraw::DrawScene::scene(this); }
 
 void UnionDisplayScene::clickDrawButton(MenuItem*) {
     SceneKit::playMainButton();

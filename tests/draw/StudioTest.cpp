@@ -21,6 +21,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "shell/bridge/ShellBridge.h"
+#include "tests/support/RecordingShell.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,15 +35,6 @@ using draw_test::pixelAt;
 
 namespace {
 
-struct RecordingShell : bridge::ShellBridge {
-    std::vector<std::string>* calls;
-    explicit RecordingShell(std::vector<std::string>* c) : calls(c) {}
-    void callVoid(const char* method, const char*) override { calls->push_back(method); }
-    void callBool(const char* method, const char*, bool v) override {
-        calls->push_back(std::string(method) + (v ? " 1" : " 0"));
-    }
-    void callString(const char* method, const char*, const std::string&) override { calls->push_back(method); }
-};
 
 // A display scene's part: lends a picture, keeps the doodle it gets back.
 struct DisplayStandIn : DrawSceneDelegate {
@@ -66,7 +58,7 @@ class StudioTest : public DrawTest {
 protected:
     void SetUp() override {
         DrawTest::SetUp();
-        bridge::installShell(std::make_unique<RecordingShell>(&shellCalls));
+        bridge::installShell(std::make_unique<test_support::RecordingShell>(shellCalls));
         run(Scene::create());
         display.background = draw_test::solidSprite(20, {0, 0, 255, 255});
     }

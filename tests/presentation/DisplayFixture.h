@@ -5,6 +5,7 @@
 #include "engine/image/Image.h"
 #include "presentation/display/UnionDisplayScene.h"
 #include "shell/bridge/ShellBridge.h"
+#include "tests/support/RecordingShell.h"
 #include "tests/services/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,25 +23,10 @@ namespace display_test {
 // The platform shell as the display scene sees it: every call recorded as
 // "method value"; screenshots are real (the frame drawn next); album saves
 // wait for the test to report.
-class RecordingShell : public bridge::ShellBridge {
+class RecordingShell : public test_support::RecordingShell {
 public:
-    explicit RecordingShell(std::vector<std::string>& calls) : calls_(calls) {}
-    // Recorded under the names the shell's own log uses.
-    void loadBanner() override { record("loadAD"); }
-    void showBanner(bool v) override { record(v ? "showAD 1" : "showAD 0"); }
-    void moveBannerDown() override { record("moveAdDown"); }
-    void moveBannerUp() override { record("moveAdTop"); }
-    void loadInterstitial() override { record("loadChartBoost"); }
-    void showExitDialog() override { record("showExitConfirmDlg"); }
+    using test_support::RecordingShell::RecordingShell;
     void saveScreenshot(const std::string& path) override;
-    void saveToAlbum(const std::string& path) override { record("saveToAlbumWithFile " + path); }
-    void mailPicture(const std::string& path) override { record("shareByEmailWithFile " + path); }
-    void showBusyIndicator() override { record("showLoadingIndicator"); }
-    void hideBusyIndicator() override { record("hideLoadingIndicator"); }
-
-private:
-    void record(const std::string& call) { calls_.push_back(call); }
-    std::vector<std::string>& calls_;
 };
 
 // A 640 × 960 window (320 × 480 points), the game's pictures and sounds,

@@ -141,7 +141,9 @@ TEST_F(DisplayStudioTest, NoNodeBackChangesNothing) {
     EXPECT_EQ(d->getBackgroundHolder()->getParent(), d->getParent());
 }
 
-TEST_F(DisplayStudioTest, TheDrawButtonClicksAndLeavesTheButtonsUntilTheStudioIsThere) {
+// The draw button pushes the studio over the display, which stays alive
+// underneath with its drink lent out.
+TEST_F(DisplayStudioTest, TheDrawButtonPushesTheStudioOverTheDisplay) {
     GameSharedService::getGameInstance()->drinkKind = GameSharedService::kDrinkJuice;
     UnionDisplayScene* d = launch();
     ASSERT_NE(d, nullptr);
@@ -149,8 +151,7 @@ TEST_F(DisplayStudioTest, TheDrawButtonClicksAndLeavesTheButtonsUntilTheStudioIs
     takeAudio();
     press(d->getDrawItem());
     EXPECT_EQ(count(takeAudio(), "audio play main_button.wav"), 1);
-    seconds(0.2f);
-    EXPECT_TRUE(d->getDrawItem()->isVisible());
-    EXPECT_EQ(d->getEatItem()->getPosition(), Vec2(64, 0.78f * 480));
-    EXPECT_EQ(Director::instance().sceneStackSize(), 1u);
+    seconds(0.5f);
+    EXPECT_EQ(Director::instance().sceneStackSize(), 2u);
+    EXPECT_NE(Director::instance().getRunningScene(), d->getParent());
 }
