@@ -91,10 +91,13 @@ def scratch_site(page_folder, scripts):
     return site
 
 
-def play(browser, url, out_base, timeout):
-    """Runs one scripted page; (exit code or None, log lines, seconds)."""
-    width, height = window_size(url.split("?", 1)[1])
-    page = browser.open_page(width, height)
+def play(browser, url, out_base, timeout, page=None):
+    """Runs one scripted page, in a new tab unless given one (which stays
+    open); (exit code or None, log lines, seconds, title)."""
+    own = page is None
+    if own:
+        width, height = window_size(url.split("?", 1)[1])
+        page = browser.open_page(width, height)
     start = time.monotonic()
     try:
         page.navigate(url)
@@ -107,7 +110,8 @@ def play(browser, url, out_base, timeout):
             f.write(log)
         page.screenshot(out_base + ".png")
     finally:
-        page.close()
+        if own:
+            page.close()
     m = re.fullmatch(r"driver exit (\d+)", title or "")
     return (int(m.group(1)) if m else None), log.splitlines(), seconds, title
 
