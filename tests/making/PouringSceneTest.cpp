@@ -57,7 +57,9 @@ TEST_F(MakingTest, EachDrinkPoursItsBottlesIntoTheGlassAndTheNextButtonWaitsForT
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->getTag(), CA_BeverageSelectScene::kBottleTagBase + c.first);
         ASSERT_EQ(layer->getSecondBottle() != nullptr, c.second != 0);
-        if (c.second) EXPECT_EQ(layer->getSecondBottle()->getTag(), CA_BeverageSelectScene::kBottleTagBase + c.second);
+        if (c.second) {
+            EXPECT_EQ(layer->getSecondBottle()->getTag(), CA_BeverageSelectScene::kBottleTagBase + c.second);
+        }
         EXPECT_EQ(glass->hasSecondBeverage, c.second != 0);
         // One drink a visit: a second pick changes nothing.
         layer->selectCellInScrollItemMenuCallFunc(cell(CA_BeverageSelectScene::kCellTagBase + 2));

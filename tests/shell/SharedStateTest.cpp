@@ -126,8 +126,11 @@ TEST(SharedState, FieldsByNameAsText) {
     EXPECT_EQ(s->coffeeTemperature, -3);
     EXPECT_FALSE(s->isMusicOn);
     EXPECT_EQ(s->drinkImage, nullptr);
-    for (const auto& [name, value] : SharedStateFields::list())
-        if (name == "drinkKind") EXPECT_EQ(value, "800000");
+    for (const auto& [name, value] : SharedStateFields::list()) {
+        if (name == "drinkKind") {
+            EXPECT_EQ(value, "800000");
+        }
+    }
 
     struct Bad {
         const char* field;
