@@ -163,10 +163,15 @@ class Page:
         return result["result"].get("value")
 
     def wait_for(self, expression, timeout, interval=0.1):
-        """Evaluates expression until it is truthy; its value, or None on time-out."""
+        """Evaluates expression until it is truthy; its value, or None on
+        time-out. An expression that throws (the page not there yet) counts
+        as not yet."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except BrowserError:
+                value = None
             if value:
                 return value
             time.sleep(interval)

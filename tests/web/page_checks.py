@@ -111,6 +111,7 @@ class Checks:
                 self.start_menu(browser, server)
                 self.first_frame(browser, server)
                 self.gallery_survives_reload(browser, server)
+                self.played_input(browser, server)
             self.failed_fetch(site)
             self.without_webgl(server)
         finally:
@@ -126,15 +127,69 @@ class Checks:
         self.expect(colours >= 20, "the start menu's screenshot is drawn (%d colours sampled)" % colours)
 
     def first_frame(self, browser, server):
+        """The page played as it is, on a phone's and a tall phone's window."""
+        for width, height in ((640, 960), (1080, 1920)):
+            page = browser.open_page(width, height)
+            try:
+                page.navigate(server.url + "index.html")
+                ms = page.wait_for("window.Module && Module.gameRunning && Module.firstFrameMs", timeout=60)
+                self.expect(ms is not None, "the page starts the game at %dx%d" % (width, height))
+                if ms is None:
+                    continue
+                print("     figure: %.0f ms from the page's start to the start menu's first frame" % ms)
+                time.sleep(4.5)  # the opening, then the menu
+                shot = os.path.join(self.out, "page_%dx%d.png" % (width, height))
+                page.screenshot(shot)
+                colours = drawn_colours(shot)
+                self.expect(colours >= 20, "the played page shows the menu at %dx%d (%d colours)" % (width, height, colours))
+            finally:
+                page.close()
+
+    def played_input(self, browser, server):
+        """A mouse click and a touch are fingers, Escape the back key."""
         page = browser.open_page(640, 960)
+
+        def console():
+            lines = []
+            for e in browser.events:
+                if e.get("sessionId") == page.session and e.get("method") == "Runtime.consoleAPICalled":
+                    lines += [str(a.get("value")) for a in e["params"]["args"]]
+            return lines
+
+        def settle(marker, count, seconds=5):
+            deadline = time.monotonic() + seconds
+            while time.monotonic() < deadline and console().count(marker) < count:
+                page.evaluate("1")  # lets the browser's messages in
+                time.sleep(0.1)
+            return console().count(marker) >= count
+
+        scene_start = "~~~~~~~~~~~~~~~1"
         try:
             page.navigate(server.url + "index.html")
-            ms = page.wait_for("window.Module && Module.gameRunning && Module.firstFrameMs", timeout=60)
+            page.wait_for("window.Module && Module.gameRunning", timeout=60)
+            time.sleep(4.5)  # the opening
+            settle(scene_start, 1)
+            for kind in ("mousePressed", "mouseReleased"):
+                page.send("Input.dispatchMouseEvent",
+                          {"type": kind, "x": 148, "y": 290, "button": "left", "clickCount": 1})
+            self.expect(settle(scene_start, 2), "a mouse click on the cola button opens the glass choice")
+            time.sleep(1)
+            for kind in ("touchStart", "touchEnd"):
+                points = [{"x": 116, "y": 902}] if kind == "touchStart" else []
+                page.send("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+            self.expect(settle(scene_start, 3), "a touch on the back button goes back to the start menu")
+            time.sleep(1)
+            for kind in ("rawKeyDown", "keyUp"):
+                page.send("Input.dispatchKeyEvent",
+                          {"type": kind, "key": "Escape", "code": "Escape", "windowsVirtualKeyCode": 27})
+            asked = settle("bridge showExitConfirmDlg", 1)
+            shown = page.wait_for("!document.getElementById('leave').hidden", timeout=5)
+            self.expect(asked and bool(shown), "Escape is the back key: the start menu asks whether to leave")
+            page.evaluate("document.getElementById('leave-stay').click()")
+            stays = page.evaluate("document.getElementById('leave').hidden && Module.gameRunning")
+            self.expect(bool(stays), "Stay keeps the game")
         finally:
             page.close()
-        self.expect(ms is not None, "the page starts the game")
-        if ms is not None:
-            print("     figure: %.0f ms from the page's start to the start menu's first frame" % ms)
 
     def gallery_survives_reload(self, browser, server):
         page = browser.open_page(640, 960)
