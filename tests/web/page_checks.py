@@ -112,6 +112,7 @@ class Checks:
                 self.first_frame(browser, server)
                 self.gallery_survives_reload(browser, server)
                 self.played_input(browser, server)
+                self.bad_addresses(browser, server)
             self.failed_fetch(site)
             self.without_webgl(server)
         finally:
@@ -190,6 +191,27 @@ class Checks:
             self.expect(bool(stays), "Stay keeps the game")
         finally:
             page.close()
+
+    def bad_addresses(self, browser, server):
+        """An address the desktop's command line would refuse exits 2, and a
+        script name that is not a plain file of the folder is never fetched."""
+        cases = [
+            ("script=../index.html", "bad script name ../index.html (a file of this folder)"),
+            ("script=http://127.0.0.1:1/x.txt", "bad script name http://127.0.0.1:1/x.txt (a file of this folder)"),
+            ("script=cases/missing.txt", "cannot read script cases/missing.txt"),
+            ("script=cases/start_menu.txt&size=12x34000", "bad --size 12x34000 (expected WxH, e.g. 1080x1920)"),
+            ("script=cases/start_menu.txt&scene=NoSuchScene", None),
+        ]
+        for query, said in cases:
+            page = browser.open_page(640, 960)
+            try:
+                page.navigate(server.url + "index.html?" + query)
+                title = page.wait_for("document.title.startsWith('driver') && document.title", timeout=60)
+                log = page.evaluate("document.getElementById('driver-log').textContent") or ""
+            finally:
+                page.close()
+            ok = title == "driver exit 2" and (said is None or said in log.splitlines())
+            self.expect(ok, "?%s exits 2 saying why (%r, %r)" % (query, title, log.strip()[:80]))
 
     def gallery_survives_reload(self, browser, server):
         page = browser.open_page(640, 960)
