@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """check_page.py PAGE_FOLDER OUT_FOLDER SCRIPT...: plays driver scripts in
 the browser build of the game as tests/scripts/check.sh plays them on the
-desktop, and checks the same directives (#args:, #>, #!>, #exit:).
+desktop, and checks the same directives (#args:, #>, #~>, #!>, #exit:).
 
 It serves a scratch folder on 127.0.0.1 (the page's files, with the scripts
 under cases/), opens each script as index.html?script=cases/NAME.txt with
@@ -127,6 +127,9 @@ def check(script, code, lines, title):
     for want in directives(text, ">"):
         if want not in lines:
             faults.append("missing output line: " + want)
+    for pattern in directives(text, "~>"):
+        if not any(re.fullmatch(pattern, line) for line in lines):
+            faults.append("no output line matches: " + pattern)
     for unwanted in directives(text, "!>"):
         if unwanted in lines:
             faults.append("unexpected output line: " + unwanted)

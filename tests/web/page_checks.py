@@ -3,6 +3,7 @@
 in headless Chromium against the page served on 127.0.0.1:
   - the start menu's script, its log and its screenshot (a drawn menu, not
     a blank or a cover);
+  - the longest chain's script (fruit juice) as the desktop plays it;
   - the whole cola chain's script, which saves a picture; the page loaded
     again in the same browser context shows it in the start menu's gallery
     (the writable folder lives in IndexedDB);
@@ -25,6 +26,8 @@ import cdp  # noqa: E402
 import check_page  # noqa: E402
 
 CASES = os.path.join(HERE, "cases")
+# The longest chain the game has, played from the start menu to its picture.
+LONGEST_CHAIN = os.path.join(HERE, "..", "scripts", "cases", "juice_chain_whole.txt")
 
 
 def png_pixels(path):
@@ -89,9 +92,9 @@ class Checks:
             self.faults.append(what)
             print("FAIL " + what)
 
-    def script(self, browser, server, name, page=None, **options):
-        """Plays tests/web/cases/NAME.txt; (faults, log lines)."""
-        path = os.path.join(CASES, name + ".txt")
+    def script(self, browser, server, name, page=None, path=None, **options):
+        """Plays tests/web/cases/NAME.txt (or the script at path); (faults, log lines)."""
+        path = path or os.path.join(CASES, name + ".txt")
         query = urllib.parse.urlencode([("script", "cases/" + name + ".txt")] + list(options.items()))
         code, lines, seconds, title = check_page.play(
             browser, server.url + "index.html?" + query, os.path.join(self.out, name), 240, page=page
@@ -103,7 +106,7 @@ class Checks:
         return faults, lines
 
     def run(self):
-        scripts = [os.path.join(CASES, f) for f in sorted(os.listdir(CASES))]
+        scripts = [os.path.join(CASES, f) for f in sorted(os.listdir(CASES))] + [LONGEST_CHAIN]
         site = check_page.scratch_site(self.page_folder, scripts)
         server = check_page.Server(site)
         try:
@@ -214,6 +217,8 @@ class Checks:
             self.expect(ok, "?%s exits 2 saying why (%r, %r)" % (query, title, log.strip()[:80]))
 
     def gallery_survives_reload(self, browser, server):
+        faults, _ = self.script(browser, server, "juice_chain_whole", path=LONGEST_CHAIN)
+        self.expect(not faults, "the longest chain, fruit juice, plays in the page as on the desktop")
         page = browser.open_page(640, 960)
         try:
             faults, _ = self.script(browser, server, "cola_whole_chain", page=page)
