@@ -6,6 +6,7 @@
 #include "engine/platform/web/WebRunner.h"
 #else
 #include "backends/desktop/DesktopShell.h"
+#include "engine/base/Printable.h"
 #include "engine/platform/DesktopRunner.h"
 #endif
 #include "engine/platform/LaunchOptions.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->scene.empty() && !SceneRegistry::has(options->scene)) {
-        std::cerr << "no scene " << options->scene << "; scenes:";
+        std::cerr << "no scene " << eng::printable(options->scene) << "; scenes:";
         for (const auto& name : SceneRegistry::names()) std::cerr << " " << name;
         std::cerr << std::endl;
         return 2;
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     for (const auto& [field, value] : options->states) {
         std::string why;
         if (!SharedStateFields::set(field, value, why)) {
-            std::cerr << "bad --state " << field << "=" << value << " (" << why << ")" << std::endl;
+            std::cerr << "bad --state " << eng::printable(field + "=" + value) << " (" << why << ")" << std::endl;
             return 2;
         }
     }
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     return eng::runWeb(app, *options, hooks);
 #else
     hooks.beforeLaunch = [&] { desktop::installDesktopShell(*options); };
+    hooks.sceneNames = SceneRegistry::names;
+    hooks.buildScene = [](const std::string& name) { return SceneRegistry::buildForLaunch(name); };
     return eng::runDesktop(app, *options, hooks);
 #endif
 }

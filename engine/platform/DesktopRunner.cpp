@@ -7,10 +7,13 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/RunnerStage.h"
 #include "engine/platform/WindowInput.h"
+#include "engine/platform/driver/Monkey.h"
 #include "engine/platform/driver/ScriptRunner.h"
 #include "engine/platform/gl/GLContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/text/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
 
 #include <SDL.h>
 
@@ -27,6 +30,26 @@ constexpr float kFrame = 1.0f / 60.0f;
 int runHeadless(const std::vector<script::Command>& commands, const RunHooks& hooks, RunnerStage& stage) {
     ScriptRunner runner(stage.driverHost(hooks), std::cout, std::cerr);
     return runner.run(commands);
+}
+
+int runMonkey(const LaunchOptions& o, const RunHooks& hooks) {
+    MonkeyHost host;
+    host.frame = [] { Director::instance().tick(kFrame); };
+    host.sceneName = mainLayerName;
+    host.searchRoot = [] { return static_cast<Node*>(visibleScene()); };
+    host.sceneNames = hooks.sceneNames;
+    if (hooks.buildScene) {
+        host.jumpTo = [build = hooks.buildScene](const std::string& name) {
+            Scene* scene = build(name);
+            if (!scene) return false;
+            Director::instance().replaceScene(scene);
+            return true;
+        };
+    }
+    MonkeyOptions options;
+    options.events = o.monkeyEvents;
+    options.seed = static_cast<std::uint64_t>(o.monkeySeed);
+    return Monkey(std::move(host), options, std::cout).run();
 }
 
 int runWindow(Application& app, GLContext& context, RunnerStage& stage, const LaunchOptions& o) {
@@ -87,18 +110,23 @@ int runWindow(Application& app, GLContext& context, RunnerStage& stage, const La
 int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) {
     // A headless run is its script: a bad one stops before the game starts.
     std::vector<script::Command> commands;
-    if (o.headless) {
+    const bool monkey = o.headless && o.monkeyEvents > 0;
+    if (o.headless && !monkey) {
         if (o.script.empty()) {
-            std::cerr << "headless runs need --script FILE" << std::endl;
+            std::cerr << "headless runs need --script FILE or --monkey EVENTS" << std::endl;
             return 2;
         }
         auto loaded = loadScriptFile(o.script, std::cerr);
         if (!loaded) return 2;
         commands = std::move(*loaded);
+    }
+    if (o.headless) {
         // No window, no speakers: mix into SDL's dummy device unless told otherwise.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     setUpFolders(o);
+    if (!checkFolders(o)) return 2;
+    for (const auto& [key, value] : o.settings) SettingsStore::instance().applyOverride(key, value);
     platform::setHeadless(o.headless);
     if (o.headless) {
         AudioEngine::instance().setEventListener([](const std::string& line) { std::cout << line << std::endl; });
@@ -119,7 +147,9 @@ int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) 
     auto stage = RunnerStage::open(context->drawableSize(), std::cerr);
     if (!stage) return 3;
     stage->launch(app, hooks);
-    int code = o.headless ? runHeadless(commands, hooks, *stage) : runWindow(app, *context, *stage, o);
+    int code = monkey       ? runMonkey(o, hooks)
+               : o.headless ? runHeadless(commands, hooks, *stage)
+                            : runWindow(app, *context, *stage, o);
 
     stage.reset();
     platform::setWindow(nullptr);

@@ -10,6 +10,7 @@
 namespace eng {
 
 class Application;
+class Scene;
 
 struct RunHooks {
     // Fields of the game's shared state, for the driver's `state`.
@@ -17,6 +18,10 @@ struct RunHooks {
     // Called once the folders, the GL view and the renderer exist, just
     // before the application is launched (the desktop shell installs itself).
     std::function<void()> beforeLaunch;
+    // For the monkey: the scenes it may jump to when stuck, and how to
+    // build one as if the player had reached it.
+    std::function<std::vector<std::string>()> sceneNames;
+    std::function<Scene*(const std::string&)> buildScene;
 };
 
 // Runs the application on the desktop: in a window, or headless with a

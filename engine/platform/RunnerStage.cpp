@@ -7,6 +7,7 @@
 #include "engine/director/Transition.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/LaunchFolders.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/render/Renderer.h"
@@ -16,6 +17,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
+
+#include <iostream>
 
 namespace eng {
 namespace {
@@ -55,8 +58,20 @@ void setUpFolders(const LaunchOptions& o) {
     auto& files = FileUtils::instance();
     if (!o.resourceDir.empty()) files.setResourceRoot(o.resourceDir);
     if (!o.writableDir.empty()) files.setWritablePath(o.writableDir);
-    for (const auto& [key, value] : o.settings) SettingsStore::instance().applyOverride(key, value);
     if (!o.language.empty()) Device::setLanguageOverride(o.language);
+}
+
+bool checkFolders(const LaunchOptions& o) {
+    auto& files = FileUtils::instance();
+    for (const auto& problem :
+         {checkResourceFolder(files.resourceRoot()),
+          prepareWritableFolder(o.writableDir.empty() ? files.getWritablePath() : o.writableDir)}) {
+        if (problem) {
+            std::cerr << *problem << std::endl;
+            return false;
+        }
+    }
+    return true;
 }
 
 std::unique_ptr<RunnerStage> RunnerStage::open(Size pixels, std::ostream& err) {

@@ -22,8 +22,11 @@ class Scene;
 Scene* visibleScene();
 // The class of the visible scene's main layer (the driver's `scene`).
 std::string mainLayerName();
-// --resources, --writable, --setting and --lang applied to the engine.
+// --resources, --writable and --lang applied to the engine.
 void setUpFolders(const LaunchOptions& o);
+// A folder that will not do stops the launch before anything is written:
+// false, with the reason on standard error.
+bool checkFolders(const LaunchOptions& o);
 
 // The renderer on the current GL context, the director drawing through it
 // with the overlay on top, and the screenshotter. The destructor ends the

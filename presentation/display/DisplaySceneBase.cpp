@@ -216,12 +216,14 @@ void DisplaySceneBase::screenshotsClickCallBack(MenuItem*) {
 std::string DisplaySceneBase::getPicturePath() const { return DisplayPictures::getPicturePath(); }
 
 void DisplaySceneBase::replayClickCallBack(MenuItem*) {
+    if (isLeaving()) return;
     play(style_.home);
     GameSharedService::getGameInstance()->resetForNewDrink();
-    SceneKit::fadeTo(SceneRegistry::build(Chains::kStartScene), style_.homeFadeSeconds);
+    SceneKit::fadeTo(exit_.build(Chains::kStartScene), style_.homeFadeSeconds);
 }
 
 void DisplaySceneBase::clickDrawButton(MenuItem*) {
+    if (isLeaving()) return;
     play(style_.draw);
     openStudio();
 }
@@ -234,6 +236,7 @@ void DisplaySceneBase::openStudio() {
         return;
     }
     disappearAllButtons();
+    studioOpen_ = true;
     Director::instance().pushScene(studio);
     PXSpread::saveDrawEvent();
 }
@@ -252,6 +255,7 @@ Node* DisplaySceneBase::backgroundNode(Layer*) {
 Node* DisplaySceneBase::coverDoodleNode(Layer*) { return doodleNode.get(); }
 
 void DisplaySceneBase::didDoodleFinish(Node* node, Node* doodle) {
+    studioOpen_ = false;
     if (!node) return;
     RefPtr<Node> keep(node);
     // Back behind everything in the scene; it keeps its z-order.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "choice/widgets/kit/ChoiceKit.h"
 #include "draw/DrawSceneDelegate.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -77,6 +78,9 @@ protected:
     static eng::Scene* stage(DisplaySceneBase* layer, eng::Node* backgroundNode);
     // The menus go on top, and the spare layer.
     void finishStage(eng::Scene* scene);
+    // Home has been pressed, or the studio is open or asked for: buttons
+    // pressed together or twice in a frame do one thing.
+    bool isLeaving() const { return exit_.hasLeft() || studioOpen_; }
 
     eng::RefPtr<eng::Layer> backgroundHolder, drinkLayer, menuLayer, emptyLayer_;
     eng::RefPtr<eng::Node> drinkNode;
@@ -92,4 +96,6 @@ private:
 
     Style style_;
     eng::Vec2 shareIn_; // where the share row comes to rest
+    ChoiceKit::SceneExit exit_;
+    bool studioOpen_ = false;
 };

@@ -134,6 +134,7 @@ void UnionDisplayScene::eatClickCallBack(MenuItem*) {
 }
 
 void UnionDisplayScene::replayClickCallBack(MenuItem* sender) {
+    if (isLeaving()) return;
     auto& audio = AudioEngine::instance();
     if (emptySoundId) audio.stopEffect(emptySoundId);
     if (drinkSoundId) audio.stopEffect(drinkSoundId);

@@ -8,6 +8,7 @@
 #include "engine/platform/WindowInput.h"
 #include "engine/platform/driver/ScriptRunner.h"
 #include "engine/platform/gl/GLContext.h"
+#include "engine/storage/SettingsStore.h"
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -118,6 +119,8 @@ int runWeb(Application& app, const LaunchOptions& given, const RunHooks& hooks) 
         commands = std::move(*loaded);
     }
     setUpFolders(o);
+    if (!checkFolders(o)) return 2;
+    for (const auto& [key, value] : o.settings) SettingsStore::instance().applyOverride(key, value);
     platform::setHeadless(o.headless);
     if (o.headless) {
         AudioEngine::instance().setEventListener([](const std::string& line) { std::cout << line << std::endl; });
