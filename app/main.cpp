@@ -6,9 +6,9 @@
 #include "engine/platform/web/WebRunner.h"
 #else
 #include "backends/desktop/DesktopShell.h"
-#include "engine/base/Printable.h"
 #include "engine/platform/DesktopRunner.h"
 #endif
+#include "engine/base/Printable.h"
 #include "engine/platform/LaunchOptions.h"
 #include "shell/AppDelegate.h"
 #include "shell/navigation/SceneRegistry.h"
