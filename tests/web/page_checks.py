@@ -3,7 +3,7 @@
 in headless Chromium against the page served on 127.0.0.1:
   - the start menu's script, its log and its screenshot (a drawn menu, not
     a blank or a cover);
-  - the longest chain's script (fruit juice) as the desktop plays it;
+  - the longest chain's script (the smoothie) as the desktop plays it;
   - the whole cola chain's script, which saves a picture; the page loaded
     again in the same browser context shows it in the start menu's gallery
     (the writable folder lives in IndexedDB);
@@ -26,8 +26,8 @@ import cdp  # noqa: E402
 import check_page  # noqa: E402
 
 CASES = os.path.join(HERE, "cases")
-# The longest chain the game has, played from the start menu to its picture.
-LONGEST_CHAIN = os.path.join(HERE, "..", "scripts", "cases", "juice_chain_whole.txt")
+# The longest chain the game has (eight scenes), played from the start menu.
+LONGEST_CHAIN = os.path.join(HERE, "..", "scripts", "cases", "smoothie_chain_whole.txt")
 
 
 def png_pixels(path):
@@ -217,8 +217,8 @@ class Checks:
             self.expect(ok, "?%s exits 2 saying why (%r, %r)" % (query, title, log.strip()[:80]))
 
     def gallery_survives_reload(self, browser, server):
-        faults, _ = self.script(browser, server, "juice_chain_whole", path=LONGEST_CHAIN)
-        self.expect(not faults, "the longest chain, fruit juice, plays in the page as on the desktop")
+        faults, _ = self.script(browser, server, "smoothie_chain_whole", path=LONGEST_CHAIN)
+        self.expect(not faults, "the longest chain, the smoothie, plays in the page as on the desktop")
         page = browser.open_page(640, 960)
         try:
             faults, _ = self.script(browser, server, "cola_whole_chain", page=page)

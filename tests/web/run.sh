@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # tests/web/run.sh: builds the browser page (scripts/web) and tests it in
 # headless Chromium on 127.0.0.1: the page's own checks (page_checks.py: the
-# start menu, the whole juice and cola chains, the gallery after a reload, no WebGL, a
+# start menu, the whole smoothie and cola chains, the gallery after a reload, no WebGL, a
 # failed fetch), then every driver script of tests/scripts/cases as the
 # desktop plays it (check_page.py). Results and screenshots: build/web-test/.
 # scripts/test runs this when LS_WEB=1.
