@@ -1,8 +1,14 @@
-// The desktop build of the game: a window, or headless with a script.
+// The desktop build of the game: a window, or headless with a script. The
+// web build is the same program in a browser page (engine/platform/web).
 
+#ifdef __EMSCRIPTEN__
+#include "backends/web/WebShell.h"
+#include "engine/platform/web/WebRunner.h"
+#else
 #include "backends/desktop/DesktopShell.h"
-#include "engine/base/Printable.h"
 #include "engine/platform/DesktopRunner.h"
+#endif
+#include "engine/base/Printable.h"
 #include "engine/platform/LaunchOptions.h"
 #include "shell/AppDelegate.h"
 #include "shell/navigation/SceneRegistry.h"
@@ -43,8 +49,13 @@ int main(int argc, char** argv) {
 
     eng::RunHooks hooks;
     hooks.state = SharedStateFields::list;
+#ifdef __EMSCRIPTEN__
+    hooks.beforeLaunch = [&] { web::installWebShell(*options); };
+    return eng::runWeb(app, *options, hooks);
+#else
     hooks.beforeLaunch = [&] { desktop::installDesktopShell(*options); };
     hooks.sceneNames = SceneRegistry::names;
     hooks.buildScene = [](const std::string& name) { return SceneRegistry::buildForLaunch(name); };
     return eng::runDesktop(app, *options, hooks);
+#endif
 }

@@ -51,7 +51,8 @@ function(ls_module name)
 
   set(own_deps)
   foreach(dep ${M_DEPS})
-    if(dep MATCHES "^(engine|game)")
+    # Modules of the engine, the game and the backends; not outside libraries.
+    if(dep MATCHES "^(engine|game)" OR dep MATCHES "_shell$")
       list(APPEND own_deps ${dep})
     endif()
   endforeach()

@@ -1,26 +1,18 @@
 #include "engine/platform/DesktopRunner.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/FrameClock.h"
 #include "engine/director/Director.h"
-#include "engine/director/Transition.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/LaunchFolders.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/platform/RunnerStage.h"
 #include "engine/platform/WindowInput.h"
 #include "engine/platform/driver/Monkey.h"
 #include "engine/platform/driver/ScriptRunner.h"
 #include "engine/platform/gl/GLContext.h"
-#include "engine/render/RenderHooks.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/render/text/Label.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 
 #include <SDL.h>
@@ -35,68 +27,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The scene a player is looking at: the incoming one during a transition.
-Scene* visibleScene() {
-    Scene* s = Director::instance().getRunningScene();
-    if (auto* t = dynamic_cast<TransitionScene*>(s)) return t->getInScene();
-    return s;
-}
-
-// The scene's main layer: the first layer that takes keys (every scene
-// layer does), else the first layer.
-std::string mainLayerName() {
-    Scene* s = visibleScene();
-    if (!s) return {};
-    Node* firstLayer = nullptr;
-    for (Node* child : s->getChildren()) {
-        auto* layer = dynamic_cast<Layer*>(child);
-        if (!layer) continue;
-        if (layer->isKeypadEnabled()) return unqualifiedClassName(typeid(*layer));
-        if (!firstLayer) firstLayer = layer;
-    }
-    return unqualifiedClassName(firstLayer ? typeid(*firstLayer) : typeid(*s));
-}
-
-void drawWithOverlay(Renderer& r, Scene& scene) {
-    r.beginFrame();
-    scene.visit(r, Affine::identity());
-    if (Node* o = platform::overlay()) o->visit(r, Affine::identity());
-    r.endFrame();
-}
-
-void setUpFolders(const LaunchOptions& o) {
-    auto& files = FileUtils::instance();
-    if (!o.resourceDir.empty()) files.setResourceRoot(o.resourceDir);
-    if (!o.writableDir.empty()) files.setWritablePath(o.writableDir);
-    if (!o.language.empty()) Device::setLanguageOverride(o.language);
-}
-
-// A folder that will not do stops the launch before anything is written.
-bool checkFolders(const LaunchOptions& o) {
-    auto& files = FileUtils::instance();
-    for (const auto& problem :
-         {checkResourceFolder(files.resourceRoot()),
-          prepareWritableFolder(o.writableDir.empty() ? files.getWritablePath() : o.writableDir)}) {
-        if (problem) {
-            std::cerr << *problem << std::endl;
-            return false;
-        }
-    }
-    return true;
-}
-
-int runHeadless(const std::vector<script::Command>& commands, const RunHooks& hooks, Renderer& renderer) {
-    DriverHost host;
-    host.frame = [] { Director::instance().tick(kFrame); };
-    host.screenshot = [&renderer](const std::string& path) { return renderer.saveTargetToPng(path, false); };
-    host.state = hooks.state;
-    host.sceneName = mainLayerName;
-    host.searchRoot = [] { return static_cast<Node*>(visibleScene()); };
-    host.lastFrame = [&renderer] {
-        const RenderStats drawn = renderer.lastFrameStats();
-        return FrameSample{FrameClock::instance().lastFrameMilliseconds(), drawn.drawCalls, drawn.quads};
-    };
-    ScriptRunner runner(std::move(host), std::cout, std::cerr);
+int runHeadless(const std::vector<script::Command>& commands, const RunHooks& hooks, RunnerStage& stage) {
+    ScriptRunner runner(stage.driverHost(hooks), std::cout, std::cerr);
     return runner.run(commands);
 }
 
@@ -120,7 +52,8 @@ int runMonkey(const LaunchOptions& o, const RunHooks& hooks) {
     return Monkey(std::move(host), options, std::cout).run();
 }
 
-int runWindow(Application& app, GLContext& context, Renderer& renderer, const LaunchOptions& o) {
+int runWindow(Application& app, GLContext& context, RunnerStage& stage, const LaunchOptions& o) {
+    Renderer& renderer = stage.renderer();
     WindowInput input;
     // --stats: frame time, its CPU part and draw calls over the top-left of the scene.
     Label* stats = nullptr;
@@ -147,16 +80,7 @@ int runWindow(Application& app, GLContext& context, Renderer& renderer, const La
                 if (background) app.applicationWillEnterForeground();
                 background = false;
                 break;
-            case WindowInput::Result::Resized: {
-                Size px = context.drawableSize();
-                renderer.setFramebufferSize(px);
-                auto& d = Director::instance();
-                d.setFrameSize(px);
-                // Keep the game's design width; the height follows the new aspect.
-                const float width = d.getWinSize().width;
-                d.setDesignResolutionSize(width, width * px.height / px.width, ResolutionPolicy::NoBorder);
-                break;
-            }
+            case WindowInput::Result::Resized: stage.resize(context.drawableSize()); break;
             case WindowInput::Result::None: break;
             }
         }
@@ -220,42 +144,14 @@ int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) 
         std::cerr << "could not create an OpenGL ES 2 context" << std::endl;
         return 3;
     }
-    auto renderer = Renderer::create();
-    if (!renderer) {
-        std::cerr << "could not set up the renderer" << std::endl;
-        return 3;
-    }
-    Size pixels = context->drawableSize();
-    renderer->setFramebufferSize(pixels);
-    attachRendererToDirector(renderer.get());
-    auto& director = Director::instance();
-    director.setDrawHook(drawWithOverlay);
-    director.setFrameSize(pixels);
-
-    RefPtr<Node> overlay(Node::create());
-    platform::setOverlay(overlay.get());
-    platform::setScreenshotter([&renderer](const std::string& path, std::function<void(bool)> done) {
-        renderer->requestScreenshot(path, std::move(done));
-    });
-    if (hooks.beforeLaunch) hooks.beforeLaunch();
-
-    app.applicationDidFinishLaunching();
-    // Put the first scene on stage before any input arrives (no time passes).
-    director.tick(0);
+    auto stage = RunnerStage::open(context->drawableSize(), std::cerr);
+    if (!stage) return 3;
+    stage->launch(app, hooks);
     int code = monkey       ? runMonkey(o, hooks)
-               : o.headless ? runHeadless(commands, hooks, *renderer)
-                            : runWindow(app, *context, *renderer, o);
+               : o.headless ? runHeadless(commands, hooks, *stage)
+                            : runWindow(app, *context, *stage, o);
 
-    director.end();
-    platform::setOverlay(nullptr);
-    overlay.reset();
-    platform::setScreenshotter({});
-    AudioEngine::instance().end();
-    SpriteFrameCache::instance().removeSpriteFrames();
-    TextureCache::instance().removeAllTextures();
-    AutoreleasePool::instance().drain();
-    attachRendererToDirector(nullptr);
-    renderer.reset();
+    stage.reset();
     platform::setWindow(nullptr);
     context.reset();
     return code;

@@ -32,9 +32,18 @@ Vec2 toDesign(int x, int y) {
     return Director::instance().convertToGL(Vec2(x * sx, y * sy));
 }
 
+// A finger's place, which SDL gives as a share of the window.
+Vec2 fingerToDesign(float x, float y) {
+    int dw = 0, dh = 0;
+    if (SDL_Window* w = platform::window()) SDL_GL_GetDrawableSize(w, &dw, &dh);
+    return Director::instance().convertToGL(Vec2(x * dw, y * dh));
+}
+
 } // namespace
 
 WindowInput::WindowInput() {
+    // Fingers come as fingers, not also as a pretend mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) == 0) {
         for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i)
             if (SDL_IsGameController(i)) controller_ = SDL_GameControllerOpen(i);
@@ -53,18 +62,35 @@ WindowInput::Result WindowInput::handle(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT: return Result::Quit;
     case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
         if (e.button.button == SDL_BUTTON_LEFT) {
             fingerDown_ = true;
             touches.touchDown(kMouseFinger, toDesign(e.button.x, e.button.y));
         }
         break;
     case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         if (fingerDown_) touches.touchMove(kMouseFinger, toDesign(e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
         if (e.button.button == SDL_BUTTON_LEFT && fingerDown_) {
             fingerDown_ = false;
             touches.touchUp(kMouseFinger, toDesign(e.button.x, e.button.y));
+        }
+        break;
+    case SDL_FINGERDOWN:
+        if (int f = fingerFor(e.tfinger.touchId, e.tfinger.fingerId, true); f > 0)
+            touches.touchDown(f, fingerToDesign(e.tfinger.x, e.tfinger.y));
+        break;
+    case SDL_FINGERMOTION:
+        if (int f = fingerFor(e.tfinger.touchId, e.tfinger.fingerId, false); f > 0)
+            touches.touchMove(f, fingerToDesign(e.tfinger.x, e.tfinger.y));
+        break;
+    case SDL_FINGERUP:
+        if (int f = fingerFor(e.tfinger.touchId, e.tfinger.fingerId, false); f > 0) {
+            touches.touchUp(f, fingerToDesign(e.tfinger.x, e.tfinger.y));
+            releaseFinger(f);
         }
         break;
     case SDL_KEYDOWN:
@@ -105,7 +131,40 @@ WindowInput::Result WindowInput::handle(const SDL_Event& e) {
     return Result::None;
 }
 
+// The dispatcher's id of a finger that is down (claim: of a new one, on the
+// lowest free id); 0 when it is unknown or every id is taken.
+int WindowInput::fingerFor(long long touchId, long long fingerId, bool claim) {
+    for (int i = 0; i < kMaxFingers; ++i) {
+        const HeldFinger& f = fingers_[i];
+        if (f.down && f.touchId == touchId && f.fingerId == fingerId) return claim ? 0 : i + 1;
+    }
+    if (!claim) return 0;
+    for (int i = 0; i < kMaxFingers; ++i) {
+        if (!fingers_[i].down) {
+            fingers_[i] = {true, touchId, fingerId};
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+void WindowInput::releaseFinger(int finger) {
+    if (finger > 0 && finger <= kMaxFingers) fingers_[finger - 1].down = false;
+}
+
+void WindowInput::setDeviceTilt(double x, double y, double z) {
+    haveDeviceTilt_ = true;
+    deviceTilt_[0] = x;
+    deviceTilt_[1] = y;
+    deviceTilt_[2] = z;
+}
+
 void WindowInput::stepTilt() {
+    if (haveDeviceTilt_) {
+        Accelerometer::instance().deliver(
+            {deviceTilt_[0], deviceTilt_[1], deviceTilt_[2], Director::instance().totalTime()});
+        return;
+    }
     double x;
     if (sensor_) {
         float data[3] = {0, 0, 0};

@@ -6,6 +6,7 @@
 #include "engine/platform/driver/Script.h"
 #include "engine/platform/driver/ScriptRunner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -235,6 +236,55 @@ TEST_F(DriverTest, WaitTapAndDragRunOnTheFixedFrame) {
     EXPECT_EQ(run("down 10 20 nowait\nup 10 20 nowait\ndown 30 40 finger 2 nowait\nup 30 40 finger 2\n"), 0);
     EXPECT_EQ(frameCount, 1);
     EXPECT_EQ(finger.events, (std::vector<std::string>{"down 10 20", "up 10 20", "down 30 40 #1", "up 30 40 #1"}));
+}
+
+// The browser runs a script a few frames at a time; what happens, and when,
+// must not depend on how the run is sliced, a failing line included.
+TEST_F(DriverTest, InSlicesTheSameEventsFramesAndOutcomeAsInOneGo) {
+    stage()->addChild(picture("cup.png", Vec2(60, 70)));
+    const std::string scripts[] = {
+        "wait 0.05\ntap 10 20\nscene\ndrag 0 0 cup.png 0.05\ndown cup.png\nwait 0\nup 5 5\nstate\ntap cup.png\n",
+        "tap 1 2\nwait 0.1\nexpect scene StartScene\nwait 1\n",
+        "drag 1 1 nothing.png 1\n",
+    };
+    for (const std::string& source : scripts) {
+        script::ParseError error;
+        auto commands = script::parse(source, error);
+        ASSERT_TRUE(commands) << source;
+        auto record = [&](int slice) {
+            std::vector<std::string> trace;
+            DriverHost h = host();
+            h.frame = [this, &trace] {
+                trace.insert(trace.end(), finger.events.begin(), finger.events.end());
+                finger.events.clear();
+                trace.push_back("frame");
+                frames(1);
+            };
+            std::ostringstream printed;
+            ScriptRunner runner(std::move(h), printed, printed);
+            int code = -1;
+            if (slice == 0) {
+                code = runner.run(*commands);
+            } else {
+                runner.begin(*commands);
+                for (;;) {
+                    const std::size_t before = trace.size();
+                    std::optional<int> ended = runner.advance(slice);
+                    EXPECT_LE(std::count(trace.begin() + static_cast<long>(before), trace.end(), "frame"), slice);
+                    if (ended) {
+                        code = *ended;
+                        break;
+                    }
+                }
+                EXPECT_EQ(runner.advance(slice), code) << "an ended run stays ended";
+            }
+            trace.push_back("exit " + std::to_string(code) + " " + printed.str());
+            return trace;
+        };
+        const auto whole = record(0);
+        EXPECT_EQ(record(1), whole) << source;
+        EXPECT_EQ(record(4), whole) << source;
+    }
 }
 
 TEST_F(DriverTest, ImageTargetsAreTheTopmostVisibleNodeByNameOrLastPathPart) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <cxxabi.h>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <typeinfo>
@@ -64,92 +65,147 @@ bool ScriptRunner::resolve(const script::Target& t, Vec2& where, int line) {
 }
 
 int ScriptRunner::run(const std::vector<script::Command>& commands) {
+    begin(commands);
+    return *advance(std::numeric_limits<int>::max());
+}
+
+void ScriptRunner::begin(std::vector<script::Command> commands) {
+    commands_ = std::move(commands);
+    index_ = 0;
+    piece_ = 0;
+    exitCode_.reset();
+}
+
+std::optional<int> ScriptRunner::advance(int maxFrames) {
+    int drawn = 0;
+    while (!exitCode_) {
+        if (index_ >= commands_.size()) {
+            exitCode_ = 0;
+            break;
+        }
+        if (drawn >= maxFrames) return std::nullopt;
+        bool drew = false;
+        if (auto code = step(drew)) exitCode_ = code;
+        if (drew) ++drawn;
+    }
+    return exitCode_;
+}
+
+// The next piece of the current command: an event and one frame, or a whole
+// command that takes no time. A command that stops the script gives its code.
+std::optional<int> ScriptRunner::step(bool& drewFrame) {
     using script::Op;
     auto& touches = TouchDispatcher::instance();
-    for (const auto& c : commands) {
-        Vec2 a, b;
-        const int finger = kFinger + c.finger - 1;
-        switch (c.op) {
-        case Op::Wait: frames(static_cast<int>(std::lround(c.seconds / kFrame))); break;
-        case Op::Tap:
-            if (!resolve(c.from, a, c.line)) return 1;
-            touches.touchDown(finger, a);
-            frames(1);
-            touches.touchUp(finger, a);
-            frames(1);
-            break;
-        case Op::Down:
-            if (!resolve(c.from, a, c.line)) return 1;
-            touches.touchDown(finger, a);
-            if (!c.sameFrame) frames(1);
-            break;
-        case Op::Move:
-            if (!resolve(c.from, a, c.line)) return 1;
-            touches.touchMove(finger, a);
-            if (!c.sameFrame) frames(1);
-            break;
-        case Op::Up:
-            if (!resolve(c.from, a, c.line)) return 1;
-            touches.touchUp(finger, a);
-            if (!c.sameFrame) frames(1);
-            break;
-        case Op::Drag: {
-            if (!resolve(c.from, a, c.line) || !resolve(c.to, b, c.line)) return 1;
-            int steps = std::max(1, static_cast<int>(std::lround(c.seconds / kFrame)));
-            touches.touchDown(kFinger, a);
-            frames(1);
-            for (int i = 1; i <= steps; ++i) {
-                float f = static_cast<float>(i) / steps;
-                touches.touchMove(kFinger, a + (b - a) * f);
-                frames(1);
-            }
-            touches.touchUp(kFinger, b);
-            frames(1);
-            break;
+    const script::Command& c = commands_[index_];
+    const int finger = kFinger + c.finger - 1;
+    auto frame = [&] {
+        frames(1);
+        drewFrame = true;
+    };
+    auto done = [&] {
+        ++index_;
+        piece_ = 0;
+    };
+    switch (c.op) {
+    case Op::Wait:
+        if (piece_ == 0) pieces_ = static_cast<int>(std::lround(c.seconds / kFrame));
+        if (piece_ < pieces_) {
+            frame();
+            ++piece_;
         }
-        case Op::Tilt:
-            Accelerometer::instance().deliver({c.tilt[0], c.tilt[1], c.tilt[2], Director::instance().totalTime()});
-            break;
-        case Op::KeyBack: KeypadDispatcher::instance().dispatchBack(); break;
-        case Op::KeyMenu: KeypadDispatcher::instance().dispatchMenu(); break;
-        case Op::Scene: out_ << "scene " << (host_.sceneName ? host_.sceneName() : std::string()) << std::endl; break;
-        case Op::State:
-            if (host_.state)
-                for (const auto& [k, v] : host_.state()) out_ << k << "=" << v << std::endl;
-            break;
-        case Op::Stats: out_ << formatStatsLine(stats_.take()) << std::endl; break;
-        case Op::Shot:
-            if (!host_.screenshot || !host_.screenshot(c.text))
-                return fail(c.line, "could not save " + printable(c.text));
-            break;
-        case Op::ExpectScene: {
-            std::string now = host_.sceneName ? host_.sceneName() : std::string();
-            if (now != c.text) return fail(c.line, "expected scene " + printable(c.text) + ", running " + now);
-            break;
+        if (piece_ >= pieces_) done();
+        return std::nullopt;
+    case Op::Tap:
+        if (piece_ == 0) {
+            if (!resolve(c.from, from_, c.line)) return 1;
+            touches.touchDown(finger, from_);
+            frame();
+            piece_ = 1;
+        } else {
+            touches.touchUp(finger, from_);
+            frame();
+            done();
         }
-        case Op::ExpectState: {
-            bool found = false;
-            if (host_.state)
-                for (const auto& [k, v] : host_.state())
-                    if (k == c.text) {
-                        found = true;
-                        if (v != c.value)
-                            return fail(c.line, "expected " + k + "=" + printable(c.value) + ", got " + v);
-                    }
-            if (!found) return fail(c.line, "no state field " + printable(c.text));
-            break;
+        return std::nullopt;
+    case Op::Down:
+    case Op::Move:
+    case Op::Up:
+        if (!resolve(c.from, from_, c.line)) return 1;
+        if (c.op == Op::Down) touches.touchDown(finger, from_);
+        if (c.op == Op::Move) touches.touchMove(finger, from_);
+        if (c.op == Op::Up) touches.touchUp(finger, from_);
+        if (!c.sameFrame) frame();
+        done();
+        return std::nullopt;
+    case Op::Drag:
+        if (piece_ == 0) {
+            if (!resolve(c.from, from_, c.line) || !resolve(c.to, to_, c.line)) return 1;
+            pieces_ = std::max(1, static_cast<int>(std::lround(c.seconds / kFrame)));
+            touches.touchDown(kFinger, from_);
+            frame();
+            piece_ = 1;
+        } else if (piece_ <= pieces_) {
+            float f = static_cast<float>(piece_) / pieces_;
+            touches.touchMove(kFinger, from_ + (to_ - from_) * f);
+            frame();
+            ++piece_;
+        } else {
+            touches.touchUp(kFinger, to_);
+            frame();
+            done();
         }
-        case Op::ExpectVisible:
-        case Op::ExpectHidden: {
-            Node* root = host_.searchRoot ? host_.searchRoot() : nullptr;
-            bool visible = findTopmostVisibleImage(root, c.text, Director::instance().getWinSize()) != nullptr;
-            if (c.op == Op::ExpectVisible && !visible) return fail(c.line, printable(c.text) + " is not visible");
-            if (c.op == Op::ExpectHidden && visible) return fail(c.line, printable(c.text) + " is visible");
-            break;
-        }
-        }
+        return std::nullopt;
+    default: break;
     }
-    return 0;
+    done();
+    return instant(c);
+}
+
+// The commands that take no time.
+std::optional<int> ScriptRunner::instant(const script::Command& c) {
+    using script::Op;
+    switch (c.op) {
+    case Op::Tilt:
+        Accelerometer::instance().deliver({c.tilt[0], c.tilt[1], c.tilt[2], Director::instance().totalTime()});
+        break;
+    case Op::KeyBack: KeypadDispatcher::instance().dispatchBack(); break;
+    case Op::KeyMenu: KeypadDispatcher::instance().dispatchMenu(); break;
+    case Op::Scene: out_ << "scene " << (host_.sceneName ? host_.sceneName() : std::string()) << std::endl; break;
+    case Op::State:
+        if (host_.state)
+            for (const auto& [k, v] : host_.state()) out_ << k << "=" << v << std::endl;
+        break;
+    case Op::Stats: out_ << formatStatsLine(stats_.take()) << std::endl; break;
+    case Op::Shot:
+        if (!host_.screenshot || !host_.screenshot(c.text)) return fail(c.line, "could not save " + printable(c.text));
+        break;
+    case Op::ExpectScene: {
+        std::string now = host_.sceneName ? host_.sceneName() : std::string();
+        if (now != c.text) return fail(c.line, "expected scene " + printable(c.text) + ", running " + now);
+        break;
+    }
+    case Op::ExpectState: {
+        bool found = false;
+        if (host_.state)
+            for (const auto& [k, v] : host_.state())
+                if (k == c.text) {
+                    found = true;
+                    if (v != c.value) return fail(c.line, "expected " + k + "=" + printable(c.value) + ", got " + v);
+                }
+        if (!found) return fail(c.line, "no state field " + printable(c.text));
+        break;
+    }
+    case Op::ExpectVisible:
+    case Op::ExpectHidden: {
+        Node* root = host_.searchRoot ? host_.searchRoot() : nullptr;
+        bool visible = findTopmostVisibleImage(root, c.text, Director::instance().getWinSize()) != nullptr;
+        if (c.op == Op::ExpectVisible && !visible) return fail(c.line, printable(c.text) + " is not visible");
+        if (c.op == Op::ExpectHidden && visible) return fail(c.line, printable(c.text) + " is visible");
+        break;
+    }
+    default: break;
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -32,10 +32,19 @@ public:
     ScriptRunner(DriverHost host, std::ostream& out, std::ostream& err);
     int run(const std::vector<script::Command>& commands);
 
+    // The same run in slices, for a host that must hand control back between
+    // frames (the browser): begin, then advance until it gives the exit code.
+    // Each advance runs at most maxFrames frames; the frames and events come
+    // in exactly the order run() gives them.
+    void begin(std::vector<script::Command> commands);
+    std::optional<int> advance(int maxFrames);
+
     static constexpr float kFrame = 1.0f / 60.0f;
 
 private:
     bool resolve(const script::Target& t, Vec2& where, int line);
+    std::optional<int> step(bool& drewFrame);
+    std::optional<int> instant(const script::Command& c);
     void frames(int n);
     int fail(int line, const std::string& message);
 
@@ -43,6 +52,13 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     FrameStatsWindow stats_; // the frames since the last `stats`
+
+    std::vector<script::Command> commands_;
+    std::size_t index_ = 0; // the command under way
+    int piece_ = 0;         // how far into it: 0 before its first event
+    int pieces_ = 0;        // its frames (wait) or moves (drag)
+    Vec2 from_, to_;        // its resolved targets
+    std::optional<int> exitCode_;
 };
 
 // Scripts are short text; anything longer is a wrong file.

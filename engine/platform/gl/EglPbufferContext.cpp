@@ -2,10 +2,14 @@
 
 #include "engine/render/GLContextPresence.h"
 
+// A browser page has no surfaceless EGL: there the canvas is the only view.
+#ifndef __EMSCRIPTEN__
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#endif
 
 namespace eng {
+#ifndef __EMSCRIPTEN__
 
 namespace {
 
@@ -84,4 +88,7 @@ std::unique_ptr<GLContext> createEglPbufferContext(int widthPixels, int heightPi
     return ctx;
 }
 
+#else
+std::unique_ptr<GLContext> createEglPbufferContext(int, int) { return nullptr; }
+#endif
 } // namespace eng
