@@ -4,7 +4,7 @@
 #include "engine/image/ImageCodec.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileUtils.h"
-#include "engine/storage/SettingsStore.h"
+#include "shell/state/PictureCounter.h"
 #include "shell/bridge/PXJni.h"
 
 #include <string_view>
@@ -42,7 +42,7 @@ bool saveScreenToFile(const std::string& fileName) {
 }
 
 std::string getPicturePath() {
-    return std::to_string(eng::SettingsStore::instance().getIntegerForKey("CAKE_PICTURE", 0)) + ".png";
+    return std::to_string(PictureCounter::next()) + ".png";
 }
 
 void save() { PXSharers::saveToAlbumWithFile(writablePath(getPicturePath())); }
