@@ -167,7 +167,7 @@ void Monkey::play(Event e) {
     }
     case Event::Tilt:
     case Event::TiltSweep: {
-        auto sample = [this](float x, float y) {
+        auto sample = [](float x, float y) {
             const double z = -std::sqrt(std::max(0.0, 1.0 - double(x) * x - double(y) * y));
             Accelerometer::instance().deliver({x, y, z, Director::instance().totalTime()});
         };
