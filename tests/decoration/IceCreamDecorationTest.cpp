@@ -262,7 +262,9 @@ TEST_F(IceCreamTest, ABallTheScoopLeftOutsideThePictureIsKeptInside) {
     EXPECT_EQ(scoops[0]->getPosition(), Vec2(s.width / 2, 60));
     EXPECT_EQ(scoops[1]->getPosition(), Vec2(320 - s.width / 2, 480 - s.height / 2));
     EXPECT_EQ(scoops[2]->getPosition(), Vec2(80, 150)); // inside already
-    if (hasPixels()) EXPECT_EQ(pixelAt(layer->getJam().top(), scoops[0]->getPosition()).alpha(), 255);
+    if (hasPixels()) {
+        EXPECT_EQ(pixelAt(layer->getJam().top(), scoops[0]->getPosition()).alpha(), 255);
+    }
 }
 
 TEST_F(IceCreamTest, WithoutBallsAJamOnlyChangesTheNamesAndNextStillHandsOn) {

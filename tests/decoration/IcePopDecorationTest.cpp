@@ -58,7 +58,9 @@ TEST_F(FoodDecorationTest, EachMouldHasItsPopAndItsSixJams) {
         EXPECT_EQ(stick->getZOrder(), 0);
         EXPECT_EQ(stick->getAnchorPoint(), Vec2(0.5f, 0));
         EXPECT_EQ(stick->getPosition(), Vec2(160, 0));
-        if (hasPixels()) EXPECT_TRUE(pixelAt(layer->getJam().top(), kPopAt).near(pictureAt(c.pop, kPopAt, kPopAt)));
+        if (hasPixels()) {
+            EXPECT_TRUE(pixelAt(layer->getJam().top(), kPopAt).near(pictureAt(c.pop, kPopAt, kPopAt)));
+        }
 
         // The list shows the six jams of every shape; the pick is the shape's own.
         pressTool(layer, 1);
@@ -80,7 +82,9 @@ TEST_F(FoodDecorationTest, EachMouldHasItsPopAndItsSixJams) {
         layer->unDoToClearRenderTexture(nullptr);
         EXPECT_EQ(layer->getJam().jamFile, c.pop);
         EXPECT_EQ(layer->getJamSprite()->shownImageName(), c.pop);
-        if (hasPixels()) EXPECT_EQ(pixelAt(layer->getJam().top(), kPopAt).alpha(), 0);
+        if (hasPixels()) {
+            EXPECT_EQ(pixelAt(layer->getJam().top(), kPopAt).alpha(), 0);
+        }
         Director::instance().end();
     }
     EXPECT_EQ(IM_OrnamentIceScene::changePopStickFileName(0), "ice_maker_zl_gzt_gzt_1.png");

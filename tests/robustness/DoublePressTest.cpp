@@ -261,7 +261,7 @@ protected:
         auto* shared = GameSharedService::getGameInstance();
         Scene* running = Director::instance().getRunningScene();
         for (Node* drink : {shared->drinkImage, shared->juiceDrinkImage, shared->smoothieDrinkImage})
-            if (drink) EXPECT_TRUE(reachable(running, drink)) << "a drink reference outside the running scene";
+            if (drink) { EXPECT_TRUE(reachable(running, drink)) << "a drink reference outside the running scene"; }
     }
 
     std::vector<std::string> built_;
