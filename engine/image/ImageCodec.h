@@ -21,8 +21,9 @@ ImageFormat imageFormatOf(const std::uint8_t* data, std::size_t size);
 Image decodeImage(const std::uint8_t* data, std::size_t size);
 Image loadImage(const std::string& path);
 
-// Writes an RGB or RGBA PNG. False when the image is empty or the file
-// cannot be written (a partial file is removed).
+// Writes an RGB or RGBA PNG, replacing the file atomically (a good file
+// under the name stays until the new one is whole). False when the image
+// is empty or the file cannot be written; nothing is left behind then.
 bool savePng(const std::string& path, const Image& image);
 std::vector<std::uint8_t> encodePng(const Image& image);
 

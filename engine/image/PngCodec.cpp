@@ -1,5 +1,7 @@
 #include "engine/image/ImageCodec.h"
 
+#include "engine/storage/AtomicFile.h"
+
 #include <png.h>
 
 #include <cstdio>
@@ -80,15 +82,9 @@ std::vector<std::uint8_t> encodePng(const Image& image) {
 bool savePng(const std::string& path, const Image& image) {
     const std::vector<std::uint8_t> bytes = encodePng(image);
     if (bytes.empty()) return false;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-        std::remove(path.c_str());
-        return false;
-    }
-    return true;
+    // Whole or not at all: a good picture under that name stays until the
+    // new one is complete, whatever happens meanwhile.
+    return writeFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 } // namespace eng

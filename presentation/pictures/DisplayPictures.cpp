@@ -1,10 +1,12 @@
 #include "presentation/pictures/DisplayPictures.h"
 
+#include "engine/base/Printable.h"
+#include "engine/base/Problems.h"
 #include "engine/director/Director.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileUtils.h"
-#include "engine/storage/SettingsStore.h"
+#include "shell/state/PictureCounter.h"
 #include "shell/bridge/PXJni.h"
 
 #include <string_view>
@@ -38,12 +40,16 @@ bool saveScreenToFile(const std::string& fileName) {
     const std::vector<std::uint8_t> png = eng::encodePng(eng::toRGB(screen));
     if (png.empty()) return false;
     const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
-    return eng::writeFileAtomically(writablePath(fileName), bytes);
+    const std::string path = writablePath(fileName);
+    std::string why;
+    if (eng::writeFileAtomically(path, bytes, &why)) return true;
+    // The player sees nothing; whoever runs the game learns why the album
+    // stayed as it was (a full or read-only folder).
+    eng::reportProblem("could not save " + eng::printable(path) + ": " + why);
+    return false;
 }
 
-std::string getPicturePath() {
-    return std::to_string(eng::SettingsStore::instance().getIntegerForKey("CAKE_PICTURE", 0)) + ".png";
-}
+std::string getPicturePath() { return std::to_string(PictureCounter::next()) + ".png"; }
 
 void save() { PXSharers::saveToAlbumWithFile(writablePath(getPicturePath())); }
 

@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainLoopQueue.h"
-#include "engine/storage/SettingsStore.h"
 #include "shell/bridge/ShellBridge.h"
+#include "shell/state/PictureCounter.h"
 
 // Each wrapper is one typed call to the installed shell, if there is one.
 using bridge::currentShell;
@@ -50,9 +50,7 @@ void shareByEmailWithFile(const std::string& path) {
 void pictureDidSave(int ok) {
     eng::log(">>>>>>pictureDidSave");
     if (ok) {
-        auto& settings = eng::SettingsStore::instance();
-        settings.setIntegerForKey("CAKE_PICTURE", settings.getIntegerForKey("CAKE_PICTURE", 0) + 1);
-        settings.flush();
+        PictureCounter::advance();
     }
     // A copy: the listener may replace itself.
     if (auto listener = saveListener()) listener(ok);

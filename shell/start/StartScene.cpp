@@ -7,7 +7,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
-#include "engine/storage/SettingsStore.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "shell/GameSharedService.h"
@@ -18,6 +17,7 @@
 #include "shell/layout/RVBgLayer.h"
 #include "shell/layout/RVUtilities.h"
 #include "shell/scene/SceneKit.h"
+#include "shell/state/PictureCounter.h"
 
 using namespace eng;
 using SceneKit::at;
@@ -159,7 +159,7 @@ void StartScene::buildDrinkMenus() {
 
 void StartScene::buildGallery() {
     galleryMenu_ = Menu::create();
-    const int n = SettingsStore::instance().getIntegerForKey("CAKE_PICTURE", 0);
+    const int n = PictureCounter::next();
     const int k = n <= 2 ? n : 3;
     // Thumbnails are 0.22 of the picture's own size on screen, whatever the
     // bottom layer's scale.

@@ -152,3 +152,41 @@ TEST(SharedState, FieldsByNameAsText) {
     s->isMusicOn = true;
     s->resetForNewDrink();
 }
+
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/SettingsStore.h"
+#include "shell/state/PictureCounter.h"
+
+#include <climits>
+#include <filesystem>
+
+// A settings file is the player's to break: the picture number reads as 0
+// when it is negative or absurd, and never grows past its maximum.
+TEST(PictureCounter, OutOfRangeNumbersAreIgnoredAndTheCountStopsAtItsMaximum) {
+    char pattern[] = "/tmp/ls-counter-XXXXXX";
+    ASSERT_TRUE(mkdtemp(pattern));
+    eng::FileUtils::instance().setWritablePath(pattern);
+    auto& settings = eng::SettingsStore::instance();
+    settings.reset();
+    const struct {
+        int stored, next, afterAdvance;
+    } cases[] = {
+        {0, 0, 1},
+        {7, 7, 8},
+        {-1, 0, 1},
+        {INT_MIN, 0, 1},
+        {PictureCounter::kMax - 1, PictureCounter::kMax - 1, PictureCounter::kMax},
+        {PictureCounter::kMax, PictureCounter::kMax, PictureCounter::kMax},
+        {PictureCounter::kMax + 1, 0, 1},
+        {INT_MAX, 0, 1},
+    };
+    for (const auto& c : cases) {
+        settings.setIntegerForKey(PictureCounter::kKey, c.stored);
+        EXPECT_EQ(PictureCounter::next(), c.next) << c.stored;
+        EXPECT_TRUE(PictureCounter::advance()) << c.stored;
+        EXPECT_EQ(PictureCounter::next(), c.afterAdvance) << c.stored;
+    }
+    settings.reset();
+    eng::FileUtils::instance().setWritablePath("");
+    std::filesystem::remove_all(pattern);
+}
