@@ -72,7 +72,10 @@ void setUpFolders(const LaunchOptions& o) {
 
 int runHeadless(const std::vector<script::Command>& commands, const RunHooks& hooks, Renderer& renderer) {
     DriverHost host;
-    host.frame = [] { Director::instance().tick(kFrame); };
+    host.frame = [&renderer] {
+        Director::instance().tick(kFrame);
+        renderer.finish(); // what a window's buffer swap does
+    };
     host.screenshot = [&renderer](const std::string& path) { return renderer.saveTargetToPng(path, false); };
     host.state = hooks.state;
     host.sceneName = mainLayerName;
@@ -81,6 +84,7 @@ int runHeadless(const std::vector<script::Command>& commands, const RunHooks& ho
         const RenderStats drawn = renderer.lastFrameStats();
         return FrameSample{FrameClock::instance().lastFrameMilliseconds(), drawn.drawCalls, drawn.quads};
     };
+    if (hooks.driver) return hooks.driver(host);
     ScriptRunner runner(std::move(host), std::cout, std::cerr);
     return runner.run(commands);
 }
@@ -102,7 +106,12 @@ int runWindow(Application& app, GLContext& context, Renderer& renderer, const La
     while (!platform::quitRequested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            switch (input.handle(e)) {
+            WindowInput::Result result;
+            {
+                FrameClock::Input dispatching;
+                result = input.handle(e);
+            }
+            switch (result) {
             case WindowInput::Result::Quit: platform::requestQuit(); break;
             case WindowInput::Result::Hidden:
                 if (!background) app.applicationDidEnterBackground();
@@ -125,7 +134,10 @@ int runWindow(Application& app, GLContext& context, Renderer& renderer, const La
             case WindowInput::Result::None: break;
             }
         }
-        input.stepTilt();
+        {
+            FrameClock::Input dispatching;
+            input.stepTilt();
+        }
         Director::instance().tick(kFrame);
         context.swapBuffers();
         if (stats) {
@@ -151,7 +163,7 @@ int runWindow(Application& app, GLContext& context, Renderer& renderer, const La
 int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) {
     // A headless run is its script: a bad one stops before the game starts.
     std::vector<script::Command> commands;
-    if (o.headless) {
+    if (o.headless && !hooks.driver) {
         if (o.script.empty()) {
             std::cerr << "headless runs need --script FILE" << std::endl;
             return 2;
@@ -159,6 +171,8 @@ int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) 
         auto loaded = loadScriptFile(o.script, std::cerr);
         if (!loaded) return 2;
         commands = std::move(*loaded);
+    }
+    if (o.headless) {
         // No window, no speakers: mix into SDL's dummy device unless told otherwise.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }

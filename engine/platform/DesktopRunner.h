@@ -10,6 +10,7 @@
 namespace eng {
 
 class Application;
+struct DriverHost;
 
 struct RunHooks {
     // Fields of the game's shared state, for the driver's `state`.
@@ -17,6 +18,10 @@ struct RunHooks {
     // Called once the folders, the GL view and the renderer exist, just
     // before the application is launched (the desktop shell installs itself).
     std::function<void()> beforeLaunch;
+    // Headless: plays in place of a script file, given the driver's host
+    // (a benchmark plays several scripts and times every frame by scene).
+    // Returns the exit code.
+    std::function<int(DriverHost&)> driver;
 };
 
 // Runs the application on the desktop: in a window, or headless with a

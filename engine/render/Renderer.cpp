@@ -151,6 +151,12 @@ void Renderer::endFrame() {
     runPendingScreenshot();
 }
 
+void Renderer::finish() {
+    flush();
+    FrameClock::Pause waiting;
+    glFinish();
+}
+
 void Renderer::renderFrame(Node* root) {
     beginFrame();
     if (root) root->visit(*this, Affine::identity());

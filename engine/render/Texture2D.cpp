@@ -13,6 +13,8 @@ namespace eng {
 
 namespace {
 
+std::size_t g_liveBytes = 0;
+
 std::vector<std::uint8_t> premultipliedRGBA(const Image& image) {
     const std::size_t n = static_cast<std::size_t>(image.width) * image.height;
     std::vector<std::uint8_t> out(n * 4);
@@ -87,17 +89,24 @@ bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
     for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {}
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     const bool uploaded = glGetError() == GL_NO_ERROR;
+    if (uploaded) {
+        bytes_ = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        g_liveBytes += bytes_;
+    }
     // The renderer caches the bound texture; it rebinds on its next draw.
     glBindTexture(GL_TEXTURE_2D, 0);
     return uploaded;
 }
 
 Texture2D::~Texture2D() {
+    g_liveBytes -= bytes_;
     if (name_ && gl::isContextCurrent()) {
         Renderer::textureWillBeDeleted(name_);
         glDeleteTextures(1, &name_);
     }
 }
+
+std::size_t Texture2D::liveBytes() { return g_liveBytes; }
 
 Size Texture2D::getContentSize() const {
     return Size(static_cast<float>(width_) / kContentScale, static_cast<float>(height_) / kContentScale);

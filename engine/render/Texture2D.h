@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,12 @@ public:
     const std::string& getSourceName() const { return sourceName_; }
     void setSourceName(std::string name) { sourceName_ = std::move(name); }
 
+    // Bytes of GL storage this texture holds (4 a pixel; 0 without a name).
+    std::size_t byteSize() const { return bytes_; }
+    // Bytes held by every live texture with GL storage: cached pictures,
+    // render targets, glyph atlases.
+    static std::size_t liveBytes();
+
     // Replaces a region with premultiplied RGBA pixels (x, y from the first row).
     void updateRegion(int x, int y, int w, int h, const std::uint8_t* rgba);
 
@@ -48,6 +55,7 @@ private:
     std::uint32_t name_ = 0;
     int width_ = 0;
     int height_ = 0;
+    std::size_t bytes_ = 0; // counted in liveBytes
     std::string sourceName_;
 };
 

@@ -41,6 +41,12 @@ Texture2D* TextureCache::textureForKey(const std::string& fileName) const {
     return it == textures_.end() ? nullptr : it->second;
 }
 
+std::size_t TextureCache::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [key, texture] : textures_) total += texture->byteSize();
+    return total;
+}
+
 void TextureCache::removeTexture(Texture2D* texture) {
     if (!texture) return;
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {

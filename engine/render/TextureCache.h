@@ -26,6 +26,9 @@ public:
     void removeUnusedTextures();
     void removeAllTextures();
     std::size_t count() const { return textures_.size(); }
+    // GL bytes of the cached pictures (Texture2D::liveBytes counts render
+    // targets and glyph atlases too).
+    std::size_t bytes() const;
 
 private:
     TextureCache() = default;

@@ -50,3 +50,39 @@ TEST(FrameClock, PausesAcrossTheFrameEdgesCountOnlyTheirPartInside) {
     clock.endFrame(); // no frame open: the last figure stays
     EXPECT_DOUBLE_EQ(clock.lastFrameMilliseconds(), 1.0);
 }
+
+// A tap whose callback builds the next scene runs between two frames; the
+// frame after it is the one the player waits for, so it carries that work.
+TEST(FrameClock, InputBetweenFramesCountsTowardsTheNextFrameOnly) {
+    FrameClock clock(&fakeNow);
+    {
+        FrameClock::Input tap(clock);
+        advance(3000us);
+        {
+            FrameClock::Pause shot(clock);
+            advance(20000us);
+        }
+        {
+            FrameClock::Input nested(clock); // already counted
+            advance(1000us);
+        }
+    }
+    advance(50000us); // idle between frames
+    {
+        FrameClock::Input release(clock);
+        advance(2000us);
+    }
+    clock.beginFrame();
+    advance(1500us);
+    {
+        FrameClock::Input insideTheFrame(clock);
+        advance(500us);
+    }
+    clock.endFrame();
+    EXPECT_DOUBLE_EQ(clock.lastFrameMilliseconds(), 8.0);
+
+    clock.beginFrame();
+    advance(1000us);
+    clock.endFrame();
+    EXPECT_DOUBLE_EQ(clock.lastFrameMilliseconds(), 1.0);
+}

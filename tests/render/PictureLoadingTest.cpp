@@ -321,3 +321,24 @@ TEST(TextureCache, AcceptsAbsolutePathInWritableFolder) {
 
 } // namespace
 } // namespace eng::test
+
+// The figures a benchmark reports as texture memory: cached pictures and
+// every other texture, each counted until it is gone.
+TEST(TextureCache, CountsTheBytesOfWhatItHoldsAndLiveTexturesAll) {
+    writePng("cache/bytes.png", solidImage(8, 4, {1, 1, 1, 255}));
+    TextureCache& cache = TextureCache::instance();
+    const std::size_t cachedBefore = cache.bytes(), liveBefore = Texture2D::liveBytes();
+    ASSERT_TRUE(cache.addImage("cache/bytes.png"));
+    EXPECT_EQ(cache.bytes(), cachedBefore + 8 * 4 * 4);
+    Texture2D* target = Texture2D::createEmpty(16, 16);
+    ASSERT_TRUE(target);
+    target->retain();
+    EXPECT_EQ(target->byteSize(), 16u * 16 * 4);
+    EXPECT_EQ(Texture2D::liveBytes(), liveBefore + 8 * 4 * 4 + 16 * 16 * 4);
+    EXPECT_EQ(cache.bytes(), cachedBefore + 8 * 4 * 4) << "a render target is not the cache's";
+    target->release();
+    cache.removeTextureForKey("cache/bytes.png");
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(cache.bytes(), cachedBefore);
+    EXPECT_EQ(Texture2D::liveBytes(), liveBefore);
+}

@@ -1,5 +1,6 @@
 #include "engine/platform/driver/ScriptRunner.h"
 
+#include "engine/base/FrameClock.h"
 #include "engine/director/Director.h"
 #include "engine/input/Accelerometer.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -16,7 +17,13 @@
 namespace eng {
 namespace {
 constexpr int kFinger = 0;
+
+// An event delivered between frames is work of the frame after it.
+template <class F> void dispatch(F&& deliver) {
+    FrameClock::Input input;
+    deliver();
 }
+} // namespace
 
 std::string unqualifiedClassName(const std::type_info& type) {
     int status = 0;
@@ -67,45 +74,45 @@ int ScriptRunner::run(const std::vector<script::Command>& commands) {
         case Op::Wait: frames(static_cast<int>(std::lround(c.seconds / kFrame))); break;
         case Op::Tap:
             if (!resolve(c.from, a, c.line)) return 1;
-            touches.touchDown(finger, a);
+            dispatch([&] { touches.touchDown(finger, a); });
             frames(1);
-            touches.touchUp(finger, a);
+            dispatch([&] { touches.touchUp(finger, a); });
             frames(1);
             break;
         case Op::Down:
             if (!resolve(c.from, a, c.line)) return 1;
-            touches.touchDown(finger, a);
+            dispatch([&] { touches.touchDown(finger, a); });
             frames(1);
             break;
         case Op::Move:
             if (!resolve(c.from, a, c.line)) return 1;
-            touches.touchMove(finger, a);
+            dispatch([&] { touches.touchMove(finger, a); });
             frames(1);
             break;
         case Op::Up:
             if (!resolve(c.from, a, c.line)) return 1;
-            touches.touchUp(finger, a);
+            dispatch([&] { touches.touchUp(finger, a); });
             frames(1);
             break;
         case Op::Drag: {
             if (!resolve(c.from, a, c.line) || !resolve(c.to, b, c.line)) return 1;
             int steps = std::max(1, static_cast<int>(std::lround(c.seconds / kFrame)));
-            touches.touchDown(kFinger, a);
+            dispatch([&] { touches.touchDown(kFinger, a); });
             frames(1);
             for (int i = 1; i <= steps; ++i) {
                 float f = static_cast<float>(i) / steps;
-                touches.touchMove(kFinger, a + (b - a) * f);
+                dispatch([&] { touches.touchMove(kFinger, a + (b - a) * f); });
                 frames(1);
             }
-            touches.touchUp(kFinger, b);
+            dispatch([&] { touches.touchUp(kFinger, b); });
             frames(1);
             break;
         }
         case Op::Tilt:
-            Accelerometer::instance().deliver({c.tilt[0], c.tilt[1], c.tilt[2], Director::instance().totalTime()});
+            dispatch([&] { Accelerometer::instance().deliver({c.tilt[0], c.tilt[1], c.tilt[2], Director::instance().totalTime()}); });
             break;
-        case Op::KeyBack: KeypadDispatcher::instance().dispatchBack(); break;
-        case Op::KeyMenu: KeypadDispatcher::instance().dispatchMenu(); break;
+        case Op::KeyBack: dispatch([] { KeypadDispatcher::instance().dispatchBack(); }); break;
+        case Op::KeyMenu: dispatch([] { KeypadDispatcher::instance().dispatchMenu(); }); break;
         case Op::Scene: out_ << "scene " << (host_.sceneName ? host_.sceneName() : std::string()) << std::endl; break;
         case Op::State:
             if (host_.state)
