@@ -65,6 +65,9 @@ void FT_MixIceCubeScene::buildGlass() {
     glass->setBeverage(kJuiceLevel * glass->getContentSize().height,
                        numbered("yl_yl_%d.png", static_cast<int>(juiceIndex)).c_str(), false);
     glass->fillHeight = kJuiceLevel * glass->getContentSize().height;
+    // This glass is the juice from here on: the juicer's, still named in the
+    // shared state, goes with the juicer's scene and must not be reached.
+    GameSharedService::getGameInstance()->juiceDrinkImage = glass;
 }
 
 float FT_MixIceCubeScene::hopX() const {
