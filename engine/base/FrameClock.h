@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/base/ThreadCpuClock.h"
+
 #include <chrono>
 
 namespace eng {
 
-// The main thread's own work in one frame, timed on a steady clock: the
+// The main thread's own work in one frame, timed on its CPU clock (other
+// processes of a busy machine do not count; neither does waiting): the
 // director times update, visit and draw submission. Work inside a frame
 // that waits for the GPU or writes files (read-backs, screenshots) runs
 // under a Pause, so the figure never includes it.
@@ -14,7 +17,7 @@ namespace eng {
 // that frame is the one the player waits for.
 class FrameClock {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = ThreadCpuClock;
     using Now = Clock::time_point (*)();
 
     static FrameClock& instance();

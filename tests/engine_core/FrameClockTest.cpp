@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using eng::FrameClock;
 using namespace std::chrono_literals;
 
@@ -85,4 +87,17 @@ TEST(FrameClock, InputBetweenFramesCountsTowardsTheNextFrameOnly) {
     advance(1000us);
     clock.endFrame();
     EXPECT_DOUBLE_EQ(clock.lastFrameMilliseconds(), 1.0);
+}
+
+// Frames are timed on the thread's CPU clock: time the thread spends
+// asleep or waiting is not work.
+TEST(ThreadCpuClock, SleepingIsNotWork) {
+    const auto before = eng::ThreadCpuClock::now();
+    std::this_thread::sleep_for(30ms);
+    const auto slept = eng::ThreadCpuClock::now() - before;
+    EXPECT_LT(slept, 10ms);
+    const auto start = eng::ThreadCpuClock::now();
+    volatile unsigned spin = 0;
+    while (eng::ThreadCpuClock::now() - start < 2ms) spin = spin + 1;
+    EXPECT_GE(eng::ThreadCpuClock::now() - start, 2ms);
 }
