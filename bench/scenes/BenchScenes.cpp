@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
         else if (a == "--size" && i + 1 < argc) launchArgs[2] = argv[++i];
         else if (a == "--frames" && i + 1 < argc) slowMs = std::atof(argv[++i]);
         else if (a.rfind("--", 0) == 0) {
-            std::cerr << "usage: bench_scenes [--size WxH] [--check] [--verbose] [--frames MS] [SCRIPT...]" << std::endl;
+            std::cerr << "usage: bench_scenes [--size WxH] [--check] [--verbose] [--frames MS] [SCRIPT...]"
+                      << std::endl;
             return 2;
         } else paths.push_back(a);
     }
@@ -207,8 +208,8 @@ int main(int argc, char** argv) {
             tally.add(chain, host.sceneName(), host.searchRoot(), f, eng::Texture2D::liveBytes());
             ++frameNumber;
             if (slowMs >= 0 && f.cpuMs > slowMs)
-                std::fprintf(stderr, "frame %ld %s/%s cpu_ms=%.3f draw_calls=%u quads=%u\n", frameNumber,
-                             chain.c_str(), host.sceneName().c_str(), f.cpuMs, f.drawCalls, f.quads);
+                std::fprintf(stderr, "frame %ld %s/%s cpu_ms=%.3f draw_calls=%u quads=%u\n", frameNumber, chain.c_str(),
+                             host.sceneName().c_str(), f.cpuMs, f.drawCalls, f.quads);
         };
         for (const ChainScript& s : scripts) {
             chain = s.chain;

@@ -10,9 +10,7 @@ double SceneTally::Visit::medianMs() const {
     return sorted.size() % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 }
 
-double SceneTally::Visit::worstMs() const {
-    return cpuMs.empty() ? 0 : *std::max_element(cpuMs.begin(), cpuMs.end());
-}
+double SceneTally::Visit::worstMs() const { return cpuMs.empty() ? 0 : *std::max_element(cpuMs.begin(), cpuMs.end()); }
 
 void SceneTally::add(const std::string& chain, const std::string& name, const void* scene,
                      const eng::FrameSample& frame, std::size_t textureBytes, bool counts) {

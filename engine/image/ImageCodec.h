@@ -17,6 +17,11 @@ Image decodeJpeg(const std::uint8_t* data, std::size_t size);
 Image decodeImage(const std::uint8_t* data, std::size_t size);
 Image loadImage(const std::string& path);
 
+// True for a PNG of 8-bit RGB without a transparent colour: decoding it
+// and saving the result without alpha would give the same picture. Reads
+// the chunk headers only.
+bool isPlainRgbPng(const std::uint8_t* data, std::size_t size);
+
 // Writes an RGB or RGBA PNG. False when the image is empty or the file
 // cannot be written (a partial file is removed).
 bool savePng(const std::string& path, const Image& image);

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace eng {
 
@@ -53,6 +54,27 @@ Image decodePng(const std::uint8_t* data, std::size_t size) {
     return out;
 }
 
+bool isPlainRgbPng(const std::uint8_t* data, std::size_t size) {
+    static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!data || size < 33 || std::memcmp(data, kSignature, 8) != 0) return false;
+    auto be32 = [data](std::size_t at) {
+        return static_cast<std::uint32_t>(data[at]) << 24 | static_cast<std::uint32_t>(data[at + 1]) << 16 |
+               static_cast<std::uint32_t>(data[at + 2]) << 8 | data[at + 3];
+    };
+    // IHDR first: bit depth 8, colour type 2 (RGB).
+    if (be32(8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0 || data[24] != 8 || data[25] != 2) return false;
+    // No tRNS before the pixels (it must come before IDAT).
+    for (std::size_t at = 8; at + 8 <= size;) {
+        const std::uint32_t length = be32(at);
+        const std::uint8_t* type = data + at + 4;
+        if (std::memcmp(type, "IDAT", 4) == 0) return true;
+        if (std::memcmp(type, "tRNS", 4) == 0) return false;
+        if (size - at < 12 || length > size - at - 12) return false; // length, type and CRC around the data
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    return false;
+}
+
 std::vector<std::uint8_t> encodePng(const Image& image) {
     std::vector<std::uint8_t> bytes;
     if (image.empty() || (image.channels != 3 && image.channels != 4) ||
@@ -63,10 +85,9 @@ std::vector<std::uint8_t> encodePng(const Image& image) {
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = image.channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    png_alloc_size_t needed = 0;
-    if (!png_image_write_to_memory(&png, nullptr, &needed, 0, image.pixels.data(),
-                                   static_cast<png_int_32>(image.rowBytes()), nullptr))
-        return bytes;
+    // Compressed once into a buffer sized for the worst case (libpng's bound:
+    // stored blocks), rather than once to learn the size and again to keep it.
+    png_alloc_size_t needed = PNG_IMAGE_PNG_SIZE_MAX(png);
     bytes.resize(needed);
     if (!png_image_write_to_memory(&png, bytes.data(), &needed, 0, image.pixels.data(),
                                    static_cast<png_int_32>(image.rowBytes()), nullptr)) {

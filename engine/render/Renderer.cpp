@@ -411,10 +411,10 @@ void Renderer::runPendingScreenshot() {
     screenshotPath_.clear();
     auto done = std::move(screenshotDone_);
     screenshotDone_ = nullptr;
-    // What the screen shows is opaque whatever alpha the blending left.
-    Image img = readTarget();
-    for (std::size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;
-    const bool ok = !img.empty() && savePng(path, img);
+    // What the screen shows is opaque whatever alpha the blending left: an
+    // RGB picture, which copies of it need not re-encode.
+    const Image img = readTarget();
+    const bool ok = !img.empty() && savePng(path, toRGB(img));
     if (done) done(ok);
 }
 

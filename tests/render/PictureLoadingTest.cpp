@@ -142,6 +142,27 @@ TEST(ImageCodec, SaveAsRgbDropsAlpha) {
     EXPECT_EQ(back.pixels[2], 30);
 }
 
+// A plain RGB PNG can be copied byte for byte where a copy without alpha
+// is wanted; alpha, a transparent colour, other depths or damage cannot.
+TEST(ImageCodec, PlainRgbPngIsToldFromEverythingElse) {
+    const std::vector<std::uint8_t> rgb = encodePng(toRGB(solidImage(3, 2, {10, 20, 30, 255})));
+    const std::vector<std::uint8_t> rgba = encodePng(solidImage(3, 2, {10, 20, 30, 40}));
+    EXPECT_TRUE(isPlainRgbPng(rgb.data(), rgb.size()));
+    EXPECT_FALSE(isPlainRgbPng(rgba.data(), rgba.size()));
+    // A tRNS chunk (colour key) right after IHDR.
+    std::vector<std::uint8_t> keyed(rgb.begin(), rgb.begin() + 33);
+    const std::uint8_t trns[] = {0, 0, 0, 6, 't', 'R', 'N', 'S', 0, 10, 0, 20, 0, 30, 0, 0, 0, 0};
+    keyed.insert(keyed.end(), std::begin(trns), std::end(trns));
+    keyed.insert(keyed.end(), rgb.begin() + 33, rgb.end());
+    EXPECT_FALSE(isPlainRgbPng(keyed.data(), keyed.size()));
+    for (std::size_t cut : {std::size_t{0}, std::size_t{8}, std::size_t{30}, std::size_t{40}})
+        EXPECT_FALSE(isPlainRgbPng(rgb.data(), cut)) << cut;
+    std::vector<std::uint8_t> huge = rgb;
+    huge[33] = 0x7f; // the chunk after IHDR claims more bytes than the file has
+    EXPECT_FALSE(isPlainRgbPng(huge.data(), huge.size()));
+    EXPECT_FALSE(isPlainRgbPng(nullptr, 100));
+}
+
 TEST(ImageCodec, SaveIntoMissingFolderFails) {
     EXPECT_FALSE(savePng("/nonexistent-dir/x.png", solidImage(1, 1, {})));
     EXPECT_FALSE(savePng(GLEnvironment::resourceDir() + "empty.png", Image{}));
@@ -319,9 +340,6 @@ TEST(TextureCache, AcceptsAbsolutePathInWritableFolder) {
     std::remove((writable + "render-test-4.png").c_str());
 }
 
-} // namespace
-} // namespace eng::test
-
 // The figures a benchmark reports as texture memory: cached pictures and
 // every other texture, each counted until it is gone.
 TEST(TextureCache, CountsTheBytesOfWhatItHoldsAndLiveTexturesAll) {
@@ -342,3 +360,6 @@ TEST(TextureCache, CountsTheBytesOfWhatItHoldsAndLiveTexturesAll) {
     EXPECT_EQ(cache.bytes(), cachedBefore);
     EXPECT_EQ(Texture2D::liveBytes(), liveBefore);
 }
+
+} // namespace
+} // namespace eng::test

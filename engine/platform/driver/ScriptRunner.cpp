@@ -19,7 +19,8 @@ namespace {
 constexpr int kFinger = 0;
 
 // An event delivered between frames is work of the frame after it.
-template <class F> void dispatch(F&& deliver) {
+template <class F>
+void dispatch(F&& deliver) {
     FrameClock::Input input;
     deliver();
 }
@@ -109,7 +110,9 @@ int ScriptRunner::run(const std::vector<script::Command>& commands) {
             break;
         }
         case Op::Tilt:
-            dispatch([&] { Accelerometer::instance().deliver({c.tilt[0], c.tilt[1], c.tilt[2], Director::instance().totalTime()}); });
+            dispatch([&] {
+                Accelerometer::instance().deliver({c.tilt[0], c.tilt[1], c.tilt[2], Director::instance().totalTime()});
+            });
             break;
         case Op::KeyBack: dispatch([] { KeypadDispatcher::instance().dispatchBack(); }); break;
         case Op::KeyMenu: dispatch([] { KeypadDispatcher::instance().dispatchMenu(); }); break;
