@@ -125,6 +125,14 @@ bool stage(const ChainScript& s, const std::string& showing) {
     return true;
 }
 
+// The resident set now, from /proc (0 where there is none).
+double residentMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
 struct NullBuffer : std::streambuf {
     int overflow(int c) override { return c; }
 };
@@ -202,11 +210,17 @@ int main(int argc, char** argv) {
 
         eng::DriverHost timed = host;
         long frameNumber = 0;
+        std::size_t visitsSeen = 0;
         timed.frame = [&] {
             host.frame();
             const eng::FrameSample f = host.lastFrame();
             tally.add(chain, host.sceneName(), host.searchRoot(), f, eng::Texture2D::liveBytes());
             ++frameNumber;
+            if (slowMs >= 0 && tally.visits().size() != visitsSeen) {
+                visitsSeen = tally.visits().size();
+                std::fprintf(stderr, "visit %s rss_mb=%.1f textures_mb=%.1f\n", tally.visits().back().label.c_str(),
+                             residentMb(), static_cast<double>(eng::Texture2D::liveBytes()) / kMb);
+            }
             if (slowMs >= 0 && f.cpuMs > slowMs)
                 std::fprintf(stderr, "frame %ld %s/%s cpu_ms=%.3f draw_calls=%u quads=%u\n", frameNumber, chain.c_str(),
                              host.sceneName().c_str(), f.cpuMs, f.drawCalls, f.quads);

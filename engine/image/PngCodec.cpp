@@ -32,6 +32,19 @@ bool canHoldRows(const std::uint8_t* data, std::size_t size, png_uint_32 width, 
 
 } // namespace
 
+bool readPngSize(const std::uint8_t* data, std::size_t size, int& width, int& height) {
+    if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, data, size)) return false;
+    const bool ok = withinImageLimits(png.width, png.height) && canHoldRows(data, size, png.width, png.height);
+    png_image_free(&png);
+    if (!ok) return false;
+    width = static_cast<int>(png.width);
+    height = static_cast<int>(png.height);
+    return true;
+}
+
 Image decodePng(const std::uint8_t* data, std::size_t size) {
     Image img;
     if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return img;
@@ -75,26 +88,47 @@ bool isPlainRgbPng(const std::uint8_t* data, std::size_t size) {
     return false;
 }
 
+namespace {
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void noFlush(png_structp) {}
+
+// Kept free of objects with destructors between setjmp and longjmp: the
+// output belongs to the caller.
+bool encodeInto(const Image& image, std::vector<std::uint8_t>& out) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &out, appendBytes, noFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                 image.channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < image.height; ++y)
+        png_write_row(png, const_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) * image.rowBytes()));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+} // namespace
+
+// Compressed in one pass as the rows go, into a buffer that grows with the
+// output: no second pass to learn the size, no worst-case buffer.
 std::vector<std::uint8_t> encodePng(const Image& image) {
     std::vector<std::uint8_t> bytes;
     if (image.empty() || (image.channels != 3 && image.channels != 4) ||
         image.pixels.size() < image.rowBytes() * image.height)
         return bytes;
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(image.width);
-    png.height = static_cast<png_uint_32>(image.height);
-    png.format = image.channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    // Compressed once into a buffer sized for the worst case (libpng's bound:
-    // stored blocks), rather than once to learn the size and again to keep it.
-    png_alloc_size_t needed = PNG_IMAGE_PNG_SIZE_MAX(png);
-    bytes.resize(needed);
-    if (!png_image_write_to_memory(&png, bytes.data(), &needed, 0, image.pixels.data(),
-                                   static_cast<png_int_32>(image.rowBytes()), nullptr)) {
-        bytes.clear();
-        return bytes;
-    }
-    bytes.resize(needed);
+    if (!encodeInto(image, bytes)) bytes.clear();
     return bytes;
 }
 

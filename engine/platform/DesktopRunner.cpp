@@ -22,6 +22,9 @@
 #include "engine/storage/SettingsStore.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -60,6 +63,17 @@ void drawWithOverlay(Renderer& r, Scene& scene) {
     scene.visit(r, Affine::identity());
     if (Node* o = platform::overlay()) o->visit(r, Affine::identity());
     r.endFrame();
+}
+
+// Decoded pictures, render targets' read-backs and screenshots are blocks
+// of megabytes that come and go with the scenes. glibc raises its mmap
+// threshold to the size of each such block freed; from then on blocks that
+// big stay in the heap and the process never gives them back. A fixed
+// threshold keeps them mapped, returned when freed.
+void keepBigBlocksMapped() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 void setUpFolders(const LaunchOptions& o) {
@@ -161,6 +175,7 @@ int runWindow(Application& app, GLContext& context, Renderer& renderer, const La
 } // namespace
 
 int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) {
+    keepBigBlocksMapped();
     // A headless run is its script: a bad one stops before the game starts.
     std::vector<script::Command> commands;
     if (o.headless && !hooks.driver) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/ContentScale.h"
 #include "engine/image/Image.h"
+#include "engine/image/ImageWorkers.h"
 #include "engine/render/GLContextPresence.h"
 #include "engine/render/Renderer.h"
 
@@ -14,31 +15,6 @@ namespace eng {
 namespace {
 
 std::size_t g_liveBytes = 0;
-
-std::vector<std::uint8_t> premultipliedRGBA(const Image& image) {
-    const std::size_t n = static_cast<std::size_t>(image.width) * image.height;
-    std::vector<std::uint8_t> out(n * 4);
-    const std::uint8_t* src = image.pixels.data();
-    if (image.channels == 3) {
-        for (std::size_t i = 0; i < n; ++i) {
-            out[i * 4 + 0] = src[i * 3 + 0];
-            out[i * 4 + 1] = src[i * 3 + 1];
-            out[i * 4 + 2] = src[i * 3 + 2];
-            out[i * 4 + 3] = 255;
-        }
-        return out;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned a = src[i * 4 + 3];
-        // (c * a + 127) / 255, exact rounding without a division
-        for (int c = 0; c < 3; ++c) {
-            const unsigned v = src[i * 4 + c] * a + 128;
-            out[i * 4 + c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
-        }
-        out[i * 4 + 3] = static_cast<std::uint8_t>(a);
-    }
-    return out;
-}
 
 // Without a context only the size is kept, so any size fits.
 bool fitsGL(int w, int h) {
@@ -56,8 +32,8 @@ Texture2D* Texture2D::createWithImage(const Image& image) {
         return nullptr;
     // Checked before the premultiplied copy, which is as large as the picture.
     if (!fitsGL(image.width, image.height)) return nullptr;
-    const std::vector<std::uint8_t> rgba = premultipliedRGBA(image);
-    return createWithPremultipliedRGBA(rgba.data(), image.width, image.height);
+    const Image rgba = premultipliedRGBA(image);
+    return createWithPremultipliedRGBA(rgba.pixels.data(), image.width, image.height);
 }
 
 Texture2D* Texture2D::createWithPremultipliedRGBA(const std::uint8_t* rgba, int w, int h) {
@@ -65,6 +41,30 @@ Texture2D* Texture2D::createWithPremultipliedRGBA(const std::uint8_t* rgba, int 
 }
 
 Texture2D* Texture2D::createEmpty(int w, int h) { return createWithPremultipliedRGBA(nullptr, w, h); }
+
+Texture2D* Texture2D::createPending(int w, int h, std::shared_ptr<ImageJob> pixels) {
+    if (!pixels || w <= 0 || h <= 0 || !fitsGL(w, h)) return nullptr;
+    return createWithInit(new Texture2D(), [&](Texture2D* t) {
+        t->width_ = w;
+        t->height_ = h;
+        t->pending_ = std::move(pixels);
+        return true;
+    });
+}
+
+void Texture2D::finishPending() const {
+    const Image rgba = pending_->take();
+    pending_.reset();
+    // The texture's size was promised from the header: other pixels are not this picture.
+    if (rgba.channels != 4 || rgba.width != width_ || rgba.height != height_ || rgba.empty()) return;
+    const_cast<Texture2D*>(this)->initWithPixels(rgba.pixels.data(), width_, height_);
+}
+
+bool Texture2D::uploadIfReady() {
+    if (!pending_ || !pending_->done()) return false;
+    finishPending();
+    return true;
+}
 
 bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
     if (w <= 0 || h <= 0) return false;
@@ -99,6 +99,7 @@ bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
 }
 
 Texture2D::~Texture2D() {
+    if (pending_) pending_->cancel();
     g_liveBytes -= bytes_;
     if (name_ && gl::isContextCurrent()) {
         Renderer::textureWillBeDeleted(name_);
@@ -113,7 +114,7 @@ Size Texture2D::getContentSize() const {
 }
 
 void Texture2D::setAntiAliasTexParameters() {
-    if (!name_) return;
+    if (!name()) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -121,7 +122,7 @@ void Texture2D::setAntiAliasTexParameters() {
 }
 
 void Texture2D::setAliasTexParameters() {
-    if (!name_) return;
+    if (!name()) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -129,7 +130,7 @@ void Texture2D::setAliasTexParameters() {
 }
 
 void Texture2D::updateRegion(int x, int y, int w, int h, const std::uint8_t* rgba) {
-    if (!name_ || !rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return;
+    if (!name() || !rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);

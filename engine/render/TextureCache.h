@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace eng {
 
@@ -17,7 +18,20 @@ public:
     // The cached texture, loading it on first use. Null when the file is
     // missing, refused or not a readable PNG/JPEG; failures are not cached,
     // so a picture written later (a saved screenshot) loads then.
+    //
+    // With a GL context the texture comes back at once, its size read from
+    // the file's header, while a worker decodes the pixels (ImageWorkers);
+    // they are uploaded by uploadReady or when the texture is first drawn,
+    // whichever comes first, so nothing ever draws half a picture. A file
+    // whose header reads but whose pixels do not shows nothing.
     Texture2D* addImage(const std::string& fileName);
+    // Starts loading pictures a scene will show later (the cells of a grid
+    // not yet open), so that showing them costs no decoding then.
+    void preload(const std::vector<std::string>& fileNames);
+    // Uploads pictures whose decoding has finished, for at most about
+    // budgetMs (at least one if any is ready); the renderer runs it as a
+    // frame begins.
+    void uploadReady(double budgetMs);
     Texture2D* textureForKey(const std::string& fileName) const;
 
     void removeTexture(Texture2D* texture);
@@ -34,8 +48,10 @@ private:
     TextureCache() = default;
     ~TextureCache();
     std::string keyFor(const std::string& fileName) const;
+    void forget(Texture2D* texture);
 
     std::unordered_map<std::string, Texture2D*> textures_; // key: resolved path
+    std::vector<Texture2D*> pending_;                      // cached, pixels not uploaded yet
 };
 
 } // namespace eng

@@ -157,8 +157,11 @@ TEST(ImageCodec, PlainRgbPngIsToldFromEverythingElse) {
     EXPECT_FALSE(isPlainRgbPng(keyed.data(), keyed.size()));
     for (std::size_t cut : {std::size_t{0}, std::size_t{8}, std::size_t{30}, std::size_t{40}})
         EXPECT_FALSE(isPlainRgbPng(rgb.data(), cut)) << cut;
-    std::vector<std::uint8_t> huge = rgb;
-    huge[33] = 0x7f; // the chunk after IHDR claims more bytes than the file has
+    // A chunk after IHDR that claims more bytes than the file has.
+    std::vector<std::uint8_t> huge(rgb.begin(), rgb.begin() + 33);
+    const std::uint8_t text[] = {0x7f, 0, 0, 0, 't', 'E', 'X', 't'};
+    huge.insert(huge.end(), std::begin(text), std::end(text));
+    huge.insert(huge.end(), rgb.begin() + 33, rgb.end());
     EXPECT_FALSE(isPlainRgbPng(huge.data(), huge.size()));
     EXPECT_FALSE(isPlainRgbPng(nullptr, 100));
 }
@@ -166,6 +169,15 @@ TEST(ImageCodec, PlainRgbPngIsToldFromEverythingElse) {
 TEST(ImageCodec, SaveIntoMissingFolderFails) {
     EXPECT_FALSE(savePng("/nonexistent-dir/x.png", solidImage(1, 1, {})));
     EXPECT_FALSE(savePng(GLEnvironment::resourceDir() + "empty.png", Image{}));
+}
+
+TEST(ImageCodec, JpegHeaderGivesTheDecodedSize) {
+    const std::string jpeg = encodeJpeg(toRGB(solidImage(6, 4, {0, 0, 255, 255})));
+    int w = 0, h = 0;
+    ASSERT_TRUE(readImageSize(reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size(), w, h));
+    EXPECT_EQ(w, 6);
+    EXPECT_EQ(h, 4);
+    EXPECT_FALSE(readImageSize(reinterpret_cast<const std::uint8_t*>(jpeg.data()), 10, w, h)) << "cut short";
 }
 
 TEST(ImageCodec, JpegDecodesToRgb) {
@@ -346,7 +358,10 @@ TEST(TextureCache, CountsTheBytesOfWhatItHoldsAndLiveTexturesAll) {
     writePng("cache/bytes.png", solidImage(8, 4, {1, 1, 1, 255}));
     TextureCache& cache = TextureCache::instance();
     const std::size_t cachedBefore = cache.bytes(), liveBefore = Texture2D::liveBytes();
-    ASSERT_TRUE(cache.addImage("cache/bytes.png"));
+    Texture2D* picture = cache.addImage("cache/bytes.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(cache.bytes(), cachedBefore) << "nothing in GL before the pixels are uploaded";
+    picture->name(); // uploads them
     EXPECT_EQ(cache.bytes(), cachedBefore + 8 * 4 * 4);
     Texture2D* target = Texture2D::createEmpty(16, 16);
     ASSERT_TRUE(target);
