@@ -1,6 +1,7 @@
 // The desktop build of the game: a window, or headless with a script.
 
 #include "backends/desktop/DesktopShell.h"
+#include "engine/base/Printable.h"
 #include "engine/platform/DesktopRunner.h"
 #include "engine/platform/LaunchOptions.h"
 #include "shell/AppDelegate.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->scene.empty() && !SceneRegistry::has(options->scene)) {
-        std::cerr << "no scene " << options->scene << "; scenes:";
+        std::cerr << "no scene " << eng::printable(options->scene) << "; scenes:";
         for (const auto& name : SceneRegistry::names()) std::cerr << " " << name;
         std::cerr << std::endl;
         return 2;
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
     for (const auto& [field, value] : options->states) {
         std::string why;
         if (!SharedStateFields::set(field, value, why)) {
-            std::cerr << "bad --state " << field << "=" << value << " (" << why << ")" << std::endl;
+            std::cerr << "bad --state " << eng::printable(field + "=" + value) << " (" << why << ")" << std::endl;
             return 2;
         }
     }
@@ -43,5 +44,7 @@ int main(int argc, char** argv) {
     eng::RunHooks hooks;
     hooks.state = SharedStateFields::list;
     hooks.beforeLaunch = [&] { desktop::installDesktopShell(*options); };
+    hooks.sceneNames = SceneRegistry::names;
+    hooks.buildScene = [](const std::string& name) { return SceneRegistry::buildForLaunch(name); };
     return eng::runDesktop(app, *options, hooks);
 }

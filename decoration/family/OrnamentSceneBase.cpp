@@ -15,7 +15,6 @@
 #include "shell/layout/RVBgLayer.h"
 #include "shell/layout/RVUtilities.h"
 #include "shell/navigation/Chains.h"
-#include "shell/navigation/SceneRegistry.h"
 #include "shell/scene/SceneKit.h"
 
 #include <algorithm>
@@ -317,6 +316,9 @@ void OrnamentSceneBase::fillHandOver(HandOver& handOver) {
 }
 
 void OrnamentSceneBase::swapToNextScene(MenuItem*) {
+    // A second press (or one in the same frame) would hand the same layers
+    // to a second scene and take them from the first.
+    if (exit_.hasLeft()) return;
     SceneKit::playSubButton();
     if (member_.stopBubbles)
         if (auto* glass = dynamic_cast<BeverageContainerSprite*>(beverageContainer)) glass->stopAllBubbleFloatAction();
@@ -340,6 +342,6 @@ void OrnamentSceneBase::swapToNextScene(MenuItem*) {
     HandOver handOver;
     fillHandOver(handOver);
     // Until the chain's next scene exists the player stays here.
-    if (Scene* next = SceneRegistry::build(Chains::next(member_.sceneName), handOver))
+    if (Scene* next = exit_.build(Chains::next(member_.sceneName), handOver))
         SceneKit::slideInFromRight(next, member_.nextSeconds);
 }

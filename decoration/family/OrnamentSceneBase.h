@@ -1,6 +1,7 @@
 #pragma once
 
 #include "choice/widgets/grid/RVScrollViewDelegate.h"
+#include "choice/widgets/kit/ChoiceKit.h"
 #include "props/touchable/KWTouchableSprite.h"
 #include "decoration/family/OrnamentSceneMember.h"
 #include "shell/navigation/HandOver.h"
@@ -140,6 +141,7 @@ protected:
     eng::Size cellSize{80, 80};
     std::string cellIconFormat;
     int cellTagBase = 10000;
+    ChoiceKit::SceneExit exit_;
 
 private:
     const OrnamentCategory* category(int number) const;

@@ -112,9 +112,11 @@ void Director::setNextScene() {
     // Pushed and popped in one frame: the running scene simply stays.
     if (next == running_) return;
     bool runningIsTransition = dynamic_cast<TransitionScene*>(running_) != nullptr;
-    bool nextIsTransition = dynamic_cast<TransitionScene*>(next) != nullptr;
-    // A transition takes the outgoing scene off stage itself.
-    if (running_ && !nextIsTransition) {
+    auto* nextTransition = dynamic_cast<TransitionScene*>(next);
+    // A transition takes the scene it leaves from off stage itself. Any
+    // other scene on stage leaves here: one pushed in the frame the
+    // transition was asked for runs first, and is gone when it follows.
+    if (running_ && !(nextTransition && nextTransition->getOutScene() == running_)) {
         running_->onExitTransitionDidStart();
         running_->onExit();
         if (sendCleanupToScene_) running_->cleanup();

@@ -32,14 +32,16 @@ TransitionScene::~TransitionScene() {
 void TransitionScene::onEnter() {
     Scene::onEnter();
     TouchDispatcher::instance().setDispatchEvents(false);
-    out_->onExitTransitionDidStart();
+    // The scene it leaves from may have gone off stage meanwhile (a scene
+    // pushed over it before this transition began).
+    if (out_->isRunning()) out_->onExitTransitionDidStart();
     in_->onEnter();
 }
 
 void TransitionScene::onExit() {
     Scene::onExit();
     TouchDispatcher::instance().setDispatchEvents(true);
-    out_->onExit();
+    if (out_->isRunning()) out_->onExit();
     if (finished_) {
         in_->onEnterTransitionDidFinish();
     } else {

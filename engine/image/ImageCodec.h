@@ -13,6 +13,10 @@ namespace eng {
 Image decodePng(const std::uint8_t* data, std::size_t size);
 Image decodeJpeg(const std::uint8_t* data, std::size_t size);
 
+enum class ImageFormat { Unknown, Png, Jpeg };
+// The format the data's signature claims, whether or not the rest holds.
+ImageFormat imageFormatOf(const std::uint8_t* data, std::size_t size);
+
 // Picks the decoder from the data's signature, not the file name.
 Image decodeImage(const std::uint8_t* data, std::size_t size);
 

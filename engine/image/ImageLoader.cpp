@@ -23,10 +23,19 @@ std::vector<std::uint8_t> readFile(const std::string& path) {
 }
 } // namespace
 
+ImageFormat imageFormatOf(const std::uint8_t* data, std::size_t size) {
+    if (!data || size < 8) return ImageFormat::Unknown;
+    if (data[0] == 0x89 && data[1] == 'P' && data[2] == 'N' && data[3] == 'G') return ImageFormat::Png;
+    if (data[0] == 0xFF && data[1] == 0xD8) return ImageFormat::Jpeg;
+    return ImageFormat::Unknown;
+}
+
 Image decodeImage(const std::uint8_t* data, std::size_t size) {
-    if (!data || size < 8) return {};
-    if (data[0] == 0x89 && data[1] == 'P' && data[2] == 'N' && data[3] == 'G') return decodePng(data, size);
-    if (data[0] == 0xFF && data[1] == 0xD8) return decodeJpeg(data, size);
+    switch (imageFormatOf(data, size)) {
+    case ImageFormat::Png: return decodePng(data, size);
+    case ImageFormat::Jpeg: return decodeJpeg(data, size);
+    case ImageFormat::Unknown: break;
+    }
     return {};
 }
 

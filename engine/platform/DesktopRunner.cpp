@@ -7,8 +7,10 @@
 #include "engine/director/Transition.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/LaunchFolders.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/WindowInput.h"
+#include "engine/platform/driver/Monkey.h"
 #include "engine/platform/driver/ScriptRunner.h"
 #include "engine/platform/gl/GLContext.h"
 #include "engine/render/RenderHooks.h"
@@ -80,8 +82,21 @@ void setUpFolders(const LaunchOptions& o) {
     auto& files = FileUtils::instance();
     if (!o.resourceDir.empty()) files.setResourceRoot(o.resourceDir);
     if (!o.writableDir.empty()) files.setWritablePath(o.writableDir);
-    for (const auto& [key, value] : o.settings) SettingsStore::instance().applyOverride(key, value);
     if (!o.language.empty()) Device::setLanguageOverride(o.language);
+}
+
+// A folder that will not do stops the launch before anything is written.
+bool checkFolders(const LaunchOptions& o) {
+    auto& files = FileUtils::instance();
+    for (const auto& problem :
+         {checkResourceFolder(files.resourceRoot()),
+          prepareWritableFolder(o.writableDir.empty() ? files.getWritablePath() : o.writableDir)}) {
+        if (problem) {
+            std::cerr << *problem << std::endl;
+            return false;
+        }
+    }
+    return true;
 }
 
 int runHeadless(const std::vector<script::Command>& commands, const RunHooks& hooks, Renderer& renderer) {
@@ -101,6 +116,26 @@ int runHeadless(const std::vector<script::Command>& commands, const RunHooks& ho
     if (hooks.driver) return hooks.driver(host);
     ScriptRunner runner(std::move(host), std::cout, std::cerr);
     return runner.run(commands);
+}
+
+int runMonkey(const LaunchOptions& o, const RunHooks& hooks) {
+    MonkeyHost host;
+    host.frame = [] { Director::instance().tick(kFrame); };
+    host.sceneName = mainLayerName;
+    host.searchRoot = [] { return static_cast<Node*>(visibleScene()); };
+    host.sceneNames = hooks.sceneNames;
+    if (hooks.buildScene) {
+        host.jumpTo = [build = hooks.buildScene](const std::string& name) {
+            Scene* scene = build(name);
+            if (!scene) return false;
+            Director::instance().replaceScene(scene);
+            return true;
+        };
+    }
+    MonkeyOptions options;
+    options.events = o.monkeyEvents;
+    options.seed = static_cast<std::uint64_t>(o.monkeySeed);
+    return Monkey(std::move(host), options, std::cout).run();
 }
 
 int runWindow(Application& app, GLContext& context, Renderer& renderer, const LaunchOptions& o) {
@@ -178,9 +213,10 @@ int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) 
     keepBigBlocksMapped();
     // A headless run is its script: a bad one stops before the game starts.
     std::vector<script::Command> commands;
-    if (o.headless && !hooks.driver) {
+    const bool monkey = o.headless && o.monkeyEvents > 0;
+    if (o.headless && !monkey && !hooks.driver) {
         if (o.script.empty()) {
-            std::cerr << "headless runs need --script FILE" << std::endl;
+            std::cerr << "headless runs need --script FILE or --monkey EVENTS" << std::endl;
             return 2;
         }
         auto loaded = loadScriptFile(o.script, std::cerr);
@@ -192,6 +228,8 @@ int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) 
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     setUpFolders(o);
+    if (!checkFolders(o)) return 2;
+    for (const auto& [key, value] : o.settings) SettingsStore::instance().applyOverride(key, value);
     platform::setHeadless(o.headless);
     if (o.headless) {
         AudioEngine::instance().setEventListener([](const std::string& line) { std::cout << line << std::endl; });
@@ -231,7 +269,9 @@ int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) 
     app.applicationDidFinishLaunching();
     // Put the first scene on stage before any input arrives (no time passes).
     director.tick(0);
-    int code = o.headless ? runHeadless(commands, hooks, *renderer) : runWindow(app, *context, *renderer, o);
+    int code = monkey       ? runMonkey(o, hooks)
+               : o.headless ? runHeadless(commands, hooks, *renderer)
+                            : runWindow(app, *context, *renderer, o);
 
     director.end();
     platform::setOverlay(nullptr);

@@ -11,6 +11,7 @@ namespace eng {
 
 class Application;
 struct DriverHost;
+class Scene;
 
 struct RunHooks {
     // Fields of the game's shared state, for the driver's `state`.
@@ -22,6 +23,10 @@ struct RunHooks {
     // (a benchmark plays several scripts and times every frame by scene).
     // Returns the exit code.
     std::function<int(DriverHost&)> driver;
+    // For the monkey: the scenes it may jump to when stuck, and how to
+    // build one as if the player had reached it.
+    std::function<std::vector<std::string>()> sceneNames;
+    std::function<Scene*(const std::string&)> buildScene;
 };
 
 // Runs the application on the desktop: in a window, or headless with a

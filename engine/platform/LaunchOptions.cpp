@@ -1,5 +1,6 @@
 #include "engine/platform/LaunchOptions.h"
 
+#include "engine/base/Printable.h"
 #include "engine/storage/SettingsFormat.h"
 
 namespace eng {
@@ -24,7 +25,8 @@ const char* launchUsage() {
     return "usage: littlesips [--headless] [--size WxH] [--script FILE] [--writable DIR]\n"
            "                  [--resources DIR] [--lang en|jp] [--scene NAME]\n"
            "                  [--setting KEY=VALUE]... [--state FIELD=VALUE]... [--stats]\n"
-           "                  [--no-ad-frame]\n";
+           "                  [--no-ad-frame]\n"
+           "       littlesips --headless --monkey EVENTS [--seed S] [--scene NAME] [...]\n";
 }
 
 std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& args, std::string& error) {
@@ -34,6 +36,11 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
+                return false;
+            }
+            // An empty value is a slip (an unset shell variable), never a choice.
+            if (args[i + 1].empty()) {
+                error = a + " needs a value, not an empty one";
                 return false;
             }
             out = args[++i];
@@ -51,7 +58,7 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             if (!parseSize(v, o.width, o.height)) {
-                error = "bad --size " + v + " (expected WxH, e.g. 1080x1920)";
+                error = "bad --size " + printable(v) + " (expected WxH, e.g. 1080x1920)";
                 return std::nullopt;
             }
         } else if (a == "--script") {
@@ -62,10 +69,20 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
             if (!value(o.resourceDir)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--monkey" || a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            int n = 0;
+            const bool monkey = a == "--monkey";
+            if (!parseInt(v, n) || n < (monkey ? 1 : 0)) {
+                error = "bad " + a + " " + printable(v) +
+                        (monkey ? " (expected a number of events, 1 or more)" : " (expected a number, 0 or more)");
+                return std::nullopt;
+            }
+            (monkey ? o.monkeyEvents : o.monkeySeed) = n;
         } else if (a == "--lang") {
             if (!value(o.language)) return std::nullopt;
             if (o.language != "en" && o.language != "jp") {
-                error = "bad --lang " + o.language + " (en or jp)";
+                error = "bad --lang " + printable(o.language) + " (en or jp)";
                 return std::nullopt;
             }
         } else if (a == "--setting") {
@@ -74,7 +91,7 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
             int n = 0;
             // A key the store cannot hold would be dropped without a word.
             if (eq == std::string::npos || !settings::isValidKey(v.substr(0, eq)) || !parseInt(v.substr(eq + 1), n)) {
-                error = "bad --setting " + v + " (expected KEY=INTEGER)";
+                error = "bad --setting " + printable(v) + " (expected KEY=INTEGER)";
                 return std::nullopt;
             }
             o.settings.emplace_back(v.substr(0, eq), n);
@@ -82,17 +99,25 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
             if (!value(v)) return std::nullopt;
             auto eq = v.find('=');
             if (eq == std::string::npos || eq == 0 || eq + 1 == v.size()) {
-                error = "bad --state " + v + " (expected FIELD=VALUE)";
+                error = "bad --state " + printable(v) + " (expected FIELD=VALUE)";
                 return std::nullopt;
             }
             o.states.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else {
-            error = "unknown argument " + a;
+            error = "unknown argument " + printable(a);
             return std::nullopt;
         }
     }
     if (!o.script.empty() && !o.headless) {
         error = "--script needs --headless";
+        return std::nullopt;
+    }
+    if (o.monkeyEvents > 0 && !o.headless) {
+        error = "--monkey needs --headless";
+        return std::nullopt;
+    }
+    if (o.monkeyEvents > 0 && !o.script.empty()) {
+        error = "--monkey and --script cannot be used together";
         return std::nullopt;
     }
     return o;

@@ -20,6 +20,8 @@ struct LaunchOptions {
     // --state FIELD=VALUE, in order; only split here: the game knows its
     // fields and checks names and values before anything starts.
     std::vector<std::pair<std::string, std::string>> states;
+    long monkeyEvents = 0;  // --monkey N (headless): random input
+    long monkeySeed = 0;    // --seed S
     bool stats = false;     // --stats
     bool noAdFrame = false; // --no-ad-frame
     bool help = false;

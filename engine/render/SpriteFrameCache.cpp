@@ -1,11 +1,14 @@
 #include "engine/render/SpriteFrameCache.h"
 
 #include "engine/base/ContentScale.h"
+#include "engine/base/Printable.h"
+#include "engine/base/Problems.h"
 #include "engine/image/Image.h"
 #include "engine/render/Plist.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/storage/FileUtils.h"
 
 namespace eng {
 
@@ -75,35 +78,56 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 
 bool SpriteFrameCache::load(const std::string& plist, const std::string* textureFile) {
     if (namesByList_.count(plist)) return true;
-    const PlistValue root = loadPlist(plist);
+    // A broken list leaves its frames out; it is named once, not each time
+    // a sprite asks for one of them.
+    const auto broken = [&](const std::string& why) {
+        reportProblemOnce("frame list " + plist, "frame list " + printable(plist) + ": " + why);
+        return false;
+    };
+    std::string bytes;
+    switch (FileUtils::instance().readString(plist, bytes)) {
+    case FileUtils::ReadResult::Missing: return broken("missing");
+    case FileUtils::ReadResult::Unreadable: return broken("cannot be read");
+    case FileUtils::ReadResult::Read: break;
+    }
+    const PlistValue root = parsePlist(bytes.data(), bytes.size());
     const PlistValue& frames = root["frames"];
-    if (!frames.isDict()) return false;
+    if (!frames.isDict()) return broken("not a frame list (no frames dictionary)");
 
     std::string texturePath;
     if (textureFile) {
         texturePath = *textureFile;
     } else {
         const std::string& name = root["metadata"]["textureFileName"].asString();
-        if (name.empty()) return false;
+        if (name.empty()) return broken("names no picture (metadata textureFileName)");
         texturePath = folderOf(plist) + name;
     }
     Texture2D* texture = TextureCache::instance().addImage(texturePath);
-    if (!texture) return false;
+    if (!texture) return broken("its picture " + printable(texturePath) + " cannot be loaded");
 
     constexpr float s = static_cast<float>(kContentScale);
     std::vector<std::string>& names = namesByList_[plist];
+    std::size_t damaged = 0;
     for (const auto& [name, entry] : frames.dict) {
         FrameGeometry g;
-        if (name.empty() || !readFrame(entry, g) || !fitsIn(g, texture->getPixelsWide(), texture->getPixelsHigh()))
+        if (name.empty() || !readFrame(entry, g) || !fitsIn(g, texture->getPixelsWide(), texture->getPixelsHigh())) {
+            ++damaged;
             continue;
+        }
         const Rect rect(g.rect.origin.x / s, g.rect.origin.y / s, g.rect.size.width / s, g.rect.size.height / s);
         SpriteFrame* frame = SpriteFrame::create(texture, rect, g.rotated, Vec2(g.offset.x / s, g.offset.y / s),
                                                  Size(g.source.width / s, g.source.height / s));
-        if (!frame) continue;
+        if (!frame) {
+            ++damaged;
+            continue;
+        }
         store(frame, name);
         listByName_[name] = plist;
         names.push_back(name);
     }
+    if (damaged > 0)
+        broken(std::to_string(damaged) + " of " + std::to_string(frames.dict.size()) +
+               " frames are damaged or outside the picture, left out");
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/Printable.h"
+#include "engine/base/Problems.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/image/ImageWorkers.h"
 #include "engine/render/GLContextPresence.h"
@@ -21,6 +23,22 @@ TextureCache::~TextureCache() {
     removeAllTextures();
 }
 
+namespace {
+
+const char* whyNotDecoded(FileUtils::ReadResult read, const std::uint8_t* data, std::size_t size) {
+    if (read == FileUtils::ReadResult::Missing) return "missing";
+    if (read == FileUtils::ReadResult::Unreadable) return "cannot be read";
+    if (size == 0) return "empty file";
+    switch (imageFormatOf(data, size)) {
+    case ImageFormat::Png: return "damaged or oversized PNG data";
+    case ImageFormat::Jpeg: return "damaged or oversized JPEG data";
+    case ImageFormat::Unknown: break;
+    }
+    return "not a PNG or JPEG picture";
+}
+
+} // namespace
+
 std::string TextureCache::keyFor(const std::string& fileName) const {
     if (fileName.empty()) return {};
     return FileUtils::instance().fullPathForFilename(fileName);
@@ -28,23 +46,40 @@ std::string TextureCache::keyFor(const std::string& fileName) const {
 
 Texture2D* TextureCache::addImage(const std::string& fileName) {
     const std::string key = keyFor(fileName);
-    if (key.empty()) return nullptr;
+    if (key.empty()) {
+        if (!fileName.empty())
+            reportProblemOnce("picture " + fileName, "picture " + printable(fileName) + ": outside the game's folders");
+        return nullptr;
+    }
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
 
-    std::vector<unsigned char> bytes = FileUtils::instance().getFileData(key);
+    std::string bytes;
+    const FileUtils::ReadResult read = FileUtils::instance().readString(key, bytes);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     Texture2D* texture = nullptr;
     if (gl::isContextCurrent()) {
         // The header gives the size now; the pixels are decoded on a worker.
         int width = 0, height = 0;
-        if (!readImageSize(bytes.data(), bytes.size(), width, height)) return nullptr;
-        auto pixels = ImageWorkers::instance().submit(
-            [bytes = std::move(bytes)] { return premultipliedRGBA(decodeImage(bytes.data(), bytes.size())); });
+        if (!readImageSize(data, bytes.size(), width, height)) {
+            reportProblemOnce("picture " + key,
+                              "picture " + printable(fileName) + ": " + whyNotDecoded(read, data, bytes.size()));
+            return nullptr;
+        }
+        auto pixels = ImageWorkers::instance().submit([bytes = std::move(bytes)] {
+            return premultipliedRGBA(decodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        });
         texture = Texture2D::createPending(width, height, pixels);
         if (!texture) pixels->cancel();
     } else {
         // Without a context only the size is kept: nothing to do later.
-        const Image image = decodeImage(bytes.data(), bytes.size());
-        texture = image.empty() ? nullptr : Texture2D::createWithImage(image);
+        const Image image = decodeImage(data, bytes.size());
+        if (image.empty()) {
+            // Drawn as nothing; named once, however often it is asked for.
+            reportProblemOnce("picture " + key,
+                              "picture " + printable(fileName) + ": " + whyNotDecoded(read, data, bytes.size()));
+            return nullptr;
+        }
+        texture = Texture2D::createWithImage(image);
     }
     if (!texture) return nullptr;
     texture->setSourceName(fileName);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,19 +36,25 @@ void syncFolderOf(const std::string& path) {
 
 } // namespace
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes) {
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* why) {
+    const auto failed = [why] {
+        if (why) *why = std::strerror(errno);
+        return false;
+    };
     // A fresh, exclusively created name beside the path: two writers never
     // share a temporary file, and a link planted under a fixed name is
     // never followed.
     std::string temp = path + ".XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return failed();
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) ok = false, error = errno;
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false, error = errno;
     if (!ok) {
         ::unlink(temp.c_str());
-        return false;
+        errno = error;
+        return failed();
     }
     syncFolderOf(path);
     return true;

@@ -10,7 +10,8 @@ namespace eng {
 // new temporary file beside it (path + ".XXXXXX", unique to this call), are
 // synced to disk, and the temporary file is renamed over the path. False,
 // with the old file untouched and no temporary file left, when any step
-// fails.
-bool writeFileAtomically(const std::string& path, std::string_view bytes);
+// fails; then `why`, when given, says what went wrong ("No space left on
+// device").
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* why = nullptr);
 
 } // namespace eng

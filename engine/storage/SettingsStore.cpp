@@ -1,5 +1,7 @@
 #include "engine/storage/SettingsStore.h"
 
+#include "engine/base/Problems.h"
+#include "engine/base/Printable.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsFormat.h"
@@ -55,9 +57,18 @@ bool SettingsStore::flush() {
     std::lock_guard lock(mutex_);
     loadIfNeeded();
     // Writing now would replace values that are there but unread.
-    if (unreadable_) return false;
+    if (unreadable_) {
+        reportProblem("could not save " + printable(settingsPath()) + ": the file there cannot be read, so it is kept");
+        return false;
+    }
     if (!dirty_) return true;
-    if (!writeFileAtomically(settingsPath(), settings::format(values_))) return false;
+    const std::string path = settingsPath();
+    std::string why;
+    if (!writeFileAtomically(path, settings::format(values_), &why)) {
+        // The game carries on with the values in memory; say so each time.
+        reportProblem("could not save " + printable(path) + ": " + why);
+        return false;
+    }
     dirty_ = false;
     return true;
 }

@@ -254,7 +254,9 @@ bool CF_FillingCoffeeCupScene::checkToolAndSalverDistance() const {
 }
 
 void CF_FillingCoffeeCupScene::didMoveSprite(KWTouchableSprite* sprite) {
-    if (sprite != iceTool || !beverageContainer || !checkToolAndSalverDistance()) return;
+    if (sprite != iceTool) return;
+    RVUtilities::keepInsideWindow(iceTool);
+    if (!beverageContainer || !checkToolAndSalverDistance()) return;
     iceTool->setTouchEnabled(false); // the scoop delivers once
     if (messageSprite) messageSprite->fadeIn();
     const float hc = beverageContainer->getContentSize().height;

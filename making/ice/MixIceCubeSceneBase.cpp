@@ -138,7 +138,9 @@ bool MixIceCubeSceneBase::checkToolAndCupDistance() const {
 }
 
 void MixIceCubeSceneBase::didMoveSprite(KWTouchableSprite* sprite) {
-    if (sprite != iceTool || !checkToolAndCupDistance()) return;
+    if (sprite != iceTool) return;
+    RVUtilities::keepInsideWindow(iceTool);
+    if (!checkToolAndCupDistance()) return;
     // The scoop delivers once: the drag ends here.
     iceTool->setTouchEnabled(false);
     eng::log("~~~~~~~~~~~~~~~~~~~~");

@@ -43,6 +43,16 @@ BeverageContainerSprite* takeOver(Node* node, Node* drinkNode, BeverageContainer
     return container;
 }
 
+// The iced coffee's liquid stands far higher over its picture's centre
+// than the usual level leaves room for: drinking goes on until the top of
+// the liquid has sunk to the glass's foot, so that the empty sound never
+// plays over a third of a glass.
+float icedCoffeeEmptyLevel(const BeverageContainerSprite* glass) {
+    const float usual = DisplayDrink::emptyLevel(GameSharedService::kDrinkCoffee, 0);
+    const Sprite* liquid = glass->getFirstBeverageSprite();
+    return liquid ? std::min(usual, -0.5f * liquid->getContentSize().height) : usual;
+}
+
 // A glass never picked shows the first one, as the straw scenes do.
 int glassNumber(int index) { return std::max(1, index); }
 
@@ -101,7 +111,8 @@ DisplayDrink DisplayDrink::build(Node* drinkNode, Node* backgroundHolder, Bevera
     }
     d.container = takeOver(handedOn, drinkNode, delegate);
     if (!d.container) return d;
-    d.container->setStartPositionY(emptyLevel(kind, glassIndex));
+    d.container->setStartPositionY(kind == GameSharedService::kDrinkCoffee ? icedCoffeeEmptyLevel(d.container)
+                                                                           : emptyLevel(kind, glassIndex));
     if (kind == GameSharedService::kDrinkCola) d.container->startBubbleFloatAction();
     return d;
 }

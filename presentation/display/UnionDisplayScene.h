@@ -1,16 +1,12 @@
 #pragma once
 
-#include "draw/DrawSceneDelegate.h"
-#include "engine/base/Ref.h"
+#include "presentation/display/DisplaySceneBase.h"
 #include "presentation/display/SurfaceSink.h"
 #include "props/beverage/BeverageContainerSpriteDelegate.h"
-#include "shell/scene/RVKeyPadScence.h"
 
 #include <set>
-#include <string>
 
 namespace eng {
-class Menu;
 class MenuItem;
 class RenderTexture;
 class Scene;
@@ -24,9 +20,7 @@ class BeverageContainerSprite;
 // tap bites a mouth-shaped piece out of the lower decorations. The buttons
 // save the picture to the album, mail it, open the drawing studio over the
 // drink, or go home for a new one.
-class UnionDisplayScene : public RVKeyPadScence,
-                          public BeverageContainerSpriteDelegate,
-                          public ZarvelDraw::DrawSceneDelegate {
+class UnionDisplayScene : public DisplaySceneBase, public BeverageContainerSpriteDelegate {
 public:
     // Takes over the previous scene's background and its lower and upper
     // decoration layers (any may be null).
@@ -35,8 +29,6 @@ public:
     bool init() override;
     ~UnionDisplayScene() override;
 
-    // Entering: after the transition, and again whenever the studio closes.
-    void onEnterTransitionDidFinish() override;
     void onExit() override;
     void update(float dt) override;
 
@@ -46,41 +38,24 @@ public:
 
     void drinkClickCallBack(eng::MenuItem* sender);
     void eatClickCallBack(eng::MenuItem* sender);
-    void facebookClickCallBack(eng::MenuItem* sender);
-    void emailClickCallBack(eng::MenuItem* sender);
-    void screenshotsClickCallBack(eng::MenuItem* sender);
-    void replayClickCallBack(eng::MenuItem* sender);
-    void clickDrawButton(eng::MenuItem* sender);
+    void replayClickCallBack(eng::MenuItem* sender) override;
 
-    void particleEffect(float dt);
-    void saveScreen(float dt);
-    void showAllButtons(float dt);
-    void disappearAllButtons();
+    void showAllButtons(float dt) override;
+    void disappearAllButtons() override;
     void setPlayEmptyMusic();
-    std::string getPicturePath() const;
 
     void didAllBeverageFillInComplete() override {}
     void endToFirstBeverageFillIn() override {}
     void endToSecendBeverageFillIn() override {}
     void endToDrinkBeverage() override;
 
-    eng::Node* backgroundNode(eng::Layer* studio) override;
-    eng::Node* coverDoodleNode(eng::Layer* studio) override;
-    void didDoodleFinish(eng::Node* backgroundNode, eng::Node* doodleCoverNode) override;
-
     // For tests and the driver's eye.
-    eng::Node* getDrinkNode() const { return drinkNode.get(); }
-    eng::Node* getDrinkLayer() const { return drinkLayer.get(); }
-    eng::Node* getBackgroundHolder() const { return backgroundHolder.get(); }
-    eng::Node* getDoodleNode() const { return doodleNode.get(); }
     BeverageContainerSprite* getBeverageContainer() const { return beverageContainer; }
     eng::Sprite* getGlassFront() const { return glassFront; }
     eng::Sprite* getCoffeeSurface() const { return coffeeSurface; }
     eng::RenderTexture* getBiteRenderTexture() const { return biteRenderTexture; }
     eng::Node* getLowerLayer() const { return lowerLayer_; }
     eng::Node* getUpperLayer() const { return upperLayer_; }
-    eng::Menu* getShareMenu() const { return shareMenu; }
-    eng::MenuItem* getDrawItem() const { return drawItem; }
     eng::MenuItem* getEatItem() const { return eatItem; }
     eng::MenuItem* getDrinkItem() const { return drinkItem; }
     bool getIsEating() const { return isEating; }
@@ -90,14 +65,14 @@ public:
     unsigned getEmptySoundId() const { return emptySoundId; }
 
     static constexpr float kHotCoffeeSeconds = 4;
+    static const Style kStyle;
 
 protected:
-    UnionDisplayScene() = default;
+    UnionDisplayScene() : DisplaySceneBase(kStyle) {}
 
 private:
-    void buildMenus();
+    void buildModeMenu();
     void takeDecorations(eng::Node* lower, eng::Node* upper);
-    void bite(eng::Vec2 location);
     // One drinking for all the fingers down: started by the first, paused
     // by the last to lift.
     void startSipping();
@@ -105,21 +80,13 @@ private:
     void resumeEmptySound();
     void pauseEmptySound();
     void finishDrink();
-    // The studio pushed over this scene; null until it is wired in.
-    eng::Scene* makeStudioScene();
 
-    eng::RefPtr<eng::Layer> backgroundHolder, drinkLayer, menuLayer, emptyLayer_;
-    eng::RefPtr<eng::Node> drinkNode;
-    eng::RefPtr<eng::Node> doodleNode;
     BeverageContainerSprite* beverageContainer = nullptr; // child of drinkNode
     eng::Sprite* glassFront = nullptr;
     eng::Sprite* coffeeSurface = nullptr;
     eng::Node* lowerLayer_ = nullptr; // children of drinkNode
     eng::Node* upperLayer_ = nullptr;
     eng::RenderTexture* biteRenderTexture = nullptr;
-    eng::Menu* shareMenu = nullptr;
-    eng::MenuItem* drawItem = nullptr;
-    eng::Sprite* drawButtonHalo = nullptr;
     eng::MenuItem* eatItem = nullptr;
     eng::MenuItem* drinkItem = nullptr;
     bool isEating = false;
@@ -133,5 +100,4 @@ private:
     bool sipping_ = false;       // drinking and its sound are running
     bool emptySounding_ = false; // the empty sound is running
     SurfaceSink surfaceSink_;    // hot coffee
-    eng::Vec2 shareIn_;          // where the share row comes to rest
 };

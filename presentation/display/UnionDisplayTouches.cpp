@@ -3,10 +3,8 @@
 #include "presentation/display/UnionDisplayScene.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/render/BlendFunc.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/particles/ParticleSystem.h"
+#include "presentation/display/DisplayBites.h"
 #include "props/beverage/BeverageContainerSprite.h"
 #include "shell/layout/RVUtilities.h"
 #include "shell/scene/SceneKit.h"
@@ -24,7 +22,10 @@ void UnionDisplayScene::touchesBegan(const TouchSet& touches) {
     for (Touch* t : touches)
         if (t && fingers_.insert(t->getID()).second) newFinger = true;
     if (!newFinger) return;
-    if (isEating && !isDrinking) bite(RVUtilities::getLocationByTouchesInNode(touches, drinkNode.get()));
+    if (isEating && !isDrinking) {
+        const Vec2 where = RVUtilities::getLocationByTouchesInNode(touches, drinkNode.get());
+        DisplayBites::bite({biteRenderTexture}, where, drinkNode.get(), where, 4);
+    }
     if (isDrinkFinished) {
         resumeEmptySound();
         return;
@@ -47,7 +48,7 @@ void UnionDisplayScene::onExit() {
     stopSipping();
     pauseEmptySound();
     fingers_.clear();
-    RVKeyPadScence::onExit();
+    DisplaySceneBase::onExit();
 }
 
 void UnionDisplayScene::update(float dt) {
@@ -105,20 +106,4 @@ void UnionDisplayScene::finishDrink() {
     emptySounding_ = true;
     isDrinkFinished = true;
     if (fingers_.empty()) pauseEmptySound();
-}
-
-void UnionDisplayScene::bite(Vec2 location) {
-    AudioEngine::instance().playEffect("bite.mp3");
-    if (biteRenderTexture) {
-        if (Sprite* mouth = Sprite::create("mouth.png")) {
-            mouth->setBlendFunc(kBlendErase);
-            mouth->setPosition(location);
-            biteRenderTexture->drawNode(mouth);
-        }
-    }
-    if (ParticleSystem* crumbs = ParticleSystem::create("eat.plist")) {
-        crumbs->setPosition(location);
-        crumbs->setAutoRemoveOnFinish(true);
-        drinkNode->addChild(crumbs, 4);
-    }
 }

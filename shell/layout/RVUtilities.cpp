@@ -44,6 +44,15 @@ eng::Vec2 RVUtilities::getLocationByTouchesInNode(const eng::TouchSet& touches, 
 
 std::string RVUtilities::convertIntToString(int n) { return std::to_string(n); }
 
+void RVUtilities::keepInsideWindow(eng::Node* node) {
+    eng::Node* parent = node ? node->getParent() : nullptr;
+    if (!parent) return;
+    const eng::Size win = window();
+    const eng::Vec2 world = parent->convertToWorldSpace(node->getPosition());
+    const eng::Vec2 inside(std::clamp(world.x, 0.0f, win.width), std::clamp(world.y, 0.0f, win.height));
+    if (inside.x != world.x || inside.y != world.y) node->setPosition(parent->convertToNodeSpace(inside));
+}
+
 void RVUtilities::addAdvert(eng::Node* node) {
     if (!node) return;
     eng::Sprite* ad = eng::Sprite::create("ui_adt.png");

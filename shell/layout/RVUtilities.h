@@ -32,6 +32,9 @@ public:
     static std::string convertIntToString(int n);
     // Off-screen render targets are always available here.
     static bool isGlVersionCorrect() { return true; }
+    // Moves a dragged node back so that its anchor point stays inside the
+    // window: a tool that any touch drags cannot be swiped out of sight.
+    static void keepInsideWindow(eng::Node* node);
     // The advert banner's placeholder, centred on the top edge of the node's box.
     static void addAdvert(eng::Node* node);
 };

@@ -1,5 +1,8 @@
 #include "shell/navigation/SceneRegistry.h"
 
+#include "engine/base/Problems.h"
+#include "engine/director/Director.h"
+
 #include <cstdio>
 #include <map>
 #include <set>
@@ -30,7 +33,18 @@ SceneRegistry::Builder SceneRegistry::swap(const std::string& name, Builder buil
 
 eng::Scene* SceneRegistry::build(const std::string& name, const HandOver& handOver) {
     auto it = builders().find(name);
-    if (it != builders().end()) return it->second(handOver);
+    if (it != builders().end()) {
+        // A button pressed twice between two frames, or two at once, must
+        // lead on once; a second build in one frame says one did not.
+        static unsigned long long lastFrame = ~0ULL;
+        static std::string lastName;
+        const unsigned long long frame = eng::Director::instance().frameCount();
+        if (frame == lastFrame)
+            eng::reportProblem("two scenes built in one frame: " + lastName + " and then " + name);
+        lastFrame = frame;
+        lastName = name;
+        return it->second(handOver);
+    }
     // A chain step that is not built yet leaves the player where they are;
     // say so once, so that a missing scene is never silent.
     static std::set<std::string> reported;

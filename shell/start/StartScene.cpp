@@ -198,6 +198,7 @@ void StartScene::disappearWindowItem() {
 }
 
 void StartScene::selectKindGame(MenuItem* sender) {
+    if (exit_.hasLeft()) return;
     PXAD::showAD(true);
     PXAD::setADPostionUp();
     SceneKit::playSubButton();
@@ -205,7 +206,7 @@ void StartScene::selectKindGame(MenuItem* sender) {
     for (const DrinkButton& d : kDrinks)
         if (d.tag == sender->getTag()) chosen = &d;
     // Chains whose first scene is not there yet keep the player here.
-    if (Scene* next = SceneRegistry::build(Chains::first(chosen->chain))) SceneKit::slideInFromRight(next, 0.5f);
+    if (Scene* next = exit_.build(Chains::first(chosen->chain))) SceneKit::slideInFromRight(next, 0.5f);
     if (chosen->drinkKind) GameSharedService::getGameInstance()->drinkKind = chosen->drinkKind;
 }
 

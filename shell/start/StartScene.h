@@ -1,5 +1,6 @@
 #pragma once
 
+#include "choice/widgets/kit/ChoiceKit.h"
 #include "shell/scene/HeldLayer.h"
 #include "shell/scene/RVKeyPadScence.h"
 
@@ -46,4 +47,6 @@ private:
     eng::Menu* lowerMenu_ = nullptr;
     eng::MenuItemImage* musicItem_ = nullptr;
     eng::Menu* galleryMenu_ = nullptr;
+    // A drink button pressed twice, or two at once, starts one chain.
+    ChoiceKit::SceneExit exit_;
 };

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "props/beverage/BeverageContainerSprite.h"
 #include "shell/GameSharedService.h"
+#include "shell/navigation/Chains.h"
 #include "shell/navigation/SceneRegistry.h"
 
 #include <algorithm>
@@ -166,4 +167,31 @@ TEST_F(DecorationTest, BackgroundsCoverASquatWindowHereAndInTheStrawScene) {
         endScene();
     }
     setWindow(640, 960);
+}
+
+// Next pressed again while the slide runs (or twice in one frame) must not
+// hand the same layers to a second scene and take them from the first.
+TEST_F(DecorationTest, NextPressedTwiceBuildsOneNextScene) {
+    const char* members[] = {"CA_OrnamentColaScene", "FT_OrnamentFruitJuiceScene", "SM_OrnamentSmoothiesScene",
+                             "IM_OrnamentIceScene", "CM_OrnamentCreamScene"};
+    for (const char* scene : members) {
+        SCOPED_TRACE(scene);
+        const std::string following = Chains::next(scene);
+        int builds = 0;
+        SceneRegistry::Builder real = SceneRegistry::swap(following, [&](const HandOver& h) {
+            ++builds;
+            return real ? real(h) : Scene::create();
+        });
+        run(SceneRegistry::buildForLaunch(scene));
+        OrnamentSceneBase* layer = decoration();
+        ASSERT_NE(layer, nullptr);
+        layer->swapToNextScene(layer->getNextItem());
+        layer->swapToNextScene(layer->getNextItem());
+        frames(6);
+        tap(centreOf(layer->getNextItem()));
+        EXPECT_EQ(builds, 1);
+        seconds(0.6f);
+        SceneRegistry::swap(following, real);
+        endScene();
+    }
 }

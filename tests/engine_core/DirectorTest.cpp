@@ -205,3 +205,33 @@ TEST_F(CoreTest, EndingMidSlideTakesTheIncomingSceneOffStage) {
     EXPECT_EQ(b->numberOfRunningActions(), 0u);
     EXPECT_EQ(log, (Lines{"a:enter", "a:ready", "b:enter", "a:exit", "b:exit", "a:cleanup", "b:cleanup"}));
 }
+
+// Two buttons in one frame: one replaces the scene through a fade, the
+// other pushes a scene over it (found by the monkey: the display's home and
+// draw buttons pressed together). The pushed scene runs first; the fade
+// follows once it is popped. Every scene that goes off stage exits first,
+// so nothing freed stays registered for keys.
+TEST_F(CoreTest, ATransitionAndAPushAskedForInOneFrameEachLeaveTheStageCleanly) {
+    Lines log;
+    auto& d = Director::instance();
+    Probe* display = Probe::make(&log, "display");
+    display->setKeypadEnabled(true);
+    d.replaceScene(sceneWith(display));
+    frames(1);
+    Probe* start = Probe::make(&log, "start");
+    start->setKeypadEnabled(true);
+    Probe* studio = Probe::make(&log, "studio");
+    studio->setKeypadEnabled(true);
+    studio->onBack = [&] { d.popScene(); };
+    d.replaceScene(TransitionSlideInR::create(0.2f, sceneWith(start)));
+    d.pushScene(sceneWith(studio));
+    frames(2);
+    KeypadDispatcher::instance().dispatchBack(); // the studio pops itself
+    frames(30);
+    KeypadDispatcher::instance().dispatchBack(); // reaches only the scene on stage
+    frames(1);
+    EXPECT_EQ(log,
+              (Lines{"display:enter", "display:ready", "display:exit", "studio:enter", "studio:ready", "studio:back",
+                     "studio:exit", "studio:cleanup", "start:enter", "start:ready", "display:cleanup", "start:back"}));
+    d.end();
+}

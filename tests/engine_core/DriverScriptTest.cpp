@@ -119,6 +119,7 @@ TEST(ScriptParse, UnderstandsEveryCommandForm) {
         {"down 1 2 finger 2", Op::Down},
         {"tap cup.png finger 10", Op::Tap},
         {"up 1 2 finger 1", Op::Up},
+        {"move 1 2 finger 3 nowait", Op::Move},
     };
     for (const Case& c : cases) {
         script::ParseError error;
@@ -168,6 +169,9 @@ TEST(ScriptParse, RejectsBadLinesNamingTheLine) {
         "down 1 2 finger 1.5",
         "move a.png finger two",
         "up 1 2 thumb 2",
+        "tap 1 2 nowait",
+        "down 1 2 nowait finger 2",
+        "up 1 2 nowait nowait",
         "drag 1 2 3 4 1 finger 2",
         "drag 1 2 3 4",
         "drag a.png b.png",
@@ -224,6 +228,13 @@ TEST_F(DriverTest, WaitTapAndDragRunOnTheFixedFrame) {
     EXPECT_EQ(run("down 10 20\ndown 30 40 finger 2\nmove 35 45 finger 2\nup 10 20\nup 35 45 finger 2\n"), 0);
     EXPECT_EQ(finger.events,
               (std::vector<std::string>{"down 10 20", "down 30 40 #1", "move 35 45 #1", "up 10 20", "up 35 45 #1"}));
+
+    // nowait: the events of a press twice in one frame, or of two at once.
+    frameCount = 0;
+    finger.events.clear();
+    EXPECT_EQ(run("down 10 20 nowait\nup 10 20 nowait\ndown 30 40 finger 2 nowait\nup 30 40 finger 2\n"), 0);
+    EXPECT_EQ(frameCount, 1);
+    EXPECT_EQ(finger.events, (std::vector<std::string>{"down 10 20", "up 10 20", "down 30 40 #1", "up 30 40 #1"}));
 }
 
 TEST_F(DriverTest, ImageTargetsAreTheTopmostVisibleNodeByNameOrLastPathPart) {

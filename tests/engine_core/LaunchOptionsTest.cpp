@@ -31,6 +31,11 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_TRUE(o->noAdFrame);
     EXPECT_EQ(o->script, "play.txt");
 
+    auto monkey = parse({"--headless", "--monkey", "5000", "--seed", "17", "--scene", "StartScene"});
+    ASSERT_TRUE(monkey);
+    EXPECT_EQ(monkey->monkeyEvents, 5000);
+    EXPECT_EQ(monkey->monkeySeed, 17);
+
     auto plain = parse({});
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->headless);
@@ -69,10 +74,35 @@ TEST(LaunchOptions, RejectsBadArgumentsWithAMessage) {
         {"--state", "drinkKind="},
         {"--script", "play.txt"}, // scripts run headless only
         {"--headless", "--script"},
+        // An empty value is never meant (an unset variable in a command line).
+        {"--headless", "--script", ""},
+        {"--scene", ""},
+        {"--writable", ""},
+        {"--resources", ""},
+        {"--lang", ""},
+        {"--size", ""},
+        {"--setting", ""},
+        {"--monkey", "100"}, // headless only
+        {"--headless", "--monkey", "0"},
+        {"--headless", "--monkey", "-5"},
+        {"--headless", "--monkey", "many"},
+        {"--headless", "--monkey", "10", "--seed", "-1"},
+        {"--headless", "--monkey", "10", "--script", "play.txt"},
     };
     for (const auto& args : bad) {
         std::string message;
         EXPECT_FALSE(parse(args, &message)) << args.back();
         EXPECT_FALSE(message.empty()) << args.back();
     }
+}
+
+TEST(LaunchOptions, EchoedValuesAreEscapedAndCut) {
+    std::string message;
+    EXPECT_FALSE(parse({"--lang", std::string(100000, 'x')}, &message));
+    EXPECT_LT(message.size(), 200u);
+    EXPECT_NE(message.find("(100000 bytes)"), std::string::npos) << message;
+    EXPECT_FALSE(parse({"--size", "\x1b[2J\xff"}, &message));
+    EXPECT_EQ(message, "bad --size \\x1B[2J\\xFF (expected WxH, e.g. 1080x1920)");
+    EXPECT_FALSE(parse({"--scene", ""}, &message));
+    EXPECT_EQ(message, "--scene needs a value, not an empty one");
 }

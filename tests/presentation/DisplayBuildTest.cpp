@@ -52,7 +52,8 @@ TEST_F(DisplayTest, TheDrinkIsRebuiltByItsKind) {
          false},
         {"smoothie, cup 3", 800003, 0, 0, 3, &GameSharedService::smoothieCupIndex, "bz_bz_bl_3.png", true, 20, nullptr,
          false},
-        {"iced coffee", 800000, 10003, 10006, 0, nullptr, "bz_dbz_bzq_1.png", true, -10, nullptr, true},
+        // Iced coffee drains until its liquid's top (161.5 points tall) is at the glass's foot.
+        {"iced coffee", 800000, 10003, 10006, 0, nullptr, "bz_dbz_bzq_1.png", true, -80.75f, nullptr, true},
         {"hot milk coffee", 800000, 10003, 10005, 0, nullptr, "bz_dbz_bzq_2.png", false, 0, "bz_dbz_milk1_2.png", true},
         {"hot black coffee", 800000, 10004, 10005, 0, nullptr, "bz_dbz_bzq_2.png", false, 0, "bz_dbz_milk2_2.png",
          true},

@@ -1,39 +1,14 @@
 #include "tests/presentation/DisplayFixture.h"
 
-#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "fixtures/PreparedDrinks.h"
 #include "props/beverage/BeverageContainerSprite.h"
 #include "shell/GameSharedService.h"
 
-#include <cstdlib>
-
 using namespace eng;
 using display_test::DisplayTest;
 
 namespace {
-
-// Design points of a 640 × 960 frame: two pixels a point, rows from the top.
-int differingPixels(const Image& a, const Image& b, Vec2 centre, float halfSide) {
-    int n = 0;
-    for (int py = static_cast<int>(2 * (480 - centre.y - halfSide)); py < 2 * (480 - centre.y + halfSide); ++py)
-        for (int px = static_cast<int>(2 * (centre.x - halfSide)); px < 2 * (centre.x + halfSide); ++px) {
-            const std::uint8_t* p = a.pixel(px, py);
-            const std::uint8_t* q = b.pixel(px, py);
-            for (int c = 0; c < 3; ++c)
-                if (std::abs(p[c] - q[c]) > 2) {
-                    ++n;
-                    break;
-                }
-        }
-    return n;
-}
-
-int particleSystemsIn(Node* node) {
-    int n = 0;
-    for (Node* child : node->getChildren()) n += dynamic_cast<ParticleSystem*>(child) != nullptr;
-    return n;
-}
 
 const Vec2 kLowerCream(160, 330), kUpperSticker(160, 110), kGlass(110, 160);
 

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
@@ -18,6 +19,7 @@
 #include "shell/bridge/PXJni.h"
 #include "shell/navigation/SceneRegistry.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -99,20 +101,18 @@ void DisplayTest::TearDown() {
 UnionDisplayScene* DisplayTest::launch() { return run(SceneRegistry::buildForLaunch("UnionDisplayScene")); }
 
 UnionDisplayScene* DisplayTest::run(Scene* scene) {
-    EXPECT_NE(scene, nullptr);
-    if (!scene) return nullptr;
-    Director::instance().runWithScene(scene);
-    frames(1);
+    start(scene);
     return display();
 }
 
-UnionDisplayScene* DisplayTest::display() {
-    Scene* s = Director::instance().getRunningScene();
-    if (!s) return nullptr;
-    for (Node* n : s->getChildren())
-        if (auto* layer = dynamic_cast<UnionDisplayScene*>(n)) return layer;
-    return nullptr;
+void DisplayTest::start(Scene* scene) {
+    EXPECT_NE(scene, nullptr);
+    if (!scene) return;
+    Director::instance().runWithScene(scene);
+    frames(1);
 }
+
+Scene* DisplayTest::runningScene() { return Director::instance().getRunningScene(); }
 
 void DisplayTest::frames(int n) {
     for (int i = 0; i < n; ++i) Director::instance().tick(1.0f / 60.0f);
@@ -157,5 +157,27 @@ Image DisplayTest::frame() {
 }
 
 Renderer& DisplayTest::renderer() { return *gRenderer; }
+
+// Two pixels a design point, rows from the top.
+int DisplayTest::differingPixels(const Image& a, const Image& b, Vec2 centre, float halfSide) {
+    int n = 0;
+    for (int py = static_cast<int>(2 * (480 - centre.y - halfSide)); py < 2 * (480 - centre.y + halfSide); ++py)
+        for (int px = static_cast<int>(2 * (centre.x - halfSide)); px < 2 * (centre.x + halfSide); ++px) {
+            const std::uint8_t* p = a.pixel(px, py);
+            const std::uint8_t* q = b.pixel(px, py);
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(p[c] - q[c]) > 2) {
+                    ++n;
+                    break;
+                }
+        }
+    return n;
+}
+
+int DisplayTest::particleSystemsIn(Node* node) {
+    int n = 0;
+    for (Node* child : node->getChildren()) n += dynamic_cast<ParticleSystem*>(child) != nullptr;
+    return n;
+}
 
 } // namespace display_test

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/image/Image.h"
+#include "engine/scene/Scene.h"
 #include "presentation/display/UnionDisplayScene.h"
 #include "shell/bridge/ShellBridge.h"
 #include "tests/support/RecordingShell.h"
@@ -15,8 +16,7 @@
 
 namespace eng {
 class Renderer;
-class Scene;
-} // namespace eng
+}
 
 namespace display_test {
 
@@ -42,7 +42,19 @@ protected:
     UnionDisplayScene* launch();
     // Runs a scene and returns its display layer.
     UnionDisplayScene* run(eng::Scene* scene);
-    static UnionDisplayScene* display();
+    // Runs a scene for one frame.
+    static void start(eng::Scene* scene);
+    static UnionDisplayScene* display() { return layerOf<UnionDisplayScene>(); }
+    // The running scene's layer of that class, or null.
+    template <class Layer>
+    static Layer* layerOf() {
+        eng::Scene* s = runningScene();
+        if (!s) return nullptr;
+        for (eng::Node* n : s->getChildren())
+            if (auto* layer = dynamic_cast<Layer*>(n)) return layer;
+        return nullptr;
+    }
+    static eng::Scene* runningScene();
     static void frames(int n);
     static void seconds(float s);
     // Entered, screenshot taken, buttons in place.
@@ -61,6 +73,11 @@ protected:
     std::vector<std::string> takeCalls();
     // How many of the lines start with the prefix.
     static int count(const std::vector<std::string>& lines, const std::string& prefix);
+
+    // How many pixels of the square (centre and half side in design
+    // points, on the 640 × 960 frames) differ between the two frames.
+    static int differingPixels(const eng::Image& a, const eng::Image& b, eng::Vec2 centre, float halfSide);
+    static int particleSystemsIn(eng::Node* node);
 
     // The frame as drawn now, rows top to bottom.
     static eng::Image frame();

@@ -2,6 +2,7 @@
 #include "GLFixture.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Problems.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -312,6 +313,28 @@ TEST(TextureCache, MissingOrCorruptPictureGivesNull) {
         EXPECT_EQ(Sprite::createWithSpriteFrameName(name), nullptr) << name;
     }
     EXPECT_EQ(cache.count(), before);
+}
+
+TEST(TextureCache, BrokenPicturesAreNamedOnceWithTheReason) {
+    writeBytes("named/corrupt.png", "\x89PNG\r\n\x1a\n garbage follows");
+    writeBytes("named/cut.jpg", "\xff\xd8\xff\xe0 cut");
+    writeBytes("named/text.png", "not a picture");
+    writeBytes("named/empty.png", "");
+    std::vector<std::string> lines;
+    setProblemSink([&](const std::string& line) { lines.push_back(line); });
+    for (int frame = 0; frame < 3; ++frame)
+        for (const char* name : {"named/missing.png", "named/corrupt.png", "named/cut.jpg", "named/text.png",
+                                 "named/empty.png", "../outside.png"})
+            EXPECT_EQ(Sprite::create(name), nullptr) << name;
+    setProblemSink({});
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "picture named/missing.png: missing",
+                         "picture named/corrupt.png: damaged or oversized PNG data",
+                         "picture named/cut.jpg: damaged or oversized JPEG data",
+                         "picture named/text.png: not a PNG or JPEG picture",
+                         "picture named/empty.png: empty file",
+                         "picture ../outside.png: outside the game's folders",
+                     }));
 }
 
 TEST(TextureCache, PictureWrittenAfterAFailedLoadLoadsLater) {

@@ -2,6 +2,7 @@
 #include "GLFixture.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Problems.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -192,6 +193,33 @@ TEST(FrameListInput, BadListsAddNothing) {
     EXPECT_FALSE(cache.addSpriteFramesWithFile("bad/never-written.plist"));
     EXPECT_EQ(cache.count(), before);
     EXPECT_EQ(cache.spriteFrameByName("good.png"), nullptr);
+}
+
+// However often a scene asks for a broken list, it is named once, with
+// what is wrong with it.
+TEST(FrameListInput, BrokenListsAreNamedOnceWithTheReason) {
+    writePng("named/atlas.png", atlasImage());
+    const std::string good = frameEntry("good.png", "{{0,0},{16,16}}", "{0,0}", false, "{16,16}");
+    const std::string bad = frameEntry("bad.png", "{{24,0},{16,16}}", "{0,0}", false, "{16,16}");
+    writeBytes("named/garbage.plist", "\xff\xfe not xml");
+    writeBytes("named/no-picture.plist", frameList(good, "missing.png"));
+    writeBytes("named/partly.plist", frameList(good + bad, "atlas.png"));
+    std::vector<std::string> lines;
+    setProblemSink([&](const std::string& line) { lines.push_back(line); });
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    for (int frame = 0; frame < 3; ++frame)
+        for (const char* list : {"named/gone.plist", "named/garbage.plist", "named/no-picture.plist"})
+            EXPECT_FALSE(cache.addSpriteFramesWithFile(list)) << list;
+    EXPECT_TRUE(cache.addSpriteFramesWithFile("named/partly.plist"));
+    setProblemSink({});
+    cache.removeSpriteFramesFromFile("named/partly.plist");
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "frame list named/gone.plist: missing",
+                         "frame list named/garbage.plist: not a frame list (no frames dictionary)",
+                         "picture named/missing.png: missing",
+                         "frame list named/no-picture.plist: its picture named/missing.png cannot be loaded",
+                         "frame list named/partly.plist: 1 of 2 frames are damaged or outside the picture, left out",
+                     }));
 }
 
 TEST(FrameListInput, MalformedEntriesAreSkipped) {

@@ -38,6 +38,7 @@ wait 0.5
 key back
 shot broken.png
 SCRIPT
+printf 'wait 2.5\nshot hint.png\n' > "$work/hint.txt"
 cd "$work"
 "$game" --headless --resources "$res" --writable "$work/writable" --script "$work/play.txt" >out.txt 2>err.txt
 code=$?
@@ -47,4 +48,23 @@ if [ $code -ne 0 ]; then
   exit 1
 fi
 [ -s broken.png ] || { echo "no screenshot"; exit 1; }
-exit 0
+# A scene with a hint bubble reads the language file and the fonts.
+"$game" --headless --resources "$res" --writable "$work/writable" --scene CF_GrindingCoffeeBeans \
+  --script "$work/hint.txt" >out2.txt 2>>err.txt || { echo "the hint scene failed"; tail -40 err.txt; exit 1; }
+
+# Each broken file that was used is named once, with what is wrong with it.
+status=0
+for line in "picture sy_logo.png: missing" "picture sy_ic6.png: not a PNG or JPEG picture" \
+            "picture sy_kjbg.png: damaged or oversized PNG data" "sound sub_button.wav: empty file" \
+            "sound game.mp3: damaged MP3 data at byte 0 of 333, not played" \
+            "language file en.txt: its entries are not UTF-8 text; the keys are shown" \
+            "font fonts/../../etc/passwd: outside the game's folders" "font fonts/nothing.ttf: missing"; do
+  count=$(grep -cxF -- "$line" err.txt)
+  # Two runs: once in each at most.
+  [ "$count" -ge 1 ] && [ "$count" -le 2 ] || { echo "named $count times: $line"; status=1; }
+done
+repeated=$(sort err.txt | uniq -c | awk '$1 > 2')
+[ -n "$repeated" ] && { echo "repeated lines:"; echo "$repeated"; status=1; }
+grep -q 'libmpg123\|warning:' err.txt && { echo "decoder warnings:"; grep 'libmpg123\|warning:' err.txt | head -3; status=1; }
+[ $status -ne 0 ] && { echo "--- stderr"; cat err.txt; }
+exit $status

@@ -1,5 +1,7 @@
 #include "engine/storage/SettingsStore.h"
 
+#include "engine/base/Problems.h"
+
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsFormat.h"
@@ -8,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -148,10 +152,17 @@ TEST_F(SettingsStoreTest, FailedFlushKeepsTheOldFileAndThePendingValue) {
     const std::string before = readFile(file());
 
     store().setIntegerForKey("CAKE_PICTURE", 2);
+    std::vector<std::string> lines;
+    eng::setProblemSink([&](const std::string& line) { lines.push_back(line); });
     {
         FileSizeLimit full; // the temp file cannot be written
         EXPECT_FALSE(store().flush());
+        EXPECT_FALSE(store().flush());
     }
+    eng::setProblemSink({});
+    // Each failed save is named, with the reason, for whoever runs the game.
+    const std::string line = "could not save " + file() + ": " + std::strerror(EFBIG);
+    EXPECT_EQ(lines, (std::vector<std::string>{line, line}));
     EXPECT_EQ(readFile(file()), before);
     EXPECT_EQ(store().getIntegerForKey("CAKE_PICTURE"), 2);
     EXPECT_TRUE(others().empty()) << "the failed temp file is removed";

@@ -59,3 +59,58 @@ TEST(DeviceLanguage, TheCommandLineChoiceBeatsTheEnvironment) {
     eng::Device::setLanguageOverride("");
     unsetenv("LC_ALL");
 }
+
+#include "engine/base/Problems.h"
+#include "engine/storage/FileUtils.h"
+#include "shell/languages/RVLanguages.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+// A translation that is missing or broken leaves the child the English
+// hints, and whoever runs the game is told which file was wrong.
+TEST(LanguageTable, ABrokenTranslationFallsBackToEnglishSayingSo) {
+    char pattern[] = "/tmp/ls-languages-XXXXXX";
+    ASSERT_TRUE(mkdtemp(pattern));
+    const std::string dir = pattern;
+    auto write = [&](const char* name, const std::string& text) { std::ofstream(dir + "/" + name) << text; };
+    write("en.txt", "\"pour_the_beverage\" = \"Tip to pour!\";");
+    eng::FileUtils::instance().setResourceRoot(dir);
+    eng::Device::setLanguageOverride("jp");
+    std::vector<std::string> lines;
+    eng::setProblemSink([&](const std::string& line) { lines.push_back(line); });
+    auto* table = RVSupports::RVLanguages::curLanguages();
+
+    const struct {
+        const char* what;
+        std::string jp; // empty: no file
+        std::string line;
+    } cases[] = {
+        {"missing", "", "language file jp.txt: missing; English is used instead"},
+        {"garbage", "\"pour_the_beverage\" = \"\xff\xfe",
+         "language file jp.txt: its entries are not UTF-8 text; English is used instead"},
+        {"no entries", " ", "language file jp.txt: no \"key\" = \"value\"; entry; English is used instead"},
+    };
+    for (const auto& c : cases) {
+        std::remove((dir + "/jp.txt").c_str());
+        if (!c.jp.empty()) write("jp.txt", c.jp);
+        lines.clear();
+        table->resetCurrentLanguage();
+        EXPECT_EQ(table->valueForString("pour_the_beverage"), "Tip to pour!") << c.what;
+        EXPECT_EQ(lines, std::vector<std::string>{c.line}) << c.what;
+    }
+    // Without English either the keys stand in for the texts.
+    std::remove((dir + "/en.txt").c_str());
+    lines.clear();
+    table->resetCurrentLanguage();
+    EXPECT_EQ(table->valueForString("pour_the_beverage"), "pour_the_beverage");
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), "language file en.txt: missing; the keys are shown");
+
+    eng::setProblemSink({});
+    eng::Device::setLanguageOverride("");
+    eng::FileUtils::instance().setResourceRoot("");
+    table->resetCurrentLanguage();
+    std::filesystem::remove_all(dir);
+}

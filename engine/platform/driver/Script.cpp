@@ -1,5 +1,7 @@
 #include "engine/platform/driver/Script.h"
 
+#include "engine/base/Printable.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -87,12 +89,18 @@ std::optional<std::vector<Command>> parse(const std::string& source, ParseError&
             std::size_t i = 1;
             if (!readTarget(tok, i, c.from)) return fail(name + " needs X Y or IMAGE");
             // A second finger for multi-touch: "down 100 200 finger 2".
-            if (i + 2 == tok.size() && tok[i] == "finger" && toNumber(tok[i + 1], d) && d == std::floor(d) && d >= 1 &&
+            if (i + 2 <= tok.size() && tok[i] == "finger" && toNumber(tok[i + 1], d) && d == std::floor(d) && d >= 1 &&
                 d <= kMaxFingers) {
                 c.finger = static_cast<int>(d);
                 i += 2;
             }
-            if (i != tok.size()) return fail(name + " needs X Y or IMAGE, then optionally finger 1 to 10");
+            if (name != "tap" && i + 1 == tok.size() && tok[i] == "nowait") {
+                c.sameFrame = true;
+                ++i;
+            }
+            if (i != tok.size())
+                return fail(name + " needs X Y or IMAGE, then optionally finger 1 to 10" +
+                            (name == "tap" ? "" : ", then optionally nowait"));
         } else if (name == "drag") {
             c.op = Op::Drag;
             std::size_t i = 1;
@@ -139,7 +147,7 @@ std::optional<std::vector<Command>> parse(const std::string& source, ParseError&
                     "expect scene NAME | expect state FIELD VALUE | expect visible IMAGE | expect hidden IMAGE");
             }
         } else {
-            return fail("unknown command " + name);
+            return fail("unknown command " + printable(name));
         }
         commands.push_back(std::move(c));
     }

@@ -42,6 +42,9 @@ struct Command {
     float seconds = 0; // wait, drag
     Target from, to;   // tap/down/move/up use from; drag both
     int finger = 1;    // tap/down/move/up: "... finger N", 1 to kMaxFingers
+    // down/move/up "... nowait": no frame after it, so the next event comes
+    // in the same frame (two buttons pressed at once, a press twice in a frame)
+    bool sameFrame = false;
     double tilt[3] = {0, 0, 0};
     std::string text;  // shot file, expected scene or image, state field
     std::string value; // expected state value

@@ -1,18 +1,24 @@
 #include "engine/platform/driver/ScriptRunner.h"
 
 #include "engine/base/FrameClock.h"
+#include "engine/base/Printable.h"
 #include "engine/director/Director.h"
 #include "engine/input/Accelerometer.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/driver/NodeFinder.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cxxabi.h>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <typeinfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace eng {
 namespace {
@@ -58,7 +64,7 @@ bool ScriptRunner::resolve(const script::Target& t, Vec2& where, int line) {
     Node* root = host_.searchRoot ? host_.searchRoot() : nullptr;
     Node* n = findTopmostVisibleImage(root, t.image, Director::instance().getWinSize());
     if (!n) {
-        fail(line, "no visible node shows " + t.image);
+        fail(line, "no visible node shows " + printable(t.image));
         return false;
     }
     where = worldCentre(n);
@@ -83,17 +89,17 @@ int ScriptRunner::run(const std::vector<script::Command>& commands) {
         case Op::Down:
             if (!resolve(c.from, a, c.line)) return 1;
             dispatch([&] { touches.touchDown(finger, a); });
-            frames(1);
+            if (!c.sameFrame) frames(1);
             break;
         case Op::Move:
             if (!resolve(c.from, a, c.line)) return 1;
             dispatch([&] { touches.touchMove(finger, a); });
-            frames(1);
+            if (!c.sameFrame) frames(1);
             break;
         case Op::Up:
             if (!resolve(c.from, a, c.line)) return 1;
             dispatch([&] { touches.touchUp(finger, a); });
-            frames(1);
+            if (!c.sameFrame) frames(1);
             break;
         case Op::Drag: {
             if (!resolve(c.from, a, c.line) || !resolve(c.to, b, c.line)) return 1;
@@ -123,11 +129,12 @@ int ScriptRunner::run(const std::vector<script::Command>& commands) {
             break;
         case Op::Stats: out_ << formatStatsLine(stats_.take()) << std::endl; break;
         case Op::Shot:
-            if (!host_.screenshot || !host_.screenshot(c.text)) return fail(c.line, "could not save " + c.text);
+            if (!host_.screenshot || !host_.screenshot(c.text))
+                return fail(c.line, "could not save " + printable(c.text));
             break;
         case Op::ExpectScene: {
             std::string now = host_.sceneName ? host_.sceneName() : std::string();
-            if (now != c.text) return fail(c.line, "expected scene " + c.text + ", running " + now);
+            if (now != c.text) return fail(c.line, "expected scene " + printable(c.text) + ", running " + now);
             break;
         }
         case Op::ExpectState: {
@@ -136,17 +143,18 @@ int ScriptRunner::run(const std::vector<script::Command>& commands) {
                 for (const auto& [k, v] : host_.state())
                     if (k == c.text) {
                         found = true;
-                        if (v != c.value) return fail(c.line, "expected " + k + "=" + c.value + ", got " + v);
+                        if (v != c.value)
+                            return fail(c.line, "expected " + k + "=" + printable(c.value) + ", got " + v);
                     }
-            if (!found) return fail(c.line, "no state field " + c.text);
+            if (!found) return fail(c.line, "no state field " + printable(c.text));
             break;
         }
         case Op::ExpectVisible:
         case Op::ExpectHidden: {
             Node* root = host_.searchRoot ? host_.searchRoot() : nullptr;
             bool visible = findTopmostVisibleImage(root, c.text, Director::instance().getWinSize()) != nullptr;
-            if (c.op == Op::ExpectVisible && !visible) return fail(c.line, c.text + " is not visible");
-            if (c.op == Op::ExpectHidden && visible) return fail(c.line, c.text + " is visible");
+            if (c.op == Op::ExpectVisible && !visible) return fail(c.line, printable(c.text) + " is not visible");
+            if (c.op == Op::ExpectHidden && visible) return fail(c.line, printable(c.text) + " is visible");
             break;
         }
         }
@@ -154,17 +162,67 @@ int ScriptRunner::run(const std::vector<script::Command>& commands) {
     return 0;
 }
 
-std::optional<std::vector<script::Command>> loadScriptFile(const std::string& path, std::ostream& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err << "cannot read script " << path << std::endl;
+namespace {
+
+// Reads a script of at most kMaxScriptBytes; a missing, unreadable or
+// oversized file, or anything that is not a regular file (a folder, a
+// device such as /dev/zero, a FIFO that might never end), says why on err.
+std::optional<std::string> readScriptText(const std::string& path, std::ostream& err) {
+    const std::string shown = printable(path);
+    // Not blocking: a FIFO without a writer would hold the open forever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        err << "cannot read script " << shown << ": " << std::strerror(errno) << std::endl;
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        err << "cannot read script " << shown << ": " << std::strerror(errno) << std::endl;
+        return std::nullopt;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        err << "script " << shown << " is a folder, not a file" << std::endl;
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        err << "script " << shown << " is not a regular file" << std::endl;
+        return std::nullopt;
+    }
+    const auto tooLarge = [&] {
+        err << "script " << shown << " is larger than " << (kMaxScriptBytes >> 20) << " MB" << std::endl;
+        return std::nullopt;
+    };
+    if (info.st_size > static_cast<off_t>(kMaxScriptBytes)) return tooLarge();
+    // Read one byte past the limit, so a file that grew meanwhile is caught.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            err << "cannot read script " << shown << ": " << std::strerror(errno) << std::endl;
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > kMaxScriptBytes) return tooLarge();
+    text.resize(got);
+    return text;
+}
+
+} // namespace
+
+std::optional<std::vector<script::Command>> loadScriptFile(const std::string& path, std::ostream& err) {
+    std::optional<std::string> text = readScriptText(path, err);
+    if (!text) return std::nullopt;
     script::ParseError pe;
-    auto commands = script::parse(buffer.str(), pe);
-    if (!commands) err << path << ":" << pe.line << ": " << pe.message << std::endl;
+    auto commands = script::parse(*text, pe);
+    if (!commands) err << printable(path) << ":" << pe.line << ": " << pe.message << std::endl;
     return commands;
 }
 

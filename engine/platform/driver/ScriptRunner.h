@@ -45,8 +45,12 @@ private:
     FrameStatsWindow stats_; // the frames since the last `stats`
 };
 
-// Reads and parses a script file; on failure says why on err and returns
-// nothing (the caller exits 2 before anything starts).
+// Scripts are short text; anything longer is a wrong file.
+inline constexpr std::size_t kMaxScriptBytes = std::size_t(1) << 20;
+
+// Reads and parses a script file; on failure (missing, not a regular
+// file, over kMaxScriptBytes, a bad line) says why in one line on err and
+// returns nothing (the caller exits 2 before anything starts).
 std::optional<std::vector<script::Command>> loadScriptFile(const std::string& path, std::ostream& err);
 
 // Loads, parses and runs a script file; parse errors give exit code 2.

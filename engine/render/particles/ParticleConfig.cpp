@@ -1,5 +1,8 @@
 #include "engine/render/particles/ParticleConfig.h"
 
+#include "engine/base/Printable.h"
+#include "engine/base/Problems.h"
+
 #include "engine/render/BlendFunc.h"
 #include "engine/storage/FileUtils.h"
 
@@ -141,9 +144,17 @@ std::optional<ParticleConfig> parseParticleConfig(std::string_view xml) {
 }
 
 std::optional<ParticleConfig> loadParticleConfig(const std::string& fileName) {
-    const std::string text = FileUtils::instance().getStringFromFile(fileName);
-    if (text.empty()) return std::nullopt;
-    return parseParticleConfig(text);
+    std::string text;
+    const FileUtils::ReadResult read = FileUtils::instance().readString(fileName, text);
+    std::optional<ParticleConfig> config = text.empty() ? std::nullopt : parseParticleConfig(text);
+    if (!config) {
+        const char* why = read == FileUtils::ReadResult::Missing      ? "missing"
+                          : read == FileUtils::ReadResult::Unreadable ? "cannot be read"
+                          : text.empty()                              ? "empty file"
+                                                                      : "not a particle file";
+        reportProblemOnce("particle file " + fileName, "particle file " + printable(fileName) + ": " + why);
+    }
+    return config;
 }
 
 } // namespace eng

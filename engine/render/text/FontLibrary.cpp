@@ -1,5 +1,7 @@
 #include "engine/render/text/FontLibrary.h"
 
+#include "engine/base/Printable.h"
+#include "engine/base/Problems.h"
 #include "engine/storage/FileUtils.h"
 
 namespace eng {
@@ -21,7 +23,14 @@ void FontLibrary::reset() {
 void FontLibrary::loadMapOnce() {
     if (mapLoaded_) return;
     mapLoaded_ = true;
-    map_ = FontMap::parse(FileUtils::instance().getStringFromFile(std::string(kFontFolder) + "fontmap.txt"));
+    const std::string name = std::string(kFontFolder) + "fontmap.txt";
+    std::string text;
+    const FileUtils::ReadResult read = FileUtils::instance().readString(name, text);
+    map_ = FontMap::parse(text);
+    if (read == FileUtils::ReadResult::Missing) reportProblem("font map " + name + ": missing");
+    else if (read == FileUtils::ReadResult::Unreadable) reportProblem("font map " + name + ": cannot be read");
+    else if (map_.empty()) reportProblem("font map " + name + ": no NAME=FILE line");
+    else if (map_.fallbackFile().empty()) reportProblem("font map " + name + ": no fallback line (*=FILE)");
 }
 
 std::shared_ptr<FontFace> FontLibrary::face(const std::string& file) {
@@ -29,8 +38,20 @@ std::shared_ptr<FontFace> FontLibrary::face(const std::string& file) {
     const auto it = faces_.find(file);
     if (it != faces_.end()) return it->second;
     const std::string name = kFontFolder + file;
-    auto opened = FontFace::openMemory(FileUtils::instance().getFileData(name), name);
+    std::string bytes;
+    const FileUtils::ReadResult read = FileUtils::instance().readString(name, bytes);
+    auto opened = FontFace::openMemory(std::vector<unsigned char>(bytes.begin(), bytes.end()), name);
     faces_[file] = opened;
+    // Once per file: a failed face is remembered as null.
+    if (!opened) {
+        const bool refused = FileUtils::instance().fullPathForFilename(name).empty();
+        const char* why = refused                                     ? "outside the game's folders"
+                          : read == FileUtils::ReadResult::Missing    ? "missing"
+                          : read == FileUtils::ReadResult::Unreadable ? "cannot be read"
+                          : bytes.empty()                             ? "empty file"
+                                                                      : "not a scalable font FreeType can read";
+        reportProblem("font " + printable(name) + ": " + why);
+    }
     return opened;
 }
 
