@@ -60,6 +60,12 @@ void Texture2D::finishPending() const {
     const_cast<Texture2D*>(this)->initWithPixels(rgba.pixels.data(), width_, height_);
 }
 
+void Texture2D::cancelPending() {
+    if (!pending_) return;
+    pending_->cancel();
+    pending_.reset();
+}
+
 bool Texture2D::uploadIfReady() {
     if (!pending_ || !pending_->done()) return false;
     finishPending();

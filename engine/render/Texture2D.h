@@ -40,6 +40,8 @@ public:
     bool isPending() const { return pending_ != nullptr; }
     // Uploads the pixels if they are ready, without waiting; true if it did.
     bool uploadIfReady();
+    // Gives up pixels still being made: the texture shows nothing.
+    void cancelPending();
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const; // design points

@@ -93,15 +93,31 @@ void TextureCache::preload(const std::vector<std::string>& fileNames) {
     for (const std::string& name : fileNames) addImage(name);
 }
 
+void TextureCache::uploadWhenReady(Texture2D* texture) {
+    if (!texture || !texture->isPending()) return;
+    texture->retain();
+    others_.push_back(texture);
+}
+
 void TextureCache::uploadReady(double budgetMs) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    // Those already used (uploaded when drawn) or gone leave the list.
+    // Those already used (uploaded when drawn) or gone leave the lists.
     pending_.erase(std::remove_if(pending_.begin(), pending_.end(), [](Texture2D* t) { return !t->isPending(); }),
                    pending_.end());
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        if (std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= budgetMs) break;
+    auto spent = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= budgetMs; };
+    for (auto it = pending_.begin(); it != pending_.end() && !spent();)
         it = (*it)->uploadIfReady() ? pending_.erase(it) : it + 1;
+    for (auto it = others_.begin(); it != others_.end();) {
+        Texture2D* t = *it;
+        // Nobody but this list wants it any more: not worth uploading.
+        if (t->referenceCount() == 1) t->cancelPending();
+        if ((t->isPending() && !spent()) ? t->uploadIfReady() : !t->isPending()) {
+            it = others_.erase(it);
+            t->release();
+        } else {
+            ++it;
+        }
     }
 }
 
@@ -157,6 +173,8 @@ void TextureCache::removeAllTextures() {
     auto all = std::move(textures_);
     textures_.clear();
     pending_.clear();
+    for (Texture2D* t : others_) t->release();
+    others_.clear();
     for (auto& [key, texture] : all) texture->release();
 }
 

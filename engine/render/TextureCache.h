@@ -32,6 +32,10 @@ public:
     // budgetMs (at least one if any is ready); the renderer runs it as a
     // frame begins.
     void uploadReady(double budgetMs);
+    // A texture of pixels still being made that is not the cache's (a page
+    // of packed pictures), uploaded by uploadReady with the cache's own; it
+    // is kept alive until then.
+    void uploadWhenReady(Texture2D* texture);
     Texture2D* textureForKey(const std::string& fileName) const;
 
     void removeTexture(Texture2D* texture);
@@ -52,6 +56,7 @@ private:
 
     std::unordered_map<std::string, Texture2D*> textures_; // key: resolved path
     std::vector<Texture2D*> pending_;                      // cached, pixels not uploaded yet
+    std::vector<Texture2D*> others_;                       // retained, not cached, pixels not uploaded yet
 };
 
 } // namespace eng
