@@ -1,5 +1,7 @@
 #include "engine/image/Image.h"
 
+#include <utility>
+
 namespace eng {
 
 Image Image::blank(int width, int height, int channels) {
@@ -33,6 +35,41 @@ Image toRGB(const Image& src) {
         out.pixels[i * 3 + 0] = src.pixels[i * 4 + 0];
         out.pixels[i * 3 + 1] = src.pixels[i * 4 + 1];
         out.pixels[i * 3 + 2] = src.pixels[i * 4 + 2];
+    }
+    return out;
+}
+
+Image toRGB(Image&& src) {
+    if (src.empty() || src.channels != 4 || src.pixels.size() < src.rowBytes() * src.height) return toRGB(src);
+    const std::size_t n = static_cast<std::size_t>(src.width) * src.height;
+    std::uint8_t* p = src.pixels.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        p[i * 3 + 0] = p[i * 4 + 0];
+        p[i * 3 + 1] = p[i * 4 + 1];
+        p[i * 3 + 2] = p[i * 4 + 2];
+    }
+    Image out = std::move(src);
+    out.channels = 3;
+    out.pixels.resize(n * 3);
+    return out;
+}
+
+Image premultipliedRGBA(const Image& src) {
+    if (src.empty() || (src.channels != 3 && src.channels != 4) || src.pixels.size() < src.rowBytes() * src.height)
+        return {};
+    if (src.channels == 3) return toRGBA(src);
+    Image out = Image::blank(src.width, src.height, 4);
+    const std::size_t n = static_cast<std::size_t>(src.width) * src.height;
+    const std::uint8_t* in = src.pixels.data();
+    std::uint8_t* o = out.pixels.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned a = in[i * 4 + 3];
+        // (c * a + 127) / 255, exact rounding without a division
+        for (int c = 0; c < 3; ++c) {
+            const unsigned v = in[i * 4 + c] * a + 128;
+            o[i * 4 + c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
+        }
+        o[i * 4 + 3] = static_cast<std::uint8_t>(a);
     }
     return out;
 }

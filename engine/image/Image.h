@@ -37,5 +37,10 @@ struct Image {
 // Copies with the channel count changed: RGB gets opaque alpha, RGBA loses it.
 Image toRGBA(const Image& src);
 Image toRGB(const Image& src);
+// The same, reusing the picture's own memory (no second copy of it).
+Image toRGB(Image&& src);
+// RGBA with the colour multiplied by alpha (RGB gets opaque alpha), as
+// textures hold pictures. Empty for an empty or malformed image.
+Image premultipliedRGBA(const Image& src);
 
 } // namespace eng

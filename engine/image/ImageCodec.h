@@ -21,6 +21,11 @@ ImageFormat imageFormatOf(const std::uint8_t* data, std::size_t size);
 Image decodeImage(const std::uint8_t* data, std::size_t size);
 Image loadImage(const std::string& path);
 
+// True for a PNG of 8-bit RGB without a transparent colour: decoding it
+// and saving the result without alpha would give the same picture. Reads
+// the chunk headers only.
+bool isPlainRgbPng(const std::uint8_t* data, std::size_t size);
+
 // Writes an RGB or RGBA PNG, replacing the file atomically (a good file
 // under the name stays until the new one is whole). False when the image
 // is empty or the file cannot be written; nothing is left behind then.

@@ -39,6 +39,14 @@ Image decodeImage(const std::uint8_t* data, std::size_t size) {
     return {};
 }
 
+bool readImageSize(const std::uint8_t* data, std::size_t size, int& width, int& height) {
+    if (!data || size < 8) return false;
+    if (data[0] == 0x89 && data[1] == 'P' && data[2] == 'N' && data[3] == 'G')
+        return readPngSize(data, size, width, height);
+    if (data[0] == 0xFF && data[1] == 0xD8) return readJpegSize(data, size, width, height);
+    return false;
+}
+
 Image loadImage(const std::string& path) {
     if (path.empty()) return {};
     const std::vector<std::uint8_t> bytes = readFile(path);

@@ -61,7 +61,34 @@ bool decodeInto(const std::uint8_t* data, std::size_t size, Image& out) {
     return true;
 }
 
+bool headerInto(const std::uint8_t* data, std::size_t size, int& width, int& height) {
+    jpeg_decompress_struct cinfo{};
+    ErrorTrap trap{};
+    cinfo.err = jpeg_std_error(&trap.mgr);
+    trap.mgr.error_exit = onJpegError;
+    trap.mgr.output_message = ignoreJpegMessage;
+    if (setjmp(trap.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    const bool ok =
+        jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK && withinImageLimits(cinfo.image_width, cinfo.image_height);
+    if (ok) {
+        width = static_cast<int>(cinfo.image_width);
+        height = static_cast<int>(cinfo.image_height);
+    }
+    jpeg_destroy_decompress(&cinfo);
+    return ok;
+}
+
 } // namespace
+
+bool readJpegSize(const std::uint8_t* data, std::size_t size, int& width, int& height) {
+    if (!data || size < 4 || data[0] != 0xFF || data[1] != 0xD8) return false;
+    return headerInto(data, size, width, height);
+}
 
 Image decodeJpeg(const std::uint8_t* data, std::size_t size) {
     Image out;

@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace eng {
 
@@ -33,6 +34,19 @@ bool canHoldRows(const std::uint8_t* data, std::size_t size, png_uint_32 width, 
 
 } // namespace
 
+bool readPngSize(const std::uint8_t* data, std::size_t size, int& width, int& height) {
+    if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, data, size)) return false;
+    const bool ok = withinImageLimits(png.width, png.height) && canHoldRows(data, size, png.width, png.height);
+    png_image_free(&png);
+    if (!ok) return false;
+    width = static_cast<int>(png.width);
+    height = static_cast<int>(png.height);
+    return true;
+}
+
 Image decodePng(const std::uint8_t* data, std::size_t size) {
     Image img;
     if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return img;
@@ -55,27 +69,68 @@ Image decodePng(const std::uint8_t* data, std::size_t size) {
     return out;
 }
 
+bool isPlainRgbPng(const std::uint8_t* data, std::size_t size) {
+    static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!data || size < 33 || std::memcmp(data, kSignature, 8) != 0) return false;
+    auto be32 = [data](std::size_t at) {
+        return static_cast<std::uint32_t>(data[at]) << 24 | static_cast<std::uint32_t>(data[at + 1]) << 16 |
+               static_cast<std::uint32_t>(data[at + 2]) << 8 | data[at + 3];
+    };
+    // IHDR first: bit depth 8, colour type 2 (RGB).
+    if (be32(8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0 || data[24] != 8 || data[25] != 2) return false;
+    // No tRNS before the pixels (it must come before IDAT).
+    for (std::size_t at = 8; at + 8 <= size;) {
+        const std::uint32_t length = be32(at);
+        const std::uint8_t* type = data + at + 4;
+        if (std::memcmp(type, "IDAT", 4) == 0) return true;
+        if (std::memcmp(type, "tRNS", 4) == 0) return false;
+        if (size - at < 12 || length > size - at - 12) return false; // length, type and CRC around the data
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    return false;
+}
+
+namespace {
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void noFlush(png_structp) {}
+
+// Kept free of objects with destructors between setjmp and longjmp: the
+// output belongs to the caller.
+bool encodeInto(const Image& image, std::vector<std::uint8_t>& out) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &out, appendBytes, noFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                 image.channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < image.height; ++y)
+        png_write_row(png, const_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) * image.rowBytes()));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+} // namespace
+
+// Compressed in one pass as the rows go, into a buffer that grows with the
+// output: no second pass to learn the size, no worst-case buffer.
 std::vector<std::uint8_t> encodePng(const Image& image) {
     std::vector<std::uint8_t> bytes;
     if (image.empty() || (image.channels != 3 && image.channels != 4) ||
         image.pixels.size() < image.rowBytes() * image.height)
         return bytes;
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(image.width);
-    png.height = static_cast<png_uint_32>(image.height);
-    png.format = image.channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    png_alloc_size_t needed = 0;
-    if (!png_image_write_to_memory(&png, nullptr, &needed, 0, image.pixels.data(),
-                                   static_cast<png_int_32>(image.rowBytes()), nullptr))
-        return bytes;
-    bytes.resize(needed);
-    if (!png_image_write_to_memory(&png, bytes.data(), &needed, 0, image.pixels.data(),
-                                   static_cast<png_int_32>(image.rowBytes()), nullptr)) {
-        bytes.clear();
-        return bytes;
-    }
-    bytes.resize(needed);
+    if (!encodeInto(image, bytes)) bytes.clear();
     return bytes;
 }
 

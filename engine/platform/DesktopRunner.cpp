@@ -16,6 +16,9 @@
 #include "engine/storage/SettingsStore.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -27,8 +30,21 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// Decoded pictures, render targets' read-backs and screenshots are blocks
+// of megabytes that come and go with the scenes. glibc raises its mmap
+// threshold to the size of each such block freed; from then on blocks that
+// big stay in the heap and the process never gives them back. A fixed
+// threshold keeps them mapped, returned when freed.
+void keepBigBlocksMapped() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 int runHeadless(const std::vector<script::Command>& commands, const RunHooks& hooks, RunnerStage& stage) {
-    ScriptRunner runner(stage.driverHost(hooks), std::cout, std::cerr);
+    DriverHost host = stage.driverHost(hooks);
+    if (hooks.driver) return hooks.driver(host);
+    ScriptRunner runner(std::move(host), std::cout, std::cerr);
     return runner.run(commands);
 }
 
@@ -70,7 +86,12 @@ int runWindow(Application& app, GLContext& context, RunnerStage& stage, const La
     while (!platform::quitRequested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            switch (input.handle(e)) {
+            WindowInput::Result result;
+            {
+                FrameClock::Input dispatching;
+                result = input.handle(e);
+            }
+            switch (result) {
             case WindowInput::Result::Quit: platform::requestQuit(); break;
             case WindowInput::Result::Hidden:
                 if (!background) app.applicationDidEnterBackground();
@@ -84,7 +105,10 @@ int runWindow(Application& app, GLContext& context, RunnerStage& stage, const La
             case WindowInput::Result::None: break;
             }
         }
-        input.stepTilt();
+        {
+            FrameClock::Input dispatching;
+            input.stepTilt();
+        }
         Director::instance().tick(kFrame);
         context.swapBuffers();
         if (stats) {
@@ -108,10 +132,11 @@ int runWindow(Application& app, GLContext& context, RunnerStage& stage, const La
 } // namespace
 
 int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) {
+    keepBigBlocksMapped();
     // A headless run is its script: a bad one stops before the game starts.
     std::vector<script::Command> commands;
     const bool monkey = o.headless && o.monkeyEvents > 0;
-    if (o.headless && !monkey) {
+    if (o.headless && !monkey && !hooks.driver) {
         if (o.script.empty()) {
             std::cerr << "headless runs need --script FILE or --monkey EVENTS" << std::endl;
             return 2;

@@ -10,6 +10,7 @@
 namespace eng {
 
 class Application;
+struct DriverHost;
 class Scene;
 
 struct RunHooks {
@@ -18,6 +19,10 @@ struct RunHooks {
     // Called once the folders, the GL view and the renderer exist, just
     // before the application is launched (the desktop shell installs itself).
     std::function<void()> beforeLaunch;
+    // Headless: plays in place of a script file, given the driver's host
+    // (a benchmark plays several scripts and times every frame by scene).
+    // Returns the exit code.
+    std::function<int(DriverHost&)> driver;
     // For the monkey: the scenes it may jump to when stuck, and how to
     // build one as if the player had reached it.
     std::function<std::vector<std::string>()> sceneNames;

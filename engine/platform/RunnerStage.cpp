@@ -127,7 +127,10 @@ void RunnerStage::resize(Size px) {
 DriverHost RunnerStage::driverHost(const RunHooks& hooks) {
     Renderer& renderer = *renderer_;
     DriverHost host;
-    host.frame = [] { Director::instance().tick(kFrame); };
+    host.frame = [&renderer] {
+        Director::instance().tick(kFrame);
+        renderer.finish(); // what a window's buffer swap does
+    };
     host.screenshot = [&renderer](const std::string& path) { return renderer.saveTargetToPng(path, false); };
     host.state = hooks.state;
     host.sceneName = mainLayerName;

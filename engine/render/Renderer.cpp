@@ -6,6 +6,7 @@
 #include "engine/render/GLContextPresence.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 
 #include <GLES2/gl2.h>
@@ -21,6 +22,7 @@ namespace {
 // 16-bit indices address at most 65536 vertices per draw call.
 constexpr std::size_t kMaxQuadsPerBatch = 16384;
 constexpr int kMaxClipDepth = 8;
+constexpr double kUploadBudgetMs = 1.0;
 static_assert(sizeof(Quad) == 4 * sizeof(Vertex), "quads are sent as runs of vertices");
 
 std::uint64_t nowNs() {
@@ -130,6 +132,8 @@ void Renderer::beginFrame() {
     if (lastFrameStartNs_) lastFrameMs_ = static_cast<double>(now - lastFrameStartNs_) / 1e6;
     lastFrameStartNs_ = now;
     flush();
+    // Pictures decoded in the background since the last frame, a few a frame.
+    TextureCache::instance().uploadReady(kUploadBudgetMs);
     stats_ = {};
     targets_.clear();
     override_ = {};
@@ -149,6 +153,12 @@ void Renderer::endFrame() {
     lastStats_ = stats_;
     stats_ = {};
     runPendingScreenshot();
+}
+
+void Renderer::finish() {
+    flush();
+    FrameClock::Pause waiting;
+    glFinish();
 }
 
 void Renderer::renderFrame(Node* root) {
@@ -365,13 +375,14 @@ Image Renderer::readPixels(int x, int y, int w, int h) {
     const int x1 = std::min(x + w, current_.pixelsWide), y1 = std::min(y + h, current_.pixelsHigh);
     if (x1 <= x0 || y1 <= y0) return {};
     Image img = Image::blank(x1 - x0, y1 - y0, 4);
-    std::vector<std::uint8_t> raw(img.pixels.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x0, y0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glReadPixels(x0, y0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, img.pixels.data());
+    // GL reads bottom row first: turned over in place (a screenful is megabytes).
     const std::size_t row = img.rowBytes();
-    for (int r = 0; r < img.height; ++r)
-        std::copy_n(raw.data() + static_cast<std::size_t>(img.height - 1 - r) * row, row,
-                    img.pixels.data() + static_cast<std::size_t>(r) * row);
+    for (int top = 0, bottom = img.height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(img.pixels.begin() + static_cast<std::ptrdiff_t>(top * row),
+                         img.pixels.begin() + static_cast<std::ptrdiff_t>((top + 1) * row),
+                         img.pixels.begin() + static_cast<std::ptrdiff_t>(bottom * row));
     return img;
 }
 
@@ -380,7 +391,7 @@ Image Renderer::readTarget() { return readPixels(0, 0, current_.pixelsWide, curr
 bool Renderer::saveTargetToPng(const std::string& path, bool withAlpha) {
     Image img = readTarget();
     if (img.empty()) return false;
-    if (!withAlpha) return savePng(path, toRGB(img));
+    if (!withAlpha) return savePng(path, toRGB(std::move(img)));
     return savePng(path, img);
 }
 
@@ -405,10 +416,10 @@ void Renderer::runPendingScreenshot() {
     screenshotPath_.clear();
     auto done = std::move(screenshotDone_);
     screenshotDone_ = nullptr;
-    // What the screen shows is opaque whatever alpha the blending left.
+    // What the screen shows is opaque whatever alpha the blending left: an
+    // RGB picture, which copies of it need not re-encode.
     Image img = readTarget();
-    for (std::size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;
-    const bool ok = !img.empty() && savePng(path, img);
+    const bool ok = !img.empty() && savePng(path, toRGB(std::move(img)));
     if (done) done(ok);
 }
 

@@ -60,6 +60,11 @@ public:
     // Sends what is queued and closes the frame's counters; runs a pending
     // screenshot request.
     void endFrame();
+    // Waits until GL has drawn everything sent, off the frame's clock. A
+    // headless run has no buffer swap to do it, and a software rasteriser
+    // on the calling thread would otherwise draw many frames at once inside
+    // whichever later frame first flushes.
+    void finish();
     // beginFrame, root->visit(identity), endFrame.
     void renderFrame(Node* root);
     RenderStats lastFrameStats() const { return lastStats_; }

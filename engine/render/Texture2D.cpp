@@ -2,6 +2,7 @@
 
 #include "engine/base/ContentScale.h"
 #include "engine/image/Image.h"
+#include "engine/image/ImageWorkers.h"
 #include "engine/render/GLContextPresence.h"
 #include "engine/render/Renderer.h"
 
@@ -13,30 +14,7 @@ namespace eng {
 
 namespace {
 
-std::vector<std::uint8_t> premultipliedRGBA(const Image& image) {
-    const std::size_t n = static_cast<std::size_t>(image.width) * image.height;
-    std::vector<std::uint8_t> out(n * 4);
-    const std::uint8_t* src = image.pixels.data();
-    if (image.channels == 3) {
-        for (std::size_t i = 0; i < n; ++i) {
-            out[i * 4 + 0] = src[i * 3 + 0];
-            out[i * 4 + 1] = src[i * 3 + 1];
-            out[i * 4 + 2] = src[i * 3 + 2];
-            out[i * 4 + 3] = 255;
-        }
-        return out;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned a = src[i * 4 + 3];
-        // (c * a + 127) / 255, exact rounding without a division
-        for (int c = 0; c < 3; ++c) {
-            const unsigned v = src[i * 4 + c] * a + 128;
-            out[i * 4 + c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
-        }
-        out[i * 4 + 3] = static_cast<std::uint8_t>(a);
-    }
-    return out;
-}
+std::size_t g_liveBytes = 0;
 
 // Without a context only the size is kept, so any size fits.
 bool fitsGL(int w, int h) {
@@ -54,8 +32,8 @@ Texture2D* Texture2D::createWithImage(const Image& image) {
         return nullptr;
     // Checked before the premultiplied copy, which is as large as the picture.
     if (!fitsGL(image.width, image.height)) return nullptr;
-    const std::vector<std::uint8_t> rgba = premultipliedRGBA(image);
-    return createWithPremultipliedRGBA(rgba.data(), image.width, image.height);
+    const Image rgba = premultipliedRGBA(image);
+    return createWithPremultipliedRGBA(rgba.pixels.data(), image.width, image.height);
 }
 
 Texture2D* Texture2D::createWithPremultipliedRGBA(const std::uint8_t* rgba, int w, int h) {
@@ -63,6 +41,36 @@ Texture2D* Texture2D::createWithPremultipliedRGBA(const std::uint8_t* rgba, int 
 }
 
 Texture2D* Texture2D::createEmpty(int w, int h) { return createWithPremultipliedRGBA(nullptr, w, h); }
+
+Texture2D* Texture2D::createPending(int w, int h, std::shared_ptr<ImageJob> pixels) {
+    if (!pixels || w <= 0 || h <= 0 || !fitsGL(w, h)) return nullptr;
+    return createWithInit(new Texture2D(), [&](Texture2D* t) {
+        t->width_ = w;
+        t->height_ = h;
+        t->pending_ = std::move(pixels);
+        return true;
+    });
+}
+
+void Texture2D::finishPending() const {
+    const Image rgba = pending_->take();
+    pending_.reset();
+    // The texture's size was promised from the header: other pixels are not this picture.
+    if (rgba.channels != 4 || rgba.width != width_ || rgba.height != height_ || rgba.empty()) return;
+    const_cast<Texture2D*>(this)->initWithPixels(rgba.pixels.data(), width_, height_);
+}
+
+void Texture2D::cancelPending() {
+    if (!pending_) return;
+    pending_->cancel();
+    pending_.reset();
+}
+
+bool Texture2D::uploadIfReady() {
+    if (!pending_ || !pending_->done()) return false;
+    finishPending();
+    return true;
+}
 
 bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
     if (w <= 0 || h <= 0) return false;
@@ -87,24 +95,32 @@ bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
     for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {}
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     const bool uploaded = glGetError() == GL_NO_ERROR;
+    if (uploaded) {
+        bytes_ = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        g_liveBytes += bytes_;
+    }
     // The renderer caches the bound texture; it rebinds on its next draw.
     glBindTexture(GL_TEXTURE_2D, 0);
     return uploaded;
 }
 
 Texture2D::~Texture2D() {
+    if (pending_) pending_->cancel();
+    g_liveBytes -= bytes_;
     if (name_ && gl::isContextCurrent()) {
         Renderer::textureWillBeDeleted(name_);
         glDeleteTextures(1, &name_);
     }
 }
 
+std::size_t Texture2D::liveBytes() { return g_liveBytes; }
+
 Size Texture2D::getContentSize() const {
     return Size(static_cast<float>(width_) / kContentScale, static_cast<float>(height_) / kContentScale);
 }
 
 void Texture2D::setAntiAliasTexParameters() {
-    if (!name_) return;
+    if (!name()) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -112,7 +128,7 @@ void Texture2D::setAntiAliasTexParameters() {
 }
 
 void Texture2D::setAliasTexParameters() {
-    if (!name_) return;
+    if (!name()) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -120,7 +136,7 @@ void Texture2D::setAliasTexParameters() {
 }
 
 void Texture2D::updateRegion(int x, int y, int w, int h, const std::uint8_t* rgba) {
-    if (!name_ || !rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return;
+    if (!name() || !rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);

@@ -3,12 +3,15 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace eng {
 
 struct Image;
+class ImageJob;
 
 // A GL texture holding premultiplied RGBA. Its size in design points is
 // its size in pixels divided by the content scale. Without a current GL
@@ -23,9 +26,22 @@ public:
     static Texture2D* createWithPremultipliedRGBA(const std::uint8_t* rgba, int widthPixels, int heightPixels);
     // Uninitialised storage (render targets).
     static Texture2D* createEmpty(int widthPixels, int heightPixels);
+    // A picture still being made elsewhere (ImageWorkers), of a size known
+    // now: its premultiplied RGBA pixels are uploaded when they are ready
+    // (uploadIfReady) or, at the latest, when the texture is first used
+    // (name()). Pixels that turn out unreadable leave it showing nothing.
+    static Texture2D* createPending(int widthPixels, int heightPixels, std::shared_ptr<ImageJob> pixels);
     ~Texture2D() override;
 
-    std::uint32_t name() const { return name_; }
+    std::uint32_t name() const {
+        if (pending_) finishPending();
+        return name_;
+    }
+    bool isPending() const { return pending_ != nullptr; }
+    // Uploads the pixels if they are ready, without waiting; true if it did.
+    bool uploadIfReady();
+    // Gives up pixels still being made: the texture shows nothing.
+    void cancelPending();
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const; // design points
@@ -38,16 +54,25 @@ public:
     const std::string& getSourceName() const { return sourceName_; }
     void setSourceName(std::string name) { sourceName_ = std::move(name); }
 
+    // Bytes of GL storage this texture holds (4 a pixel; 0 without a name).
+    std::size_t byteSize() const { return bytes_; }
+    // Bytes held by every live texture with GL storage: cached pictures,
+    // render targets, glyph atlases.
+    static std::size_t liveBytes();
+
     // Replaces a region with premultiplied RGBA pixels (x, y from the first row).
     void updateRegion(int x, int y, int w, int h, const std::uint8_t* rgba);
 
 private:
     Texture2D() = default;
     bool initWithPixels(const std::uint8_t* rgba, int w, int h);
+    void finishPending() const;
 
     std::uint32_t name_ = 0;
     int width_ = 0;
     int height_ = 0;
+    std::size_t bytes_ = 0; // counted in liveBytes
+    mutable std::shared_ptr<ImageJob> pending_;
     std::string sourceName_;
 };
 

@@ -3,8 +3,13 @@
 #include "engine/base/Printable.h"
 #include "engine/base/Problems.h"
 #include "engine/image/ImageCodec.h"
+#include "engine/image/ImageWorkers.h"
+#include "engine/render/GLContextPresence.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/FileUtils.h"
+
+#include <algorithm>
+#include <chrono>
 
 namespace eng {
 
@@ -51,19 +56,69 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     std::string bytes;
     const FileUtils::ReadResult read = FileUtils::instance().readString(key, bytes);
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    const Image image = decodeImage(data, bytes.size());
-    if (image.empty()) {
-        // Drawn as nothing; named once, however often it is asked for.
-        reportProblemOnce("picture " + key,
-                          "picture " + printable(fileName) + ": " + whyNotDecoded(read, data, bytes.size()));
-        return nullptr;
+    Texture2D* texture = nullptr;
+    if (gl::isContextCurrent()) {
+        // The header gives the size now; the pixels are decoded on a worker.
+        int width = 0, height = 0;
+        if (!readImageSize(data, bytes.size(), width, height)) {
+            reportProblemOnce("picture " + key,
+                              "picture " + printable(fileName) + ": " + whyNotDecoded(read, data, bytes.size()));
+            return nullptr;
+        }
+        auto pixels = ImageWorkers::instance().submit([bytes = std::move(bytes)] {
+            return premultipliedRGBA(decodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        });
+        texture = Texture2D::createPending(width, height, pixels);
+        if (!texture) pixels->cancel();
+    } else {
+        // Without a context only the size is kept: nothing to do later.
+        const Image image = decodeImage(data, bytes.size());
+        if (image.empty()) {
+            // Drawn as nothing; named once, however often it is asked for.
+            reportProblemOnce("picture " + key,
+                              "picture " + printable(fileName) + ": " + whyNotDecoded(read, data, bytes.size()));
+            return nullptr;
+        }
+        texture = Texture2D::createWithImage(image);
     }
-    Texture2D* texture = Texture2D::createWithImage(image);
     if (!texture) return nullptr;
     texture->setSourceName(fileName);
     texture->retain();
     textures_.emplace(key, texture);
+    if (texture->isPending()) pending_.push_back(texture);
     return texture;
+}
+
+void TextureCache::preload(const std::vector<std::string>& fileNames) {
+    for (const std::string& name : fileNames) addImage(name);
+}
+
+void TextureCache::uploadWhenReady(Texture2D* texture) {
+    if (!texture || !texture->isPending()) return;
+    texture->retain();
+    others_.push_back(texture);
+}
+
+void TextureCache::uploadReady(double budgetMs) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    // Those already used (uploaded when drawn) or gone leave the lists.
+    pending_.erase(std::remove_if(pending_.begin(), pending_.end(), [](Texture2D* t) { return !t->isPending(); }),
+                   pending_.end());
+    auto spent = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= budgetMs; };
+    for (auto it = pending_.begin(); it != pending_.end() && !spent();)
+        it = (*it)->uploadIfReady() ? pending_.erase(it) : it + 1;
+    for (auto it = others_.begin(); it != others_.end();) {
+        Texture2D* t = *it;
+        // Nobody but this list wants it any more: not worth uploading.
+        if (t->referenceCount() == 1) t->cancelPending();
+        if ((t->isPending() && !spent()) ? t->uploadIfReady() : !t->isPending()) {
+            it = others_.erase(it);
+            t->release();
+        } else {
+            ++it;
+        }
+    }
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& fileName) const {
@@ -71,11 +126,22 @@ Texture2D* TextureCache::textureForKey(const std::string& fileName) const {
     return it == textures_.end() ? nullptr : it->second;
 }
 
+void TextureCache::forget(Texture2D* texture) {
+    pending_.erase(std::remove(pending_.begin(), pending_.end(), texture), pending_.end());
+}
+
+std::size_t TextureCache::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [key, texture] : textures_) total += texture->byteSize();
+    return total;
+}
+
 void TextureCache::removeTexture(Texture2D* texture) {
     if (!texture) return;
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
         if (it->second == texture) {
             textures_.erase(it);
+            forget(texture);
             texture->release();
             return;
         }
@@ -87,12 +153,14 @@ void TextureCache::removeTextureForKey(const std::string& fileName) {
     if (it == textures_.end()) return;
     Texture2D* texture = it->second;
     textures_.erase(it);
+    forget(texture);
     texture->release();
 }
 
 void TextureCache::removeUnusedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second->referenceCount() == 1) {
+            forget(it->second);
             it->second->release();
             it = textures_.erase(it);
         } else {
@@ -104,6 +172,9 @@ void TextureCache::removeUnusedTextures() {
 void TextureCache::removeAllTextures() {
     auto all = std::move(textures_);
     textures_.clear();
+    pending_.clear();
+    for (Texture2D* t : others_) t->release();
+    others_.clear();
     for (auto& [key, texture] : all) texture->release();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace eng {
 
@@ -17,7 +18,24 @@ public:
     // The cached texture, loading it on first use. Null when the file is
     // missing, refused or not a readable PNG/JPEG; failures are not cached,
     // so a picture written later (a saved screenshot) loads then.
+    //
+    // With a GL context the texture comes back at once, its size read from
+    // the file's header, while a worker decodes the pixels (ImageWorkers);
+    // they are uploaded by uploadReady or when the texture is first drawn,
+    // whichever comes first, so nothing ever draws half a picture. A file
+    // whose header reads but whose pixels do not shows nothing.
     Texture2D* addImage(const std::string& fileName);
+    // Starts loading pictures a scene will show later (the cells of a grid
+    // not yet open), so that showing them costs no decoding then.
+    void preload(const std::vector<std::string>& fileNames);
+    // Uploads pictures whose decoding has finished, for at most about
+    // budgetMs (at least one if any is ready); the renderer runs it as a
+    // frame begins.
+    void uploadReady(double budgetMs);
+    // A texture of pixels still being made that is not the cache's (a page
+    // of packed pictures), uploaded by uploadReady with the cache's own; it
+    // is kept alive until then.
+    void uploadWhenReady(Texture2D* texture);
     Texture2D* textureForKey(const std::string& fileName) const;
 
     void removeTexture(Texture2D* texture);
@@ -26,13 +44,19 @@ public:
     void removeUnusedTextures();
     void removeAllTextures();
     std::size_t count() const { return textures_.size(); }
+    // GL bytes of the cached pictures (Texture2D::liveBytes counts render
+    // targets and glyph atlases too).
+    std::size_t bytes() const;
 
 private:
     TextureCache() = default;
     ~TextureCache();
     std::string keyFor(const std::string& fileName) const;
+    void forget(Texture2D* texture);
 
     std::unordered_map<std::string, Texture2D*> textures_; // key: resolved path
+    std::vector<Texture2D*> pending_;                      // cached, pixels not uploaded yet
+    std::vector<Texture2D*> others_;                       // retained, not cached, pixels not uploaded yet
 };
 
 } // namespace eng

@@ -35,7 +35,14 @@ std::string writablePath(const std::string& fileName) {
 void screenToTempFolder() { PXSharers::screenToTempFolder(writablePath(kScreenFile)); }
 
 bool saveScreenToFile(const std::string& fileName) {
-    const eng::Image screen = eng::loadImage(writablePath(kScreenFile));
+    const std::vector<std::uint8_t> file = eng::FileUtils::instance().getFileData(writablePath(kScreenFile));
+    // Already without alpha (the desktop's screenshots): the bytes are the copy.
+    if (eng::isPlainRgbPng(file.data(), file.size())) {
+        if (fileName == kScreenFile) return true;
+        const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
+        return eng::writeFileAtomically(writablePath(fileName), bytes);
+    }
+    const eng::Image screen = eng::decodeImage(file.data(), file.size());
     if (screen.empty()) return false;
     const std::vector<std::uint8_t> png = eng::encodePng(eng::toRGB(screen));
     if (png.empty()) return false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using eng::FrameClock;
 using namespace std::chrono_literals;
 
@@ -49,4 +51,53 @@ TEST(FrameClock, PausesAcrossTheFrameEdgesCountOnlyTheirPartInside) {
     advance(3000us);
     clock.endFrame(); // no frame open: the last figure stays
     EXPECT_DOUBLE_EQ(clock.lastFrameMilliseconds(), 1.0);
+}
+
+// A tap whose callback builds the next scene runs between two frames; the
+// frame after it is the one the player waits for, so it carries that work.
+TEST(FrameClock, InputBetweenFramesCountsTowardsTheNextFrameOnly) {
+    FrameClock clock(&fakeNow);
+    {
+        FrameClock::Input tap(clock);
+        advance(3000us);
+        {
+            FrameClock::Pause shot(clock);
+            advance(20000us);
+        }
+        {
+            FrameClock::Input nested(clock); // already counted
+            advance(1000us);
+        }
+    }
+    advance(50000us); // idle between frames
+    {
+        FrameClock::Input release(clock);
+        advance(2000us);
+    }
+    clock.beginFrame();
+    advance(1500us);
+    {
+        FrameClock::Input insideTheFrame(clock);
+        advance(500us);
+    }
+    clock.endFrame();
+    EXPECT_DOUBLE_EQ(clock.lastFrameMilliseconds(), 8.0);
+
+    clock.beginFrame();
+    advance(1000us);
+    clock.endFrame();
+    EXPECT_DOUBLE_EQ(clock.lastFrameMilliseconds(), 1.0);
+}
+
+// Frames are timed on the thread's CPU clock: time the thread spends
+// asleep or waiting is not work.
+TEST(ThreadCpuClock, SleepingIsNotWork) {
+    const auto before = eng::ThreadCpuClock::now();
+    std::this_thread::sleep_for(30ms);
+    const auto slept = eng::ThreadCpuClock::now() - before;
+    EXPECT_LT(slept, 10ms);
+    const auto start = eng::ThreadCpuClock::now();
+    volatile unsigned spin = 0;
+    while (eng::ThreadCpuClock::now() - start < 2ms) spin = spin + 1;
+    EXPECT_GE(eng::ThreadCpuClock::now() - start, 2ms);
 }

@@ -42,7 +42,9 @@ TEST_F(DisplayButtonsTest, ShareOnlyClicks) {
 TEST_F(DisplayButtonsTest, MailAttachesTheScreenWithoutAlpha) {
     UnionDisplayScene* d = ready();
     ASSERT_NE(d, nullptr);
-    ASSERT_EQ(loadImage(writable("screen.png")).channels, 4); // as the shell wrote it
+    // A shell that keeps alpha in its screenshot (the desktop's has none).
+    ASSERT_TRUE(savePng(writable("screen.png"), toRGBA(loadImage(writable("screen.png")))));
+    ASSERT_EQ(loadImage(writable("screen.png")).channels, 4);
     press(shareButton(d, 1));
     EXPECT_EQ(count(takeAudio(), "audio play main_button.wav"), 1);
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"shareByEmailWithFile " + writable("screen.png")});

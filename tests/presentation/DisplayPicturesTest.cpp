@@ -63,6 +63,19 @@ TEST_F(DisplayTest, TheCopyDropsAlphaAndKeepsTheColours) {
     EXPECT_EQ(loadImage(writable("screen.png")).channels, 3);
 }
 
+// The desktop's screenshots have no alpha: the album copy is the file
+// itself, and the e-mail's re-encoding leaves it alone.
+TEST_F(DisplayTest, AScreenshotWithoutAlphaIsCopiedAsItIs) {
+    Image opaque = Image::blank(64, 96, 3);
+    for (std::size_t i = 0; i < opaque.pixels.size(); ++i) opaque.pixels[i] = static_cast<std::uint8_t>(i * 7);
+    ASSERT_TRUE(savePng(writable("screen.png"), opaque));
+    const std::string screen = readFile(writable("screen.png"));
+    ASSERT_TRUE(DisplayPictures::saveScreenToFile("0.png"));
+    EXPECT_EQ(readFile(writable("0.png")), screen);
+    ASSERT_TRUE(DisplayPictures::saveScreenToFile(DisplayPictures::kScreenFile));
+    EXPECT_EQ(readFile(writable("screen.png")), screen);
+}
+
 TEST_F(DisplayTest, AFailedCopyKeepsTheFileItWouldHaveReplaced) {
     writeScreen(writable("screen.png"));
     const std::string screen = readFile(writable("screen.png"));

@@ -102,7 +102,9 @@ TEST_F(EatingButtonsTest, ShareRefreshesTheScreenAndMailAttachesIt) {
         SCOPED_TRACE(std::string(c.scene) + (c.mails ? " e-mail" : " share"));
         EatingDisplayScene* d = ready(c.scene);
         ASSERT_NE(d, nullptr);
-        ASSERT_EQ(loadImage(writable("screen.png")).channels, 4); // as the shell wrote it
+        // A shell that keeps alpha in its screenshot (the desktop's has none).
+        ASSERT_TRUE(savePng(writable("screen.png"), toRGBA(loadImage(writable("screen.png")))));
+        ASSERT_EQ(loadImage(writable("screen.png")).channels, 4);
         pressShareRow(d, c.button);
         const std::vector<std::string> heard = takeAudio();
         EXPECT_EQ(heard.size(), 1u);

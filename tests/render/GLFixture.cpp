@@ -98,7 +98,7 @@ Color4B pixelAt(const Image& img, float xPoints, float yPoints) {
     const int row = img.height - 1 - static_cast<int>(yPoints * kContentScale);
     if (img.empty() || x < 0 || x >= img.width || row < 0 || row >= img.height) return Color4B{1, 2, 3, 4};
     const std::uint8_t* p = img.pixel(x, row);
-    return Color4B{p[0], p[1], p[2], p[3]};
+    return Color4B{p[0], p[1], p[2], img.channels == 4 ? p[3] : std::uint8_t{255}};
 }
 
 ::testing::AssertionResult near(Color4B a, Color4B e, int tol) {

@@ -31,7 +31,8 @@ Image discImage(int size);
 void writePng(const std::string& relativeName, const Image& image);
 void writeBytes(const std::string& relativeName, const std::string& bytes);
 
-// Pixel of an image read back from a target at design point (x, y), y up.
+// Pixel of an image read back from a target at design point (x, y), y up
+// (alpha 255 for an RGB picture, as screenshots are).
 Color4B pixelAt(const Image& img, float xPoints, float yPoints);
 
 // Channels within a tolerance, for blending that rounds.

@@ -143,9 +143,42 @@ TEST(ImageCodec, SaveAsRgbDropsAlpha) {
     EXPECT_EQ(back.pixels[2], 30);
 }
 
+// A plain RGB PNG can be copied byte for byte where a copy without alpha
+// is wanted; alpha, a transparent colour, other depths or damage cannot.
+TEST(ImageCodec, PlainRgbPngIsToldFromEverythingElse) {
+    const std::vector<std::uint8_t> rgb = encodePng(toRGB(solidImage(3, 2, {10, 20, 30, 255})));
+    const std::vector<std::uint8_t> rgba = encodePng(solidImage(3, 2, {10, 20, 30, 40}));
+    EXPECT_TRUE(isPlainRgbPng(rgb.data(), rgb.size()));
+    EXPECT_FALSE(isPlainRgbPng(rgba.data(), rgba.size()));
+    // A tRNS chunk (colour key) right after IHDR.
+    std::vector<std::uint8_t> keyed(rgb.begin(), rgb.begin() + 33);
+    const std::uint8_t trns[] = {0, 0, 0, 6, 't', 'R', 'N', 'S', 0, 10, 0, 20, 0, 30, 0, 0, 0, 0};
+    keyed.insert(keyed.end(), std::begin(trns), std::end(trns));
+    keyed.insert(keyed.end(), rgb.begin() + 33, rgb.end());
+    EXPECT_FALSE(isPlainRgbPng(keyed.data(), keyed.size()));
+    for (std::size_t cut : {std::size_t{0}, std::size_t{8}, std::size_t{30}, std::size_t{40}})
+        EXPECT_FALSE(isPlainRgbPng(rgb.data(), cut)) << cut;
+    // A chunk after IHDR that claims more bytes than the file has.
+    std::vector<std::uint8_t> huge(rgb.begin(), rgb.begin() + 33);
+    const std::uint8_t text[] = {0x7f, 0, 0, 0, 't', 'E', 'X', 't'};
+    huge.insert(huge.end(), std::begin(text), std::end(text));
+    huge.insert(huge.end(), rgb.begin() + 33, rgb.end());
+    EXPECT_FALSE(isPlainRgbPng(huge.data(), huge.size()));
+    EXPECT_FALSE(isPlainRgbPng(nullptr, 100));
+}
+
 TEST(ImageCodec, SaveIntoMissingFolderFails) {
     EXPECT_FALSE(savePng("/nonexistent-dir/x.png", solidImage(1, 1, {})));
     EXPECT_FALSE(savePng(GLEnvironment::resourceDir() + "empty.png", Image{}));
+}
+
+TEST(ImageCodec, JpegHeaderGivesTheDecodedSize) {
+    const std::string jpeg = encodeJpeg(toRGB(solidImage(6, 4, {0, 0, 255, 255})));
+    int w = 0, h = 0;
+    ASSERT_TRUE(readImageSize(reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size(), w, h));
+    EXPECT_EQ(w, 6);
+    EXPECT_EQ(h, 4);
+    EXPECT_FALSE(readImageSize(reinterpret_cast<const std::uint8_t*>(jpeg.data()), 10, w, h)) << "cut short";
 }
 
 TEST(ImageCodec, JpegDecodesToRgb) {
@@ -340,6 +373,30 @@ TEST(TextureCache, AcceptsAbsolutePathInWritableFolder) {
     EXPECT_NE(TextureCache::instance().addImage(writable + "render-test-4.png"), nullptr);
     TextureCache::instance().removeTextureForKey(writable + "render-test-4.png");
     std::remove((writable + "render-test-4.png").c_str());
+}
+
+// The figures a benchmark reports as texture memory: cached pictures and
+// every other texture, each counted until it is gone.
+TEST(TextureCache, CountsTheBytesOfWhatItHoldsAndLiveTexturesAll) {
+    writePng("cache/bytes.png", solidImage(8, 4, {1, 1, 1, 255}));
+    TextureCache& cache = TextureCache::instance();
+    const std::size_t cachedBefore = cache.bytes(), liveBefore = Texture2D::liveBytes();
+    Texture2D* picture = cache.addImage("cache/bytes.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(cache.bytes(), cachedBefore) << "nothing in GL before the pixels are uploaded";
+    picture->name(); // uploads them
+    EXPECT_EQ(cache.bytes(), cachedBefore + 8 * 4 * 4);
+    Texture2D* target = Texture2D::createEmpty(16, 16);
+    ASSERT_TRUE(target);
+    target->retain();
+    EXPECT_EQ(target->byteSize(), 16u * 16 * 4);
+    EXPECT_EQ(Texture2D::liveBytes(), liveBefore + 8 * 4 * 4 + 16 * 16 * 4);
+    EXPECT_EQ(cache.bytes(), cachedBefore + 8 * 4 * 4) << "a render target is not the cache's";
+    target->release();
+    cache.removeTextureForKey("cache/bytes.png");
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(cache.bytes(), cachedBefore);
+    EXPECT_EQ(Texture2D::liveBytes(), liveBefore);
 }
 
 } // namespace

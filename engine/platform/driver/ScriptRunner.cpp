@@ -1,5 +1,6 @@
 #include "engine/platform/driver/ScriptRunner.h"
 
+#include "engine/base/FrameClock.h"
 #include "engine/base/Printable.h"
 #include "engine/director/Director.h"
 #include "engine/input/Accelerometer.h"
@@ -23,7 +24,14 @@
 namespace eng {
 namespace {
 constexpr int kFinger = 0;
+
+// An event delivered between frames is work of the frame after it.
+template <class F>
+void dispatch(F&& deliver) {
+    FrameClock::Input input;
+    deliver();
 }
+} // namespace
 
 std::string unqualifiedClassName(const std::type_info& type) {
     int status = 0;
@@ -118,11 +126,11 @@ std::optional<int> ScriptRunner::step(bool& drewFrame) {
     case Op::Tap:
         if (piece_ == 0) {
             if (!resolve(c.from, from_, c.line)) return 1;
-            touches.touchDown(finger, from_);
+            dispatch([&] { touches.touchDown(finger, from_); });
             frame();
             piece_ = 1;
         } else {
-            touches.touchUp(finger, from_);
+            dispatch([&] { touches.touchUp(finger, from_); });
             frame();
             done();
         }
@@ -131,9 +139,9 @@ std::optional<int> ScriptRunner::step(bool& drewFrame) {
     case Op::Move:
     case Op::Up:
         if (!resolve(c.from, from_, c.line)) return 1;
-        if (c.op == Op::Down) touches.touchDown(finger, from_);
-        if (c.op == Op::Move) touches.touchMove(finger, from_);
-        if (c.op == Op::Up) touches.touchUp(finger, from_);
+        if (c.op == Op::Down) dispatch([&] { touches.touchDown(finger, from_); });
+        if (c.op == Op::Move) dispatch([&] { touches.touchMove(finger, from_); });
+        if (c.op == Op::Up) dispatch([&] { touches.touchUp(finger, from_); });
         if (!c.sameFrame) frame();
         done();
         return std::nullopt;
@@ -141,16 +149,16 @@ std::optional<int> ScriptRunner::step(bool& drewFrame) {
         if (piece_ == 0) {
             if (!resolve(c.from, from_, c.line) || !resolve(c.to, to_, c.line)) return 1;
             pieces_ = std::max(1, static_cast<int>(std::lround(c.seconds / kFrame)));
-            touches.touchDown(kFinger, from_);
+            dispatch([&] { touches.touchDown(kFinger, from_); });
             frame();
             piece_ = 1;
         } else if (piece_ <= pieces_) {
             float f = static_cast<float>(piece_) / pieces_;
-            touches.touchMove(kFinger, from_ + (to_ - from_) * f);
+            dispatch([&] { touches.touchMove(kFinger, from_ + (to_ - from_) * f); });
             frame();
             ++piece_;
         } else {
-            touches.touchUp(kFinger, to_);
+            dispatch([&] { touches.touchUp(kFinger, to_); });
             frame();
             done();
         }
@@ -166,10 +174,12 @@ std::optional<int> ScriptRunner::instant(const script::Command& c) {
     using script::Op;
     switch (c.op) {
     case Op::Tilt:
-        Accelerometer::instance().deliver({c.tilt[0], c.tilt[1], c.tilt[2], Director::instance().totalTime()});
+        dispatch([&] {
+            Accelerometer::instance().deliver({c.tilt[0], c.tilt[1], c.tilt[2], Director::instance().totalTime()});
+        });
         break;
-    case Op::KeyBack: KeypadDispatcher::instance().dispatchBack(); break;
-    case Op::KeyMenu: KeypadDispatcher::instance().dispatchMenu(); break;
+    case Op::KeyBack: dispatch([] { KeypadDispatcher::instance().dispatchBack(); }); break;
+    case Op::KeyMenu: dispatch([] { KeypadDispatcher::instance().dispatchMenu(); }); break;
     case Op::Scene: out_ << "scene " << (host_.sceneName ? host_.sceneName() : std::string()) << std::endl; break;
     case Op::State:
         if (host_.state)

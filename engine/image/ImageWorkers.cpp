@@ -1,0 +1,86 @@
+#include "engine/image/ImageWorkers.h"
+
+namespace eng {
+
+bool ImageJob::done() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return state_ == State::Done;
+}
+
+bool ImageJob::runIfQueued() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (state_ != State::Queued) return false;
+    state_ = State::Running;
+    std::function<Image()> work = std::move(work_);
+    lock.unlock();
+    Image made = work ? work() : Image{};
+    lock.lock();
+    result_ = std::move(made);
+    state_ = State::Done;
+    finished_.notify_all();
+    return true;
+}
+
+Image ImageJob::take() {
+    if (runIfQueued()) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return std::move(result_);
+    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    finished_.wait(lock, [this] { return state_ == State::Done; });
+    return std::move(result_);
+}
+
+void ImageJob::cancel() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (state_ != State::Queued) return;
+    work_ = nullptr;
+    state_ = State::Done;
+    finished_.notify_all();
+}
+
+ImageWorkers& ImageWorkers::instance() {
+    static ImageWorkers workers;
+    return workers;
+}
+
+ImageWorkers::~ImageWorkers() { stop(); }
+
+std::shared_ptr<ImageJob> ImageWorkers::submit(std::function<Image()> work) {
+    auto job = std::make_shared<ImageJob>(std::move(work));
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (threads_.empty()) {
+        stopping_ = false;
+        for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this] { this->work(); });
+    }
+    queue_.push_back(job);
+    wake_.notify_one();
+    return job;
+}
+
+void ImageWorkers::stop() {
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        threads.swap(threads_);
+        wake_.notify_all();
+    }
+    for (std::thread& t : threads) t.join();
+}
+
+void ImageWorkers::work() {
+    for (;;) {
+        std::shared_ptr<ImageJob> job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        job->runIfQueued();
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/image/Image.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace eng {
+
+// Work that makes a picture (decoding a file, composing an atlas page),
+// queued for the worker threads. Whoever needs the result first takes it:
+// waiting for a worker that has begun, or doing the work itself when none
+// has, so a result is never late by more than the work itself.
+class ImageJob {
+public:
+    explicit ImageJob(std::function<Image()> work) : work_(std::move(work)) {}
+    // Finished: take() returns at once.
+    bool done() const;
+    // The result, once (an empty image after that or after cancel()).
+    Image take();
+    // Nobody wants the result: a job not yet begun never runs.
+    void cancel();
+    // Runs the work here unless someone has begun it; false then.
+    bool runIfQueued();
+
+private:
+    enum class State { Queued, Running, Done };
+    mutable std::mutex mutex_;
+    std::condition_variable finished_;
+    State state_ = State::Queued;
+    std::function<Image()> work_;
+    Image result_;
+};
+
+// A fixed number of worker threads (the same on every machine, so that
+// the main thread's share of the work does not depend on its size),
+// started on first use and joined at exit.
+class ImageWorkers {
+public:
+    static constexpr int kThreads = 2;
+    static ImageWorkers& instance();
+    ~ImageWorkers();
+
+    std::shared_ptr<ImageJob> submit(std::function<Image()> work);
+    // Joins the workers once their current jobs end; jobs still queued are
+    // left to whoever takes them. Later submissions start them again.
+    void stop();
+
+private:
+    ImageWorkers() = default;
+    void work();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<ImageJob>> queue_;
+    std::vector<std::thread> threads_;
+    bool stopping_ = false;
+};
+
+} // namespace eng

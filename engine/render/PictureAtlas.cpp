@@ -1,0 +1,146 @@
+#include "engine/render/PictureAtlas.h"
+
+#include "engine/base/ContentScale.h"
+#include "engine/image/ImageCodec.h"
+#include "engine/image/ImageWorkers.h"
+#include "engine/render/GLContextPresence.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "engine/storage/FileUtils.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+namespace eng::PictureAtlas {
+namespace {
+
+// Each picture's edge pixels are repeated this far around it, so that
+// filtering at its edge (a cell scaled while it pops in) samples the
+// picture itself, never a neighbour.
+constexpr int kBorder = 1;
+
+struct Placed {
+    std::string name;
+    std::string bytes; // the file, decoded on a worker
+    int width = 0, height = 0;
+    int x = 0, y = 0; // top-left of the picture itself, inside its border
+};
+
+struct Page {
+    std::vector<Placed> pictures;
+    int width = 0, height = 0;
+};
+
+// Copies a premultiplied RGBA picture into the page at (x, y), its edges
+// repeated kBorder pixels outwards.
+void blit(Image& page, const Image& picture, int x, int y) {
+    const std::size_t pageRow = page.rowBytes();
+    for (int r = -kBorder; r < picture.height + kBorder; ++r) {
+        const int from = std::clamp(r, 0, picture.height - 1);
+        const std::uint8_t* src = picture.pixels.data() + static_cast<std::size_t>(from) * picture.rowBytes();
+        std::uint8_t* dst = page.pixels.data() + static_cast<std::size_t>(y + r) * pageRow + x * 4;
+        std::memcpy(dst, src, picture.rowBytes());
+        for (int b = 1; b <= kBorder; ++b) {
+            std::memcpy(dst - b * 4, src, 4);
+            std::memcpy(dst + (picture.width - 1 + b) * 4, src + (picture.width - 1) * 4, 4);
+        }
+    }
+}
+
+Image composePage(int width, int height, const std::vector<Placed>& pictures) {
+    Image page = Image::blank(width, height, 4);
+    for (const Placed& p : pictures) {
+        const Image picture =
+            premultipliedRGBA(decodeImage(reinterpret_cast<const std::uint8_t*>(p.bytes.data()), p.bytes.size()));
+        // Unreadable pixels leave the picture's place empty.
+        if (picture.width == p.width && picture.height == p.height) blit(page, picture, p.x, p.y);
+    }
+    return page;
+}
+
+// Shelves of pictures, tallest first, filling pages left to right and top
+// to bottom.
+std::vector<Page> layOut(std::vector<Placed> pictures) {
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [](const Placed& a, const Placed& b) { return a.height > b.height; });
+    std::vector<Page> pages;
+    int x = 0, y = 0, shelf = 0;
+    for (Placed& p : pictures) {
+        const int w = p.width + 2 * kBorder, h = p.height + 2 * kBorder;
+        if (x + w > kPageSide) {
+            x = 0;
+            y += shelf;
+            shelf = 0;
+        }
+        if (pages.empty() || y + h > kPageSide) {
+            pages.emplace_back();
+            x = y = shelf = 0;
+        }
+        Page& page = pages.back();
+        p.x = x + kBorder;
+        p.y = y + kBorder;
+        x += w;
+        shelf = std::max(shelf, h);
+        page.width = std::max(page.width, x);
+        page.height = std::max(page.height, y + h);
+        page.pictures.push_back(std::move(p));
+    }
+    return pages;
+}
+
+} // namespace
+
+int pack(const std::vector<std::string>& pictures) {
+    // Without a context there is nothing to draw from: sprites keep their files.
+    if (!gl::isContextCurrent()) return 0;
+    auto& frames = SpriteFrameCache::instance();
+    auto& files = FileUtils::instance();
+    std::vector<Placed> todo;
+    std::unordered_set<std::string> seen;
+    for (const std::string& name : pictures) {
+        if (name.empty() || !seen.insert(name).second || frames.spriteFrameByName(name)) continue;
+        const std::string path = files.fullPathForFilename(name);
+        Placed p;
+        p.name = name;
+        if (path.empty() || files.readString(path, p.bytes) != FileUtils::ReadResult::Read) continue;
+        const auto* data = reinterpret_cast<const std::uint8_t*>(p.bytes.data());
+        if (!readImageSize(data, p.bytes.size(), p.width, p.height)) continue;
+        if (p.width > kMaxPackedSide || p.height > kMaxPackedSide) continue;
+        todo.push_back(std::move(p));
+    }
+
+    int packed = 0;
+    constexpr float s = static_cast<float>(kContentScale);
+    for (Page& page : layOut(std::move(todo))) {
+        struct Spot {
+            std::string name;
+            Rect rect;
+        };
+        std::vector<Spot> spots;
+        for (const Placed& p : page.pictures)
+            spots.push_back({p.name, Rect(p.x / s, p.y / s, p.width / s, p.height / s)});
+        auto pixels = ImageWorkers::instance().submit(
+            [w = page.width, h = page.height, list = std::move(page.pictures)] { return composePage(w, h, list); });
+        Texture2D* texture = Texture2D::createPending(page.width, page.height, pixels);
+        if (!texture) {
+            pixels->cancel();
+            continue;
+        }
+        texture->setSourceName("packed pictures");
+        for (const Spot& spot : spots) {
+            SpriteFrame* frame = SpriteFrame::create(texture, spot.rect, false, Vec2(), spot.rect.size);
+            if (!frame) continue;
+            frames.addSpriteFrame(frame, spot.name);
+            ++packed;
+        }
+        TextureCache::instance().uploadWhenReady(texture);
+    }
+    return packed;
+}
+
+SpriteFrame* frameFor(const std::string& picture) { return SpriteFrameCache::instance().spriteFrameByName(picture); }
+
+} // namespace eng::PictureAtlas
