@@ -19,6 +19,13 @@ ImageFormat imageFormatOf(const std::uint8_t* data, std::size_t size);
 
 // Picks the decoder from the data's signature, not the file name.
 Image decodeImage(const std::uint8_t* data, std::size_t size);
+
+// The size the decoder would give, from the header alone, with the
+// decoder's own checks of it: false for whatever it would refuse before
+// decoding. The pixels may still turn out unreadable.
+bool readImageSize(const std::uint8_t* data, std::size_t size, int& width, int& height);
+bool readPngSize(const std::uint8_t* data, std::size_t size, int& width, int& height);
+bool readJpegSize(const std::uint8_t* data, std::size_t size, int& width, int& height);
 Image loadImage(const std::string& path);
 
 // True for a PNG of 8-bit RGB without a transparent colour: decoding it
