@@ -34,26 +34,30 @@ std::string writablePath(const std::string& fileName) {
 
 void screenToTempFolder() { PXSharers::screenToTempFolder(writablePath(kScreenFile)); }
 
+namespace {
+
+// The player sees nothing of a failed copy; whoever runs the game learns
+// why the album stayed as it was (a full or read-only folder).
+bool writeCopy(const std::string& fileName, const std::uint8_t* data, std::size_t size) {
+    const std::string path = writablePath(fileName);
+    std::string why;
+    if (eng::writeFileAtomically(path, std::string_view(reinterpret_cast<const char*>(data), size), &why)) return true;
+    eng::reportProblem("could not save " + eng::printable(path) + ": " + why);
+    return false;
+}
+
+} // namespace
+
 bool saveScreenToFile(const std::string& fileName) {
     const std::vector<std::uint8_t> file = eng::FileUtils::instance().getFileData(writablePath(kScreenFile));
     // Already without alpha (the desktop's screenshots): the bytes are the copy.
     if (eng::isPlainRgbPng(file.data(), file.size())) {
-        if (fileName == kScreenFile) return true;
-        const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
-        return eng::writeFileAtomically(writablePath(fileName), bytes);
+        return fileName == kScreenFile || writeCopy(fileName, file.data(), file.size());
     }
     const eng::Image screen = eng::decodeImage(file.data(), file.size());
     if (screen.empty()) return false;
     const std::vector<std::uint8_t> png = eng::encodePng(eng::toRGB(screen));
-    if (png.empty()) return false;
-    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
-    const std::string path = writablePath(fileName);
-    std::string why;
-    if (eng::writeFileAtomically(path, bytes, &why)) return true;
-    // The player sees nothing; whoever runs the game learns why the album
-    // stayed as it was (a full or read-only folder).
-    eng::reportProblem("could not save " + eng::printable(path) + ": " + why);
-    return false;
+    return !png.empty() && writeCopy(fileName, png.data(), png.size());
 }
 
 std::string getPicturePath() { return std::to_string(PictureCounter::next()) + ".png"; }

@@ -52,8 +52,9 @@ protected:
         }
         for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
             const std::string name = entry.path().filename().string();
-            if (name.size() > 4 && name.substr(name.size() - 4) == ".png")
+            if (name.size() > 4 && name.substr(name.size() - 4) == ".png") {
                 EXPECT_EQ(loadImage(entry.path().string()).width, 96) << when << ": " << name << " is not whole";
+            }
         }
     }
 
