@@ -242,8 +242,14 @@ void Renderer::flush() {
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
 
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    // Mesa writes a buffer given again at the size it has into the storage
+    // the draws still queued read, and llvmpipe first rasterises them all:
+    // storage of another size is new storage, and nothing waits.
+    std::size_t bytes = vertices_.size() * sizeof(Vertex);
+    if (bytes == uploadedVertexBytes_) bytes += sizeof(Vertex);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
+    uploadedVertexBytes_ = bytes;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glEnableVertexAttribArray(ShaderProgram::kAttribPosition);
     glEnableVertexAttribArray(ShaderProgram::kAttribColor);
