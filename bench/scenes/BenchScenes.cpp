@@ -19,7 +19,13 @@
 // lines before it. --check exits 1 naming every figure over its budget;
 // --frames MS prints each frame that took longer, to standard error, with
 // its wall-clock time (GL's own drawing included).
-// Run with LP_NUM_THREADS=0 (bench/scenes/run.sh sets it).
+// Run with LP_NUM_THREADS=0 (bench/scenes/run.sh sets it, and builds the
+// release tree first when needed). With llvmpipe, the first draw with a new
+// combination of GL state (shader, blending, stencil, target format, the
+// kind of texture) compiles a shader variant on the calling thread, some
+// 20-60 ms here: most of the slow frames that are not a scene's build are
+// that (they stay slow with LP_NUM_THREADS=1, where rasterising moves to
+// another thread, and come once per run).
 #include "SceneTally.h"
 
 #include "backends/desktop/DesktopShell.h"

@@ -2,12 +2,15 @@
 
 #include "draw/canvas/Brush.h"
 #include "draw/resources/ResourcesLoader.h"
+#include "engine/base/ContentScale.h"
 #include "engine/director/Director.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 using namespace eng;
 
@@ -35,6 +38,27 @@ Sprite* dabSprite(Sprite* sprite, float scale, Color3B color) {
 
 float randomDegrees() { return static_cast<float>(lrand48()); }
 
+// The renderer, when a target is open to draw into (never the screen).
+Renderer* openRenderer() {
+    Renderer* renderer = Director::instance().getRenderer();
+    return renderer && renderer->targetDepth() > 0 ? renderer : nullptr;
+}
+
+// A quad over x0..x1, y0..y1 with the given texture corners and colour.
+Quad rectQuad(const Affine& m, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+              Color4B color) {
+    Quad q;
+    const auto corner = [&](Vertex& v, float x, float y, float u, float tv) {
+        const Vec2 p = m.apply(Vec2(x, y));
+        v = Vertex{p.x, p.y, color, u, tv};
+    };
+    corner(q.bl, x0, y0, u0, v0);
+    corner(q.br, x1, y0, u1, v0);
+    corner(q.tl, x0, y1, u0, v1);
+    corner(q.tr, x1, y1, u1, v1);
+    return q;
+}
+
 } // namespace
 
 DrawPenCanvas* DrawPenCanvas::create(int width, int height) {
@@ -58,6 +82,9 @@ bool DrawPenCanvas::initWithSize(int width, int height) {
     pen->setScale(1.0f);
     setBrush(pen);
     lastPoint_ = Vec2();
+    // A swipe of a few hundred points without growing the buffer.
+    dabQuads_.reserve(1024);
+    forgetAuxiliaryStroke(); // a new target is transparent
     return true;
 }
 
@@ -74,7 +101,10 @@ void DrawPenCanvas::setBrushSprite1(Sprite* sprite) { replaceRetained(brushSprit
 void DrawPenCanvas::setBrushSprite2(Sprite* sprite) { replaceRetained(brushSprite2_, sprite); }
 void DrawPenCanvas::setBrushSprite3(Sprite* sprite) { replaceRetained(brushSprite3_, sprite); }
 void DrawPenCanvas::setRenderTexture(RenderTexture* target) { replaceRetained(renderTexture_, target); }
-void DrawPenCanvas::setAuxRenderTexture(RenderTexture* target) { replaceRetained(auxRenderTexture_, target); }
+void DrawPenCanvas::setAuxRenderTexture(RenderTexture* target) {
+    if (target != auxRenderTexture_) auxKnown_ = false; // what it holds is not the canvas's to know
+    replaceRetained(auxRenderTexture_, target);
+}
 
 void DrawPenCanvas::setBrush(Brush* brush) {
     if (brush == brush_ || !brush) return;
@@ -130,17 +160,51 @@ template <class Paint>
 void DrawPenCanvas::paintInto(RenderTexture* target, Paint&& paint) {
     if (!target) return;
     RefPtr<RenderTexture> keep(target);
+    const bool aux = target == auxRenderTexture_;
+    const bool known = aux && auxKnown_ && target->getOpenCount() == auxOpenCount_;
     target->begin();
-    if (target->isDrawing()) paint();
+    if (target->isDrawing()) {
+        paintingAux_ = aux;
+        paint();
+        paintingAux_ = false;
+    }
     target->end();
+    if (aux) {
+        auxKnown_ = known;
+        auxOpenCount_ = target->getOpenCount();
+    }
+}
+
+void DrawPenCanvas::addDab(Sprite* sprite, Vec2 at) {
+    sprite->setPosition(at);
+    Quad q;
+    // As visiting the sprite at the target's origin would draw it.
+    if (sprite->isVisible() && sprite->buildQuad(sprite->nodeToParentTransform().concat(Affine::identity()), q))
+        dabQuads_.push_back(q);
+}
+
+void DrawPenCanvas::sendDabs(Sprite* sprite) {
+    Renderer* renderer = openRenderer();
+    if (renderer && !dabQuads_.empty()) {
+        renderer->drawQuads(sprite->getTexture(), dabQuads_.data(), dabQuads_.size(), sprite->getBlendFunc());
+        if (paintingAux_) {
+            for (const Quad& q : dabQuads_)
+                for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
+                    auxMinX_ = std::min(auxMinX_, v->x);
+                    auxMaxX_ = std::max(auxMaxX_, v->x);
+                    auxMinY_ = std::min(auxMinY_, v->y);
+                    auxMaxY_ = std::max(auxMaxY_, v->y);
+                }
+        }
+    }
+    dabQuads_.clear();
 }
 
 void DrawPenCanvas::dab(Sprite* sprite, Vec2 at) {
-    Renderer* renderer = Director::instance().getRenderer();
     // Only into a target someone opened, never onto the screen.
-    if (!sprite || !renderer || renderer->targetDepth() == 0) return;
-    sprite->setPosition(at);
-    sprite->visit(*renderer, Affine::identity());
+    if (!sprite || !openRenderer()) return;
+    addDab(sprite, at);
+    sendDabs(sprite);
 }
 
 void DrawPenCanvas::drawLine(Vec2 from, Vec2 to, Sprite* sprite, int step, bool randomRotation) {
@@ -156,11 +220,13 @@ void DrawPenCanvas::drawLine(Vec2 from, Vec2 to, Sprite* sprite, int step, bool 
     } else {
         count = static_cast<int>(d);
     }
+    const bool drawing = openRenderer() != nullptr;
     for (int i = 0; i < count; i += step) {
         const float t = static_cast<float>(i) / d;
         if (randomRotation) sprite->setRotation(randomDegrees());
-        dab(sprite, Vec2(from.x + t * dx, from.y + t * dy));
+        if (drawing) addDab(sprite, Vec2(from.x + t * dx, from.y + t * dy));
     }
+    sendDabs(sprite);
 }
 
 void DrawPenCanvas::touchBeganAtPoint(Vec2 p) {
@@ -223,11 +289,56 @@ void DrawPenCanvas::touchMovedAtPoint(Vec2 from, Vec2 to) {
 }
 
 void DrawPenCanvas::finishStroke() {
-    if (renderTexture_ && auxRenderTexture_) {
-        paintInto(renderTexture_, [&] { renderTexture_->drawNode(auxRenderTexture_); });
-        auxRenderTexture_->clear(0, 0, 0, 0);
-    }
+    if (renderTexture_ && auxRenderTexture_) bakeAuxiliary();
     lastPoint_ = Vec2();
+}
+
+void DrawPenCanvas::forgetAuxiliaryStroke() {
+    auxMinX_ = auxMinY_ = std::numeric_limits<float>::max();
+    auxMaxX_ = auxMaxY_ = std::numeric_limits<float>::lowest();
+    auxKnown_ = auxRenderTexture_ != nullptr;
+    if (auxRenderTexture_) auxOpenCount_ = auxRenderTexture_->getOpenCount();
+}
+
+void DrawPenCanvas::bakeAuxiliary() {
+    RenderTexture* aux = auxRenderTexture_;
+    if (!auxKnown_ || aux->getOpenCount() != auxOpenCount_) {
+        paintInto(renderTexture_, [&] { renderTexture_->drawNode(aux); });
+        aux->clear(0, 0, 0, 0);
+    } else if (auxMinX_ <= auxMaxX_ && auxMinY_ <= auxMaxY_) {
+        // Everything outside the dabs' box is transparent and adds nothing
+        // to the main target: a stroke's box is a small part of a canvas
+        // that software rasterisers would otherwise blend whole. The box
+        // grows to whole pixels (and one more) so that the copy and the
+        // clear cover exactly the pixels the dabs may have touched.
+        const float px = static_cast<float>(kContentScale);
+        const float w = static_cast<float>(aux->getPixelsWide()), h = static_cast<float>(aux->getPixelsHigh());
+        const float x0 = std::max(std::floor(auxMinX_ * px) - 1, 0.0f), x1 = std::min(std::ceil(auxMaxX_ * px) + 1, w);
+        const float y0 = std::max(std::floor(auxMinY_ * px) - 1, 0.0f), y1 = std::min(std::ceil(auxMaxY_ * px) + 1, h);
+        if (x0 < x1 && y0 < y1) {
+            Sprite* shown = aux->getSprite();
+            paintInto(renderTexture_, [&] {
+                Renderer* renderer = openRenderer();
+                // Drawn as drawing the whole target would: its sprite's
+                // place, colour, opacity and blending, row 0 at the bottom.
+                if (!renderer || !aux->isVisible() || !shown->isVisible()) return;
+                const Affine m = shown->nodeToParentTransform().concat(aux->nodeToParentTransform());
+                const Color3B c = shown->getDisplayedColor();
+                const unsigned o = shown->getDisplayedOpacity();
+                const Color4B colour{static_cast<std::uint8_t>(c.r * o / 255), static_cast<std::uint8_t>(c.g * o / 255),
+                                     static_cast<std::uint8_t>(c.b * o / 255), static_cast<std::uint8_t>(o)};
+                const Quad q = rectQuad(m, x0 / px, y0 / px, x1 / px, y1 / px, x0 / w, y0 / h, x1 / w, y1 / h, colour);
+                renderer->drawQuads(aux->getTexture(), &q, 1, shown->getBlendFunc());
+            });
+            paintInto(aux, [&] {
+                if (Renderer* renderer = openRenderer())
+                    renderer->drawSolidQuad(
+                        rectQuad(Affine::identity(), x0 / px, y0 / px, x1 / px, y1 / px, 0, 0, 0, 0, Color4B{}),
+                        BlendFunc{blend::kZero, blend::kZero});
+            });
+        }
+    }
+    forgetAuxiliaryStroke();
 }
 
 void DrawPenCanvas::setStartNode(Node* node) {

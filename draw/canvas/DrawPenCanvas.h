@@ -3,6 +3,9 @@
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace eng {
 class RenderTexture;
 }
@@ -77,7 +80,17 @@ private:
     template <class Paint>
     void paintInto(eng::RenderTexture* target, Paint&& paint);
     void dab(eng::Sprite* sprite, eng::Vec2 at);
+    // The sprite's quad placed at `at`, kept for sendDabs.
+    void addDab(eng::Sprite* sprite, eng::Vec2 at);
+    // The kept quads in one run into the open target: a stroke segment is
+    // one upload and at most one draw call per sprite.
+    void sendDabs(eng::Sprite* sprite);
     eng::Vec2 canvasPoint(eng::Vec2 location) const;
+    // Copies what the stroke left in the auxiliary target into the main
+    // one and clears it: only the part it drew, unless someone else opened
+    // the auxiliary target, in which case the whole of it.
+    void bakeAuxiliary();
+    void forgetAuxiliaryStroke();
 
     eng::RenderTexture* renderTexture_ = nullptr;    // retained, child
     eng::RenderTexture* auxRenderTexture_ = nullptr; // retained, child
@@ -86,6 +99,14 @@ private:
     eng::Sprite* brushSprite2_ = nullptr;            // retained
     eng::Sprite* brushSprite3_ = nullptr;            // retained
     eng::Vec2 lastPoint_;                            // (0, 0): no stroke under way
+    std::vector<eng::Quad> dabQuads_;                // reused for every segment
+    // What the dabs covered in the auxiliary target since it was last
+    // cleared (target points; empty when none), and the target's open count
+    // after the canvas last drew into it.
+    float auxMinX_ = 0, auxMinY_ = 0, auxMaxX_ = -1, auxMaxY_ = -1; // set by forgetAuxiliaryStroke
+    std::uint64_t auxOpenCount_ = 0;
+    bool auxKnown_ = false;
+    bool paintingAux_ = false; // inside paintInto(auxRenderTexture_)
 };
 
 } // namespace ZarvelDraw

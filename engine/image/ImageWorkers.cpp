@@ -48,6 +48,7 @@ ImageWorkers::~ImageWorkers() { stop(); }
 
 std::shared_ptr<ImageJob> ImageWorkers::submit(std::function<Image()> work) {
     auto job = std::make_shared<ImageJob>(std::move(work));
+    if (kThreads == 0) return job;
     std::lock_guard<std::mutex> lock(mutex_);
     if (threads_.empty()) {
         stopping_ = false;

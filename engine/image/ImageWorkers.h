@@ -39,10 +39,15 @@ private:
 
 // A fixed number of worker threads (the same on every machine, so that
 // the main thread's share of the work does not depend on its size),
-// started on first use and joined at exit.
+// started on first use and joined at exit. A browser build without
+// threads has none: every job then runs when its result is first taken.
 class ImageWorkers {
 public:
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr int kThreads = 0;
+#else
     static constexpr int kThreads = 2;
+#endif
     static ImageWorkers& instance();
     ~ImageWorkers();
 

@@ -106,6 +106,7 @@ void RenderTexture::begin() {
     Renderer* r = beginDepth_ > 0 ? beganOn_ : renderer();
     if (!r) return;
     if (beginDepth_++ > 0) return; // already open: nested begin is a no-op
+    ++openCount_;
     beganOn_ = r;
     ticket_ = r->pushTarget(
         framebuffer_, pixelsWide_, pixelsHigh_,

@@ -43,6 +43,10 @@ public:
     int getPixelsHigh() const { return pixelsHigh_; }
     bool hasStencil() const { return stencil_ != 0; }
     bool isDrawing() const;
+    // How many times the target has been opened for drawing (begin, clear,
+    // drawNode, readPixels): an owner that keeps track of what it drew can
+    // tell whether anyone else opened it since.
+    std::uint64_t getOpenCount() const { return openCount_; }
 
     // RGBA rows top to bottom, premultiplied; empty without GL.
     Image readPixels();
@@ -76,6 +80,7 @@ private:
     int beginDepth_ = 0;
     Renderer* beganOn_ = nullptr;
     std::uint64_t ticket_ = 0;
+    std::uint64_t openCount_ = 0;
 };
 
 // The inverse of premultiplication, for writing pictures out.

@@ -203,8 +203,15 @@ void Renderer::flush() {
         upload = &staging_;
     }
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload->size() * sizeof(Vertex)), upload->data(),
-                 GL_STREAM_DRAW);
+    // Mesa writes a buffer given again at the size it has into the storage
+    // the draws still queued read, and llvmpipe first rasterises them all:
+    // storage of another size is new storage, and nothing waits.
+    const std::size_t used = upload->size() * sizeof(Vertex);
+    std::size_t bytes = used;
+    if (bytes == uploadedVertexBytes_) bytes += sizeof(Vertex);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(used), upload->data());
+    uploadedVertexBytes_ = bytes;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glEnableVertexAttribArray(ShaderProgram::kAttribPosition);
     glEnableVertexAttribArray(ShaderProgram::kAttribColor);

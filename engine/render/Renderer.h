@@ -135,6 +135,7 @@ private:
     std::unique_ptr<ShaderProgram> alphaTestShader_;
     Texture2D* white_ = nullptr; // retained
     std::uint32_t vertexBuffer_ = 0;
+    std::size_t uploadedVertexBytes_ = 0; // size the vertex buffer was last given
     std::uint32_t indexBuffer_ = 0;
     std::uint32_t defaultFramebuffer_ = 0;
     bool defaultHasStencil_ = false;

@@ -226,6 +226,47 @@ TEST_F(DrawTest, InnerLayerStaysOnTopAcrossASelfCrossingStrokeUntilTheFingerLift
 
 // A later two-colour stroke covers an earlier one's inner line with its
 // own outer line.
+// Lifting the finger copies only the part of the auxiliary target the
+// stroke drew on. The result must be the pixels a copy of the whole target
+// gives (which the canvas falls back to once anyone else opened the
+// auxiliary target), for strokes that cross, end off the pixel grid and
+// reach past the canvas's edges.
+TEST_F(DrawTest, BakingTheStrokesAreaLeavesTheSamePixelsAsBakingTheWholeTarget) {
+    struct Case {
+        const char* name;
+        std::function<Brush*()> brush;
+    };
+    const Case cases[] = {{"highlighter", highlighter}, {"two-colour pen", twoColour}};
+    const std::vector<Vec2> strokes[] = {
+        {Vec2(10.3f, 20.7f), Vec2(80.6f, 70.2f), Vec2(15.1f, 75.4f), Vec2(60.9f, 5.5f)},
+        {Vec2(-4, 50.25f), Vec2(50.75f, 104), Vec2(104, 50.5f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawPenCanvas* byArea = canvasOf(100, 100);
+        DrawPenCanvas* whole = canvasOf(100, 100);
+        for (DrawPenCanvas* canvas : {byArea, whole}) {
+            canvas->setBrush(c.brush());
+            for (const auto& points : strokes) {
+                canvas->touchBeganAtPoint(points.front());
+                for (std::size_t i = 1; i < points.size(); ++i) canvas->touchMovedAtPoint(points[i - 1], points[i]);
+                if (canvas == whole) { // someone else opens it: the canvas copies all of it
+                    canvas->getAuxRenderTexture()->begin();
+                    canvas->getAuxRenderTexture()->end();
+                }
+                canvas->finishStroke();
+            }
+        }
+        const Image a = mainOf(byArea), b = mainOf(whole);
+        ASSERT_FALSE(a.empty());
+        EXPECT_EQ(a.pixels, b.pixels) << "baked pictures differ";
+        const Image aux = auxOf(byArea);
+        bool cleared = true;
+        for (std::size_t i = 3; i < aux.pixels.size(); i += 4) cleared = cleared && aux.pixels[i] == 0;
+        EXPECT_TRUE(cleared) << "the auxiliary target is left empty";
+    }
+}
+
 TEST_F(DrawTest, ASecondTwoColourStrokeCoversTheFirstOnesInnerLine) {
     DrawPenCanvas* canvas = canvasOf(100, 100);
     canvas->setBrush(twoColour());

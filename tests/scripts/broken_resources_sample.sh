@@ -28,7 +28,7 @@ trap 'rm -rf "$work"' EXIT
 
 (cd "$source_resources" && find . -type f | sed 's|^\./||' | sort) >"$work/all.txt"
 {
-  awk -v s="$stride" 'NR % s == 1' "$work/all.txt"
+  awk -v s="$stride" '(NR - 1) % s == 0' "$work/all.txt"
   printf '%s\n' en.txt fonts/fontmap.txt fonts/Andika-Bold.ttf game.mp3 sub_button.wav sy_kjbg.png pop.plist
 } | sort -u | while read -r f; do [ -f "$source_resources/$f" ] && echo "$f"; done >"$work/sample.txt"
 
