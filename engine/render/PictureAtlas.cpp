@@ -4,6 +4,7 @@
 #include "engine/image/ImageCodec.h"
 #include "engine/image/ImageWorkers.h"
 #include "engine/render/GLContextPresence.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
@@ -21,6 +22,8 @@ namespace {
 // filtering at its edge (a cell scaled while it pops in) samples the
 // picture itself, never a neighbour.
 constexpr int kBorder = 1;
+// The source name of pages, telling packed frames from frame lists' frames.
+const char* const kPageName = "packed pictures";
 
 struct Placed {
     std::string name;
@@ -91,6 +94,20 @@ std::vector<Page> layOut(std::vector<Placed> pictures) {
     return pages;
 }
 
+// The cached picture a sprite shows whole, if it does.
+Texture2D* wholeCachedPicture(Sprite* sprite) {
+    Texture2D* t = sprite->getTexture();
+    if (!t || t->getSourceName().empty() || sprite->isTextureRectRotated()) return nullptr;
+    if (TextureCache::instance().textureForKey(t->getSourceName()) != t) return nullptr;
+    const Rect whole(Vec2(), t->getContentSize());
+    return sprite->getTextureRect() == whole && sprite->getContentSize() == whole.size ? t : nullptr;
+}
+
+void collectSprites(Node* node, std::vector<Sprite*>& out) {
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) out.push_back(sprite);
+    for (Node* child : node->getChildren()) collectSprites(child, out);
+}
+
 } // namespace
 
 int pack(const std::vector<std::string>& pictures) {
@@ -129,7 +146,7 @@ int pack(const std::vector<std::string>& pictures) {
             pixels->cancel();
             continue;
         }
-        texture->setSourceName("packed pictures");
+        texture->setSourceName(kPageName);
         for (const Spot& spot : spots) {
             SpriteFrame* frame = SpriteFrame::create(texture, spot.rect, false, Vec2(), spot.rect.size);
             if (!frame) continue;
@@ -139,6 +156,35 @@ int pack(const std::vector<std::string>& pictures) {
         TextureCache::instance().uploadWhenReady(texture);
     }
     return packed;
+}
+
+int packSprites(Node* root) {
+    if (!root) return 0;
+    std::vector<Sprite*> sprites;
+    collectSprites(root, sprites);
+    std::vector<Sprite*> whole;
+    std::vector<std::string> names;
+    for (Sprite* s : sprites) {
+        if (Texture2D* t = wholeCachedPicture(s)) {
+            whole.push_back(s);
+            names.push_back(t->getSourceName());
+        }
+    }
+    if (whole.empty()) return 0;
+    pack(names);
+    int changed = 0;
+    auto& cache = TextureCache::instance();
+    for (Sprite* s : whole) {
+        Texture2D* loose = s->getTexture();
+        SpriteFrame* frame = frameFor(loose->getSourceName());
+        // Only the atlas's own frames: a frame list may use the same name
+        // for another picture.
+        if (!frame || !frame->getTexture() || frame->getTexture()->getSourceName() != kPageName) continue;
+        cache.removeWhenUnused(loose);
+        s->setDisplayFrame(frame);
+        ++changed;
+    }
+    return changed;
 }
 
 SpriteFrame* frameFor(const std::string& picture) { return SpriteFrameCache::instance().spriteFrameByName(picture); }

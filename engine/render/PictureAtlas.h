@@ -5,6 +5,7 @@
 
 namespace eng {
 
+class Node;
 class SpriteFrame;
 
 // Small pictures packed together into shared textures (pages), so that a
@@ -29,6 +30,14 @@ inline constexpr int kPageSide = 1024;
 // Packs those of the pictures that are not frames already. Returns how
 // many it packed.
 int pack(const std::vector<std::string>& pictures);
+
+// Packs the pictures that sprites in the tree under root (root included)
+// show whole from files of the texture cache, and shows each of them from
+// its packed frame instead, looking just the same. A cached picture that no
+// longer shows anywhere leaves the cache. Returns how many sprites it
+// changed. For a tree built at once and drawn together (a grid of cells):
+// its pictures then share one or a few textures.
+int packSprites(Node* root);
 
 // The picture's frame when it has been packed (or a frame list has a frame
 // of that name), null otherwise.

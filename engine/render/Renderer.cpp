@@ -19,8 +19,7 @@ namespace eng {
 
 namespace {
 
-// 16-bit indices address at most 65536 vertices per draw call.
-constexpr std::size_t kMaxQuadsPerBatch = 16384;
+constexpr std::size_t kMaxQuadsPerBatch = QuadQueue::kMaxQuadsPerRun;
 constexpr int kMaxClipDepth = 8;
 constexpr double kUploadBudgetMs = 1.0;
 static_assert(sizeof(Quad) == 4 * sizeof(Vertex), "quads are sent as runs of vertices");
@@ -69,7 +68,6 @@ bool Renderer::init() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
                  indices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &vertexBuffer_);
-    vertices_.reserve(1024 * 4);
 
     GLint fb = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fb);
@@ -169,13 +167,6 @@ void Renderer::renderFrame(Node* root) {
 
 // --- drawing
 
-void Renderer::setBatchState(std::uint32_t texture, const ShaderProgram* shader, BlendFunc blend) {
-    flush();
-    batchTexture_ = texture;
-    batchShader_ = shader;
-    batchBlend_ = blend;
-}
-
 void Renderer::drawQuad(const Texture2D* texture, const Quad& quad, BlendFunc blend) {
     drawQuads(texture, &quad, 1, blend, nullptr);
 }
@@ -186,27 +177,8 @@ void Renderer::drawQuads(const Texture2D* texture, const Quad* quads, std::size_
     const std::uint32_t name = texture->name();
     if (!name) return;
     const ShaderProgram* sh = override_.shader ? override_.shader : (shader ? shader : textureShader_.get());
-    if (name != batchTexture_ || sh != batchShader_ || blend != batchBlend_) setBatchState(name, sh, blend);
     stats_.quads += static_cast<unsigned>(count);
-    const bool mayBeUntinted = sh == textureShader_.get();
-    while (count > 0) {
-        const std::size_t queued = vertices_.size() / 4;
-        if (queued >= kMaxQuadsPerBatch) {
-            flush();
-            continue;
-        }
-        const std::size_t n = std::min(count, kMaxQuadsPerBatch - queued);
-        const auto* first = reinterpret_cast<const Vertex*>(quads);
-        if (mayBeUntinted) {
-            for (std::size_t i = 0; i < n * 4 && batchUntinted_; ++i) {
-                const Color4B c = first[i].color;
-                batchUntinted_ = (c.r & c.g & c.b & c.a) == 255;
-            }
-        }
-        vertices_.insert(vertices_.end(), first, first + n * 4);
-        quads += n;
-        count -= n;
-    }
+    queue_.add({name, sh, blend}, quads, count);
 }
 
 void Renderer::drawSolidQuad(const Quad& quad, BlendFunc blend) {
@@ -217,9 +189,44 @@ void Renderer::drawSolidQuad(const Quad& quad, BlendFunc blend) {
 }
 
 void Renderer::flush() {
-    if (vertices_.empty()) return;
+    if (queue_.empty()) return;
+    // Every run in one upload; each draws from its own place in it.
+    const std::size_t runs = queue_.runCount();
+    const std::vector<Vertex>* upload = &queue_.run(0).vertices;
+    if (runs > 1) {
+        staging_.clear();
+        staging_.reserve(queue_.vertexCount());
+        for (std::size_t i = 0; i < runs; ++i) {
+            const auto& v = queue_.run(i).vertices;
+            staging_.insert(staging_.end(), v.begin(), v.end());
+        }
+        upload = &staging_;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    // Mesa writes a buffer given again at the size it has into the storage
+    // the draws still queued read, and llvmpipe first rasterises them all:
+    // storage of another size is new storage, and nothing waits.
+    const std::size_t used = upload->size() * sizeof(Vertex);
+    std::size_t bytes = used;
+    if (bytes == uploadedVertexBytes_) bytes += sizeof(Vertex);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(used), upload->data());
+    uploadedVertexBytes_ = bytes;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(ShaderProgram::kAttribPosition);
+    glEnableVertexAttribArray(ShaderProgram::kAttribColor);
+    glEnableVertexAttribArray(ShaderProgram::kAttribTexCoord);
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < runs; ++i) {
+        drawRun(queue_.run(i), first);
+        first += queue_.run(i).vertices.size();
+    }
+    queue_.clear();
+}
+
+void Renderer::drawRun(const QuadQueue::Run& run, std::size_t firstVertex) {
     const ShaderProgram* sh =
-        (batchShader_ == textureShader_.get() && batchUntinted_) ? untintedShader_.get() : batchShader_;
+        (run.state.shader == textureShader_.get() && run.untinted) ? untintedShader_.get() : run.state.shader;
     if (sh != boundShader_) {
         glUseProgram(sh->program());
         boundShader_ = sh;
@@ -234,37 +241,22 @@ void Renderer::flush() {
         glUniform1f(sh->alphaThresholdLocation(), override_.alphaThreshold);
         overrideThresholdSent_ = override_.alphaThreshold;
     }
-    if (batchBlend_ != boundBlend_) {
-        glBlendFunc(batchBlend_.src, batchBlend_.dst);
-        boundBlend_ = batchBlend_;
+    if (run.state.blend != boundBlend_) {
+        glBlendFunc(run.state.blend.src, run.state.blend.dst);
+        boundBlend_ = run.state.blend;
     }
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glBindTexture(GL_TEXTURE_2D, run.state.texture);
 
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    // Mesa writes a buffer given again at the size it has into the storage
-    // the draws still queued read, and llvmpipe first rasterises them all:
-    // storage of another size is new storage, and nothing waits.
-    std::size_t bytes = vertices_.size() * sizeof(Vertex);
-    if (bytes == uploadedVertexBytes_) bytes += sizeof(Vertex);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
-    uploadedVertexBytes_ = bytes;
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glEnableVertexAttribArray(ShaderProgram::kAttribPosition);
-    glEnableVertexAttribArray(ShaderProgram::kAttribColor);
-    glEnableVertexAttribArray(ShaderProgram::kAttribTexCoord);
+    const std::size_t base = firstVertex * sizeof(Vertex);
     glVertexAttribPointer(ShaderProgram::kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+                          reinterpret_cast<const void*>(base + offsetof(Vertex, x)));
     glVertexAttribPointer(ShaderProgram::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+                          reinterpret_cast<const void*>(base + offsetof(Vertex, color)));
     glVertexAttribPointer(ShaderProgram::kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    const auto quadCount = static_cast<GLsizei>(vertices_.size() / 4);
-    glDrawElements(GL_TRIANGLES, quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+                          reinterpret_cast<const void*>(base + offsetof(Vertex, u)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads() * 6), GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
-    vertices_.clear();
-    batchUntinted_ = true;
 }
 
 // --- targets
@@ -402,10 +394,7 @@ bool Renderer::saveTargetToPng(const std::string& path, bool withAlpha) {
 }
 
 void Renderer::textureWillBeDeleted(std::uint32_t name) {
-    if (live_ && name && live_->batchTexture_ == name) {
-        live_->flush();
-        live_->batchTexture_ = 0;
-    }
+    if (live_ && name && live_->queue_.uses(name)) live_->flush();
 }
 
 void Renderer::requestScreenshot(const std::string& path, std::function<void(bool)> done) {

@@ -3,6 +3,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/image/Image.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/QuadQueue.h"
+#include "engine/render/Vertex.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,26 +18,15 @@ class Node;
 class ShaderProgram;
 class Texture2D;
 
-// One corner of a quad: design-point position, premultiplied colour,
-// texture coordinates (v = 0 is the texture's first row).
-struct Vertex {
-    float x = 0, y = 0;
-    Color4B color;
-    float u = 0, v = 0;
-};
-
-// Corners in the order the index buffer expects.
-struct Quad {
-    Vertex bl, br, tl, tr;
-};
-
 struct RenderStats {
     unsigned drawCalls = 0;
     unsigned quads = 0;
 };
 
-// The one GLES2 renderer. Quads are queued; consecutive quads with the same
-// texture, shader and blend function go out in one draw call. Everything is
+// The one GLES2 renderer. Quads are queued; quads with the same texture,
+// shader and blend function go out in one draw call when they follow each
+// other, or when nothing drawn between them lies under the later ones
+// (QuadQueue). Everything is
 // drawn in design points; the projection maps them into the current target:
 // the default framebuffer shows the director's design space (its window
 // size, scaled and centred as the director's resolution policy says), an
@@ -135,7 +126,7 @@ private:
     static Renderer* live_; // the renderer of the current context
     void applyTarget(const TargetState& t);
     void applyClipContentTest();
-    void setBatchState(std::uint32_t texture, const ShaderProgram* shader, BlendFunc blend);
+    void drawRun(const QuadQueue::Run& run, std::size_t firstVertex);
     TargetState frameTarget() const;
     void runPendingScreenshot();
 
@@ -149,11 +140,8 @@ private:
     std::uint32_t defaultFramebuffer_ = 0;
     bool defaultHasStencil_ = false;
 
-    std::vector<Vertex> vertices_;
-    std::uint32_t batchTexture_ = 0;
-    const ShaderProgram* batchShader_ = nullptr;
-    BlendFunc batchBlend_;
-    bool batchUntinted_ = true; // every queued vertex is opaque white
+    QuadQueue queue_;
+    std::vector<Vertex> staging_; // the queue's runs end to end, sent at once
     ShaderOverride override_;
     float overrideThresholdSent_ = -1;
 

@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Printable.h"
 #include "engine/base/Problems.h"
 #include "engine/image/ImageCodec.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace eng {
 
@@ -99,9 +101,25 @@ void TextureCache::uploadWhenReady(Texture2D* texture) {
     others_.push_back(texture);
 }
 
+void TextureCache::removeWhenUnused(Texture2D* texture) {
+    if (!texture || std::find(dropIfUnused_.begin(), dropIfUnused_.end(), texture) != dropIfUnused_.end()) return;
+    texture->retain();
+    dropIfUnused_.push_back(texture);
+}
+
 void TextureCache::uploadReady(double budgetMs) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
+    for (Texture2D* t : std::exchange(dropIfUnused_, {})) {
+        // Held by the cache and this list alone (and the frame's autorelease
+        // pool, for a picture first asked for this frame).
+        const unsigned unused = 2 + (AutoreleasePool::instance().contains(t) ? 1 : 0);
+        if (t->referenceCount() == unused) {
+            t->cancelPending();
+            removeTexture(t);
+        }
+        t->release();
+    }
     // Those already used (uploaded when drawn) or gone leave the lists.
     pending_.erase(std::remove_if(pending_.begin(), pending_.end(), [](Texture2D* t) { return !t->isPending(); }),
                    pending_.end());
@@ -175,6 +193,8 @@ void TextureCache::removeAllTextures() {
     pending_.clear();
     for (Texture2D* t : others_) t->release();
     others_.clear();
+    for (Texture2D* t : dropIfUnused_) t->release();
+    dropIfUnused_.clear();
     for (auto& [key, texture] : all) texture->release();
 }
 

@@ -37,6 +37,10 @@ public:
     // is kept alive until then.
     void uploadWhenReady(Texture2D* texture);
     Texture2D* textureForKey(const std::string& fileName) const;
+    // Drops the cached texture as the next frame begins if by then nothing
+    // but the cache holds it (a picture its sprites now show from a packed
+    // page), its pixels undecoded and unloaded if they still were.
+    void removeWhenUnused(Texture2D* texture);
 
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& fileName);
@@ -57,6 +61,7 @@ private:
     std::unordered_map<std::string, Texture2D*> textures_; // key: resolved path
     std::vector<Texture2D*> pending_;                      // cached, pixels not uploaded yet
     std::vector<Texture2D*> others_;                       // retained, not cached, pixels not uploaded yet
+    std::vector<Texture2D*> dropIfUnused_;                 // retained, cached
 };
 
 } // namespace eng

@@ -34,19 +34,23 @@ RenderStats drawScene(Scene* scene) {
     return r.lastFrameStats();
 }
 
-TEST(Batching, ConsecutiveQuadsWithSameStateShareADrawCall) {
+// Sprites 2 points wide, `step` apart: 1 overlaps the next, 5 does not.
+TEST(Batching, QuadsWithSameStateShareADrawCallUnlessOthersLieBetween) {
     Texture2D* a = solidTexture({255, 0, 0, 255});
     Texture2D* b = solidTexture({0, 255, 0, 255});
     struct Case {
         const char* name;
         std::vector<int> textures; // 0 = a, 1 = b, 2 = a with erase blending
+        float step;
         unsigned drawCalls;
     } cases[] = {
-        {"empty", {}, 0},
-        {"one texture", {0, 0, 0, 0, 0}, 1},
-        {"two runs", {0, 0, 1, 1}, 2},
-        {"alternating", {0, 1, 0, 1}, 4},
-        {"blend splits", {0, 2, 0}, 3},
+        {"empty", {}, 5, 0},
+        {"one texture", {0, 0, 0, 0, 0}, 5, 1},
+        {"two runs", {0, 0, 1, 1}, 5, 2},
+        {"alternating apart", {0, 1, 0, 1}, 5, 2},
+        {"alternating overlapping", {0, 1, 0, 1}, 1, 4},
+        {"blend splits", {0, 2, 0}, 1, 3},
+        {"blend apart", {0, 2, 0}, 5, 2},
     };
     for (const Case& c : cases) {
         Scene* scene = Scene::create();
@@ -55,12 +59,33 @@ TEST(Batching, ConsecutiveQuadsWithSameStateShareADrawCall) {
             Sprite* s = at(t == 1 ? b : a, x, 10);
             if (t == 2) s->setBlendFunc(kBlendErase);
             scene->addChild(s);
-            x += 5;
+            x += c.step;
         }
         const RenderStats stats = drawScene(scene);
         EXPECT_EQ(stats.drawCalls, c.drawCalls) << c.name;
         EXPECT_EQ(stats.quads, c.textures.size()) << c.name;
     }
+}
+
+// A grid's cells: a frame, a picture on it, the next frame overlapping the
+// picture a little. What lies on top stays on top however the quads batch.
+TEST(Batching, OverlappingQuadsKeepTheirOrder) {
+    Texture2D* red = solidTexture({255, 0, 0, 255});
+    Texture2D* green = solidTexture({0, 255, 0, 255});
+    Scene* scene = Scene::create();
+    for (const auto& [texture, x] : {std::pair{red, 10.0f}, {green, 11.0f}, {red, 12.5f}, {green, 20.0f}, {red, 30.0f}})
+        scene->addChild(at(texture, x, 10));
+    Renderer& r = GLEnvironment::renderer();
+    r.beginFrame();
+    scene->visit(r, Affine::identity());
+    const Image img = r.readTarget();
+    r.endFrame();
+    EXPECT_EQ(r.lastFrameStats().drawCalls, 3u); // red, green, then the red over green with the last red
+    EXPECT_TRUE(near(pixelAt(img, 9.5f, 10), {255, 0, 0, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(img, 10.8f, 10), {0, 255, 0, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(img, 11.8f, 10), {255, 0, 0, 255}, 0)); // the second red over the green
+    EXPECT_TRUE(near(pixelAt(img, 20, 10), {0, 255, 0, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(img, 30, 10), {255, 0, 0, 255}, 0));
 }
 
 TEST(Batching, ColourLayersBatchWithEachOther) {

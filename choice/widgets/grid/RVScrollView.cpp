@@ -5,6 +5,7 @@
 #include "choice/widgets/popup/RVPopLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
+#include "engine/render/PictureAtlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItemImage.h"
 #include "shell/bridge/PXJni.h"
@@ -99,6 +100,9 @@ void RVScrollView::reloadData() {
         itemsMenu->setPosition(0, 0);
         container->addChild(itemsMenu);
     }
+    // Cells, their frames and the close button from shared pages: the grid
+    // draws in a draw call or two instead of two a cell.
+    PictureAtlas::packSprites(container);
     setContentOffset(Vec2(0, view.height - contentHeight), false);
     updateInset();
 }

@@ -1,0 +1,109 @@
+#include "engine/render/QuadQueue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace eng {
+
+namespace {
+
+struct Box {
+    float x0 = std::numeric_limits<float>::infinity(), y0 = x0;
+    float x1 = -std::numeric_limits<float>::infinity(), y1 = x1;
+
+    void add(const Vertex& v) {
+        // A corner that is not a number could be drawn anywhere.
+        if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
+            x0 = y0 = -std::numeric_limits<float>::infinity();
+            x1 = y1 = std::numeric_limits<float>::infinity();
+            return;
+        }
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    bool overlaps(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+};
+
+Box boxOf(const Vertex* v, std::size_t quads) {
+    Box b;
+    for (std::size_t i = 0; i < quads * 4; ++i) b.add(v[i]);
+    return b;
+}
+
+bool isUntinted(const Vertex* v, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const Color4B c = v[i].color;
+        if ((c.r & c.g & c.b & c.a) != 255) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QuadQueue::Run& QuadQueue::runFor(const State& state, const Quad* quads, std::size_t count) {
+    if (count_ > 0) {
+        Run& last = runs_[count_ - 1];
+        // The common case, a run of one texture: no overlap to test.
+        if (last.state == state) {
+            if (last.quads() + count <= kMaxQuadsPerRun) return last;
+        } else {
+            const Box box = boxOf(&quads->bl, count);
+            std::size_t tested = 0;
+            for (std::size_t i = count_ - 1, passed = 0; i-- > 0 && passed < kMaxRunsPassed; ++passed) {
+                // Run i + 1 is passed: nothing of it may lie under the new quads.
+                const Run& later = runs_[i + 1];
+                tested += later.quads();
+                if (tested > kMaxQuadsTested) break;
+                bool clear = true;
+                for (std::size_t q = 0; q < later.quads() && clear; ++q)
+                    clear = !boxOf(&later.vertices[q * 4], 1).overlaps(box);
+                if (!clear) break;
+                Run& candidate = runs_[i];
+                if (candidate.state == state) {
+                    if (candidate.quads() + count <= kMaxQuadsPerRun) return candidate;
+                    break;
+                }
+            }
+        }
+    }
+    if (count_ == runs_.size()) runs_.emplace_back();
+    Run& fresh = runs_[count_++];
+    fresh.state = state;
+    fresh.untinted = true;
+    fresh.vertices.clear();
+    return fresh;
+}
+
+void QuadQueue::add(const State& state, const Quad* quads, std::size_t count) {
+    while (count > 0) {
+        const std::size_t n = std::min(count, kMaxQuadsPerRun);
+        Run& run = runFor(state, quads, n);
+        const auto* first = &quads->bl;
+        if (run.untinted) run.untinted = isUntinted(first, n * 4);
+        run.vertices.insert(run.vertices.end(), first, first + n * 4);
+        quads += n;
+        count -= n;
+    }
+}
+
+std::size_t QuadQueue::vertexCount() const {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < count_; ++i) n += runs_[i].vertices.size();
+    return n;
+}
+
+bool QuadQueue::uses(std::uint32_t texture) const {
+    for (std::size_t i = 0; i < count_; ++i)
+        if (runs_[i].state.texture == texture) return true;
+    return false;
+}
+
+void QuadQueue::clear() {
+    for (std::size_t i = 0; i < count_; ++i) runs_[i].vertices.clear();
+    count_ = 0;
+}
+
+} // namespace eng
