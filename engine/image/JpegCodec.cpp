@@ -21,6 +21,17 @@ struct ErrorTrap {
 
 void ignoreJpegMessage(j_common_ptr) {}
 
+// libjpeg's errors jump back to the caller's setjmp; its warnings are dropped.
+void catchErrorsIn(jpeg_decompress_struct& cinfo, ErrorTrap& trap) {
+    cinfo.err = jpeg_std_error(&trap.mgr);
+    trap.mgr.error_exit = onJpegError;
+    trap.mgr.output_message = ignoreJpegMessage;
+}
+
+bool hasJpegSignature(const std::uint8_t* data, std::size_t size) {
+    return data && size >= 4 && data[0] == 0xFF && data[1] == 0xD8;
+}
+
 // libjpeg's own working memory (a progressive file keeps every coefficient
 // of the picture, 2 bytes a sample) gets the budget of the largest RGBA
 // picture; beyond it libjpeg fails rather than allocate.
@@ -31,9 +42,7 @@ constexpr long kMaxDecoderMemory = static_cast<long>(kMaxImagePixels) * 4;
 bool decodeInto(const std::uint8_t* data, std::size_t size, Image& out) {
     jpeg_decompress_struct cinfo{};
     ErrorTrap trap{};
-    cinfo.err = jpeg_std_error(&trap.mgr);
-    trap.mgr.error_exit = onJpegError;
-    trap.mgr.output_message = ignoreJpegMessage;
+    catchErrorsIn(cinfo, trap);
     if (setjmp(trap.jump)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -64,9 +73,7 @@ bool decodeInto(const std::uint8_t* data, std::size_t size, Image& out) {
 bool headerInto(const std::uint8_t* data, std::size_t size, int& width, int& height) {
     jpeg_decompress_struct cinfo{};
     ErrorTrap trap{};
-    cinfo.err = jpeg_std_error(&trap.mgr);
-    trap.mgr.error_exit = onJpegError;
-    trap.mgr.output_message = ignoreJpegMessage;
+    catchErrorsIn(cinfo, trap);
     if (setjmp(trap.jump)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -86,13 +93,13 @@ bool headerInto(const std::uint8_t* data, std::size_t size, int& width, int& hei
 } // namespace
 
 bool readJpegSize(const std::uint8_t* data, std::size_t size, int& width, int& height) {
-    if (!data || size < 4 || data[0] != 0xFF || data[1] != 0xD8) return false;
+    if (!hasJpegSignature(data, size)) return false;
     return headerInto(data, size, width, height);
 }
 
 Image decodeJpeg(const std::uint8_t* data, std::size_t size) {
     Image out;
-    if (!data || size < 4 || data[0] != 0xFF || data[1] != 0xD8) return out;
+    if (!hasJpegSignature(data, size)) return out;
     if (!decodeInto(data, size, out)) return Image{};
     return out;
 }

@@ -1,4 +1,5 @@
 #include "tests/presentation/DisplayFixture.h"
+#include "tests/support/HeadlessGameEnvironment.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -28,34 +29,9 @@ using namespace eng;
 namespace display_test {
 namespace {
 
-std::unique_ptr<GLContext> gContext;
-std::unique_ptr<Renderer> gRenderer;
-
 // One headless context for the binary, drawn into by every frame.
-class GLEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        gContext = createHeadlessGLContext(640, 960);
-        ASSERT_TRUE(gContext && gContext->makeCurrent()) << "no headless GLES2 context";
-        gRenderer = Renderer::create();
-        ASSERT_TRUE(gRenderer);
-        gRenderer->setFramebufferSize(Size(640, 960));
-        attachRendererToDirector(gRenderer.get());
-        auto& d = Director::instance();
-        d.setFrameSize(Size(640, 960));
-        d.setDesignResolutionSize(320, 480, ResolutionPolicy::NoBorder);
-    }
-    void TearDown() override {
-        AudioEngine::instance().end();
-        SpriteFrameCache::instance().removeSpriteFrames();
-        TextureCache::instance().removeAllTextures();
-        AutoreleasePool::instance().drain();
-        attachRendererToDirector(nullptr);
-        gRenderer.reset();
-        gContext.reset();
-    }
-};
-[[maybe_unused]] auto* const gEnvironment = ::testing::AddGlobalTestEnvironment(new GLEnvironment());
+auto* const gEnvironment = static_cast<test_support::HeadlessGameEnvironment*>(
+    ::testing::AddGlobalTestEnvironment(new test_support::HeadlessGameEnvironment(Size(640, 960), true)));
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
@@ -63,7 +39,7 @@ bool startsWith(const std::string& s, const std::string& prefix) { return s.comp
 
 void RecordingShell::saveScreenshot(const std::string& path) {
     record("saveScreenToTempFolder " + path);
-    if (gRenderer) gRenderer->requestScreenshot(path);
+    if (gEnvironment->ready()) gEnvironment->renderer().requestScreenshot(path);
 }
 
 void DisplayTest::SetUp() {
@@ -152,11 +128,11 @@ int DisplayTest::count(const std::vector<std::string>& lines, const std::string&
 
 Image DisplayTest::frame() {
     Scene* s = Director::instance().getRunningScene();
-    gRenderer->renderFrame(s);
-    return gRenderer->readTarget();
+    gEnvironment->renderer().renderFrame(s);
+    return gEnvironment->renderer().readTarget();
 }
 
-Renderer& DisplayTest::renderer() { return *gRenderer; }
+Renderer& DisplayTest::renderer() { return gEnvironment->renderer(); }
 
 // Two pixels a design point, rows from the top.
 int DisplayTest::differingPixels(const Image& a, const Image& b, Vec2 centre, float halfSide) {

@@ -27,6 +27,7 @@
 #include "shell/bridge/ShellBridge.h"
 #include "shell/navigation/SceneRegistry.h"
 #include "tests/services/TempFolder.h"
+#include "tests/support/HeadlessGameEnvironment.h"
 #include "tests/support/RecordingShell.h"
 
 #include <gtest/gtest.h>
@@ -41,36 +42,10 @@ using namespace eng;
 
 namespace {
 
-std::unique_ptr<GLContext> gContext;
-std::unique_ptr<Renderer> gRenderer;
-
-// One small headless context: render targets (stamps, flattened food)
-// are real; frames are not drawn, which keeps hundreds of scenes quick.
-class GLEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        gContext = createHeadlessGLContext(320, 480);
-        ASSERT_TRUE(gContext && gContext->makeCurrent()) << "no headless GLES2 context";
-        gRenderer = Renderer::create();
-        ASSERT_TRUE(gRenderer);
-        gRenderer->setFramebufferSize(Size(320, 480));
-        attachRendererToDirector(gRenderer.get());
-        auto& d = Director::instance();
-        d.setDrawHook([](Renderer&, Scene&) {});
-        d.setFrameSize(Size(320, 480));
-        d.setDesignResolutionSize(320, 480, ResolutionPolicy::NoBorder);
-    }
-    void TearDown() override {
-        AudioEngine::instance().end();
-        SpriteFrameCache::instance().removeSpriteFrames();
-        TextureCache::instance().removeAllTextures();
-        AutoreleasePool::instance().drain();
-        attachRendererToDirector(nullptr);
-        gRenderer.reset();
-        gContext.reset();
-    }
-};
-[[maybe_unused]] auto* const gEnvironment = ::testing::AddGlobalTestEnvironment(new GLEnvironment());
+// Render targets (stamps, flattened food) are real; frames are not drawn,
+// which keeps hundreds of scenes quick.
+[[maybe_unused]] auto* const gEnvironment =
+    ::testing::AddGlobalTestEnvironment(new test_support::HeadlessGameEnvironment(Size(320, 480), false));
 
 constexpr Size kWindow(320, 480);
 
@@ -261,7 +236,9 @@ protected:
         auto* shared = GameSharedService::getGameInstance();
         Scene* running = Director::instance().getRunningScene();
         for (Node* drink : {shared->drinkImage, shared->juiceDrinkImage, shared->smoothieDrinkImage})
-            if (drink) { EXPECT_TRUE(reachable(running, drink)) << "a drink reference outside the running scene"; }
+            if (drink) {
+                EXPECT_TRUE(reachable(running, drink)) << "a drink reference outside the running scene";
+            }
     }
 
     std::vector<std::string> built_;
