@@ -77,13 +77,20 @@ QuadQueue::Run& QuadQueue::runFor(const State& state, const Quad* quads, std::si
     return fresh;
 }
 
-void QuadQueue::add(const State& state, const Quad* quads, std::size_t count) {
+void QuadQueue::add(const State& state, const Quad* quads, std::size_t count, float su, float sv) {
+    const bool scaled = su != 1 || sv != 1;
     while (count > 0) {
         const std::size_t n = std::min(count, kMaxQuadsPerRun);
         Run& run = runFor(state, quads, n);
         const auto* first = &quads->bl;
         if (run.untinted) run.untinted = isUntinted(first, n * 4);
+        const std::size_t from = run.vertices.size();
         run.vertices.insert(run.vertices.end(), first, first + n * 4);
+        if (scaled)
+            for (std::size_t i = from; i < run.vertices.size(); ++i) {
+                run.vertices[i].u *= su;
+                run.vertices[i].v *= sv;
+            }
         quads += n;
         count -= n;
     }

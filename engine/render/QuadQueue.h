@@ -48,8 +48,9 @@ public:
     static constexpr std::size_t kMaxRunsPassed = 64;
     static constexpr std::size_t kMaxQuadsTested = 512;
 
-    // Queues the quads, in order among themselves, with that state.
-    void add(const State& state, const Quad* quads, std::size_t count);
+    // Queues the quads, in order among themselves, with that state; their
+    // texture coordinates are multiplied by (su, sv) on the way in.
+    void add(const State& state, const Quad* quads, std::size_t count, float su = 1, float sv = 1);
     bool empty() const { return count_ == 0; }
     std::size_t runCount() const { return count_; }
     const Run& run(std::size_t i) const { return runs_[i]; }

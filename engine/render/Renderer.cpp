@@ -178,7 +178,8 @@ void Renderer::drawQuads(const Texture2D* texture, const Quad* quads, std::size_
     if (!name) return;
     const ShaderProgram* sh = override_.shader ? override_.shader : (shader ? shader : textureShader_.get());
     stats_.quads += static_cast<unsigned>(count);
-    queue_.add({name, sh, blend}, quads, count);
+    const Vec2 uv = texture->uvScale();
+    queue_.add({name, sh, blend}, quads, count, uv.x, uv.y);
 }
 
 void Renderer::drawSolidQuad(const Quad& quad, BlendFunc blend) {

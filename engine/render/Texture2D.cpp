@@ -8,6 +8,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace eng {
@@ -17,11 +19,33 @@ namespace {
 std::size_t g_liveBytes = 0;
 
 // Without a context only the size is kept, so any size fits.
+GLint maxTextureSize();
+
 bool fitsGL(int w, int h) {
     if (!gl::isContextCurrent()) return true;
+    const GLint maxSize = maxTextureSize();
+    return w <= maxSize && h <= maxSize;
+}
+
+GLint maxTextureSize() {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    return w <= maxSize && h <= maxSize;
+    return maxSize;
+}
+
+// The side a texture's storage gets. A software rasteriser (Mesa's
+// llvmpipe) compiles a shader variant for every mix of GL state it meets,
+// and whether each side of a texture is a power of two is part of that
+// mix: every blend, stencil and shader combination would be compiled up to
+// four times, 15-40 ms each, in whichever frame first meets it. So no side
+// is a power of two: such a side gets a spare pixel (the picture's edge
+// again, so linear filtering at the edge is unchanged), and the texture
+// coordinates are scaled to match. A side at the largest size GL takes
+// stays as it is.
+int storageSide(int side, int maxSize) {
+    int s = side;
+    while ((s & (s - 1)) == 0) ++s;
+    return s <= maxSize ? s : side;
 }
 
 } // namespace
@@ -74,10 +98,12 @@ bool Texture2D::uploadIfReady() {
 
 bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
     if (w <= 0 || h <= 0) return false;
-    width_ = w;
-    height_ = h;
+    width_ = storageWidth_ = w;
+    height_ = storageHeight_ = h;
     if (!gl::isContextCurrent()) return true;
-    if (!fitsGL(w, h)) return false;
+    const GLint maxSize = maxTextureSize();
+    if (w > maxSize || h > maxSize) return false;
+    const int sw = storageSide(w, maxSize), sh = storageSide(h, maxSize);
     GLuint tex = 0;
     glGenTextures(1, &tex);
     if (!tex) return false;
@@ -93,11 +119,19 @@ bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
     // An error left by earlier calls must be neither blamed on the upload
     // nor hide its failure. GL keeps at most one flag per kind of error.
     for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {}
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const bool padded = sw != w || sh != h;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sw, sh, 0, GL_RGBA, GL_UNSIGNED_BYTE, padded ? nullptr : rgba);
     const bool uploaded = glGetError() == GL_NO_ERROR;
     if (uploaded) {
-        bytes_ = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        storageWidth_ = sw;
+        storageHeight_ = sh;
+        uvScale_ = Vec2(static_cast<float>(w) / static_cast<float>(sw), static_cast<float>(h) / static_cast<float>(sh));
+        bytes_ = static_cast<std::size_t>(sw) * static_cast<std::size_t>(sh) * 4;
         g_liveBytes += bytes_;
+        if (padded && rgba) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+            fillPadding(0, 0, w, h, rgba);
+        }
     }
     // The renderer caches the bound texture; it rebinds on its next draw.
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -140,7 +174,34 @@ void Texture2D::updateRegion(int x, int y, int w, int h, const std::uint8_t* rgb
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    fillPadding(x, y, w, h, rgba);
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void Texture2D::fillPadding(int x, int y, int w, int h, const std::uint8_t* rgba) {
+    const bool right = storageWidth_ > width_ && x + w == width_;
+    const bool top = storageHeight_ > height_ && y + h == height_;
+    if (!right && !top) return;
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    if (right) {
+        std::vector<std::uint8_t> column(static_cast<std::size_t>(h) * 4);
+        for (int r = 0; r < h; ++r)
+            std::copy_n(rgba + static_cast<std::size_t>(r) * row + row - 4, 4, column.begin() + r * 4);
+        for (int c = width_; c < storageWidth_; ++c)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, c, y, 1, h, GL_RGBA, GL_UNSIGNED_BYTE, column.data());
+    }
+    if (top) {
+        // The last row, the corner pixel included when the column was padded too.
+        std::vector<std::uint8_t> last(rgba + static_cast<std::size_t>(h - 1) * row,
+                                       rgba + static_cast<std::size_t>(h) * row);
+        if (right) {
+            const std::array<std::uint8_t, 4> corner{last[row - 4], last[row - 3], last[row - 2], last[row - 1]};
+            for (int c = width_; c < storageWidth_; ++c) last.insert(last.end(), corner.begin(), corner.end());
+        }
+        const int span = right ? w + storageWidth_ - width_ : w;
+        for (int r = height_; r < storageHeight_; ++r)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, r, span, 1, GL_RGBA, GL_UNSIGNED_BYTE, last.data());
+    }
 }
 
 } // namespace eng

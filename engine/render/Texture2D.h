@@ -44,6 +44,13 @@ public:
     void cancelPending();
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
+    // The GL storage may be a pixel wider or higher than the picture (see
+    // storageSide): attachments sharing it (a stencil buffer) take this size,
+    // and texture coordinates over the picture, 0 to 1, are multiplied by
+    // uvScale() before they reach GL.
+    int getStorageWide() const { return storageWidth_; }
+    int getStorageHigh() const { return storageHeight_; }
+    Vec2 uvScale() const { return uvScale_; }
     Size getContentSize() const; // design points
     bool hasPremultipliedAlpha() const { return true; }
 
@@ -66,11 +73,16 @@ public:
 private:
     Texture2D() = default;
     bool initWithPixels(const std::uint8_t* rgba, int w, int h);
+    // Copies the picture's last column and row into the storage's spare ones.
+    void fillPadding(int x, int y, int w, int h, const std::uint8_t* rgba);
     void finishPending() const;
 
     std::uint32_t name_ = 0;
     int width_ = 0;
     int height_ = 0;
+    int storageWidth_ = 0;
+    int storageHeight_ = 0;
+    Vec2 uvScale_{1, 1};
     std::size_t bytes_ = 0; // counted in liveBytes
     mutable std::shared_ptr<ImageJob> pending_;
     std::string sourceName_;

@@ -108,7 +108,7 @@ TEST(TextureCache, APictureHasItsSizeAtOnceAndItsPixelsWhenFirstDrawn) {
     Renderer& r = GLEnvironment::renderer();
     r.renderFrame(scene);
     EXPECT_FALSE(t->isPending());
-    EXPECT_EQ(t->byteSize(), 8u * 6 * 4);
+    EXPECT_EQ(t->byteSize(), 9u * 6 * 4) << "the storage: a spare column beside a side of 8";
     const Image shot = r.readTarget();
     EXPECT_TRUE(near(pixelAt(shot, 20, 20), {255, 0, 0, 255}));
     TextureCache::instance().removeTextureForKey("async/red.png");

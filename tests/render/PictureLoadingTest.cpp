@@ -385,13 +385,16 @@ TEST(TextureCache, CountsTheBytesOfWhatItHoldsAndLiveTexturesAll) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(cache.bytes(), cachedBefore) << "nothing in GL before the pixels are uploaded";
     picture->name(); // uploads them
-    EXPECT_EQ(cache.bytes(), cachedBefore + 8 * 4 * 4);
+    // GL storage, a spare column and row included (sides that are powers of two get one).
+    const std::size_t pictureBytes = 9 * 5 * 4;
+    EXPECT_EQ(cache.bytes(), cachedBefore + pictureBytes);
     Texture2D* target = Texture2D::createEmpty(16, 16);
     ASSERT_TRUE(target);
     target->retain();
-    EXPECT_EQ(target->byteSize(), 16u * 16 * 4);
-    EXPECT_EQ(Texture2D::liveBytes(), liveBefore + 8 * 4 * 4 + 16 * 16 * 4);
-    EXPECT_EQ(cache.bytes(), cachedBefore + 8 * 4 * 4) << "a render target is not the cache's";
+    const std::size_t targetBytes = 17 * 17 * 4;
+    EXPECT_EQ(target->byteSize(), targetBytes);
+    EXPECT_EQ(Texture2D::liveBytes(), liveBefore + pictureBytes + targetBytes);
+    EXPECT_EQ(cache.bytes(), cachedBefore + pictureBytes) << "a render target is not the cache's";
     target->release();
     cache.removeTextureForKey("cache/bytes.png");
     AutoreleasePool::instance().drain();
