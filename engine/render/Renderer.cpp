@@ -171,9 +171,27 @@ void Renderer::drawQuad(const Texture2D* texture, const Quad& quad, BlendFunc bl
     drawQuads(texture, &quad, 1, blend, nullptr);
 }
 
+bool Renderer::outsideTarget(const Quad* quads, std::size_t count) const {
+    float x0 = quads->bl.x, x1 = x0, y0 = quads->bl.y, y1 = y0;
+    for (const Vertex& v : {quads->br, quads->tl, quads->tr}) {
+        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+    }
+    for (std::size_t i = 1; i < count; ++i)
+        for (const Vertex& v : {quads[i].bl, quads[i].br, quads[i].tl, quads[i].tr}) {
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+            y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        }
+    // Comparisons with a corner that is not a number are false: drawn.
+    return x1 < 0 || y1 < 0 || x0 > current_.points.width || y0 > current_.points.height;
+}
+
 void Renderer::drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend,
                          const ShaderProgram* shader) {
     if (!texture || !quads || count == 0) return;
+    // Before name(): a picture still decoding that lies wholly off the target
+    // (a scene sliding in, a grid's cells scrolled away) is not waited for.
+    if (outsideTarget(quads, count)) return;
     const std::uint32_t name = texture->name();
     if (!name) return;
     const ShaderProgram* sh = override_.shader ? override_.shader : (shader ? shader : textureShader_.get());

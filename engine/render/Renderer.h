@@ -65,6 +65,7 @@ public:
 
     // --- drawing
     void drawQuad(const Texture2D* texture, const Quad& quad, BlendFunc blend);
+    // Quads lying wholly outside the target are left out.
     void drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend,
                    const ShaderProgram* shader = nullptr);
     // Untextured: the vertex colours alone (drawn with a white texel).
@@ -107,6 +108,8 @@ public:
     static void textureWillBeDeleted(std::uint32_t name);
 
 private:
+    bool outsideTarget(const Quad* quads, std::size_t count) const;
+
     struct TargetState {
         std::uint32_t framebuffer = 0;
         int viewportX = 0, viewportY = 0, viewportW = 0, viewportH = 0;

@@ -172,5 +172,33 @@ TEST(TextureCache, ATextureGoneBeforeItsPixelsCancelsTheirWork) {
     EXPECT_FALSE(ran);
 }
 
+// A sprite wholly off the target is not drawn, so its picture is not
+// waited for; one that shows a single point of itself is.
+TEST(TextureCache, PicturesOffTheTargetAreNotWaitedFor) {
+    struct Case {
+        const char* where;
+        Vec2 position; // of a 4 x 4 point sprite's centre on the 320 x 480 design box
+        bool waitedFor;
+    } cases[] = {
+        {"on screen", {160, 240}, true},
+        {"right of it", {325, 240}, false},
+        {"below it", {160, -3}, false},
+        {"overlapping the left edge", {-1, 240}, true},
+        {"overlapping the top edge", {160, 481}, true},
+    };
+    for (const Case& c : cases) {
+        auto job = std::make_shared<ImageJob>([] { return premultipliedRGBA(solidImage(8, 8, {0, 0, 255, 255})); });
+        Texture2D* t = Texture2D::createPending(8, 8, job);
+        ASSERT_TRUE(t);
+        Scene* scene = Scene::create();
+        Sprite* s = Sprite::createWithTexture(t);
+        s->setPosition(c.position);
+        scene->addChild(s);
+        GLEnvironment::renderer().renderFrame(scene);
+        EXPECT_EQ(!t->isPending(), c.waitedFor) << c.where;
+        t->cancelPending();
+    }
+}
+
 } // namespace
 } // namespace eng::test
