@@ -1,5 +1,7 @@
 #include "engine/image/ImageWorkers.h"
 
+#include <algorithm>
+
 namespace eng {
 
 bool ImageJob::done() const {
@@ -46,7 +48,7 @@ ImageWorkers& ImageWorkers::instance() {
 
 ImageWorkers::~ImageWorkers() { stop(); }
 
-std::shared_ptr<ImageJob> ImageWorkers::submit(std::function<Image()> work) {
+std::shared_ptr<ImageJob> ImageWorkers::submit(std::function<Image()> work, std::size_t cost) {
     auto job = std::make_shared<ImageJob>(std::move(work));
     if (kThreads == 0) return job;
     std::lock_guard<std::mutex> lock(mutex_);
@@ -54,7 +56,8 @@ std::shared_ptr<ImageJob> ImageWorkers::submit(std::function<Image()> work) {
         stopping_ = false;
         for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this] { this->work(); });
     }
-    queue_.push_back(job);
+    const auto after = std::find_if(queue_.begin(), queue_.end(), [&](const Queued& q) { return q.cost < cost; });
+    queue_.insert(after, {cost, job});
     wake_.notify_one();
     return job;
 }
@@ -77,7 +80,7 @@ void ImageWorkers::work() {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (stopping_) return;
-            job = std::move(queue_.front());
+            job = std::move(queue_.front().job);
             queue_.pop_front();
         }
         job->runIfQueued();

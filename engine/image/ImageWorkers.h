@@ -38,7 +38,8 @@ private:
 };
 
 // A fixed number of worker threads (the same on every machine, so that
-// the main thread's share of the work does not depend on its size),
+// the main thread's share of the work does not depend on its size: three,
+// which a phone of four cores runs beside the main thread),
 // started on first use and joined at exit. A browser build without
 // threads has none: every job then runs when its result is first taken.
 class ImageWorkers {
@@ -46,12 +47,17 @@ public:
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     static constexpr int kThreads = 0;
 #else
-    static constexpr int kThreads = 2;
+    static constexpr int kThreads = 3;
 #endif
     static ImageWorkers& instance();
     ~ImageWorkers();
 
-    std::shared_ptr<ImageJob> submit(std::function<Image()> work);
+    // The costliest queued work is begun first (cost: the pixels it makes;
+    // equal costs in the order given). A scene asks for its pictures as it
+    // is built, the large backdrop often last: begun at once on a worker,
+    // it is decoding while the rest are, instead of being left queued for
+    // the first frame to decode on the main thread.
+    std::shared_ptr<ImageJob> submit(std::function<Image()> work, std::size_t cost = 0);
     // Joins the workers once their current jobs end; jobs still queued are
     // left to whoever takes them. Later submissions start them again.
     void stop();
@@ -62,7 +68,11 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::shared_ptr<ImageJob>> queue_;
+    struct Queued {
+        std::size_t cost;
+        std::shared_ptr<ImageJob> job;
+    };
+    std::deque<Queued> queue_; // costliest first
     std::vector<std::thread> threads_;
     bool stopping_ = false;
 };

@@ -139,8 +139,10 @@ int pack(const std::vector<std::string>& pictures) {
         std::vector<Spot> spots;
         for (const Placed& p : page.pictures)
             spots.push_back({p.name, Rect(p.x / s, p.y / s, p.width / s, p.height / s)});
+        const std::size_t cost = static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height);
         auto pixels = ImageWorkers::instance().submit(
-            [w = page.width, h = page.height, list = std::move(page.pictures)] { return composePage(w, h, list); });
+            [w = page.width, h = page.height, list = std::move(page.pictures)] { return composePage(w, h, list); },
+            cost);
         Texture2D* texture = Texture2D::createPending(page.width, page.height, pixels);
         if (!texture) {
             pixels->cancel();

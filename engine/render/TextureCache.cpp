@@ -67,9 +67,12 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
                               "picture " + printable(fileName) + ": " + whyNotDecoded(read, data, bytes.size()));
             return nullptr;
         }
-        auto pixels = ImageWorkers::instance().submit([bytes = std::move(bytes)] {
-            return premultipliedRGBA(decodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-        });
+        auto pixels = ImageWorkers::instance().submit(
+            [bytes = std::move(bytes)] {
+                return premultipliedRGBA(
+                    decodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+            },
+            static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
         texture = Texture2D::createPending(width, height, pixels);
         if (!texture) pixels->cancel();
     } else {

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <thread>
 
@@ -75,6 +76,49 @@ TEST(ImageWorkers, RunSubmittedWorkAndStartAgainAfterStopping) {
         for (int i = 1; i <= 8; ++i) EXPECT_EQ(jobs[i - 1]->take().width, i);
         workers.stop();
     }
+}
+
+// With every worker but one held, that one begins the queued work
+// costliest first, equal costs in the order given.
+TEST(ImageWorkers, BeginTheCostliestQueuedWorkFirst) {
+    auto& workers = ImageWorkers::instance();
+    std::mutex m;
+    std::condition_variable cv;
+    int released = 0;
+    std::vector<int> order;
+    std::vector<std::shared_ptr<ImageJob>> held;
+    std::atomic<int> holding{0};
+    for (int i = 0; i < ImageWorkers::kThreads; ++i)
+        held.push_back(workers.submit([&] {
+            ++holding;
+            std::unique_lock<std::mutex> lock(m);
+            cv.wait(lock, [&] { return released > 0; });
+            --released;
+            return tiny(1, 1);
+        }));
+    while (holding < ImageWorkers::kThreads) std::this_thread::yield();
+    std::vector<std::shared_ptr<ImageJob>> jobs;
+    for (const auto& [cost, id] : std::vector<std::pair<std::size_t, int>>{{1, 1}, {50, 2}, {3, 3}, {50, 4}, {0, 5}})
+        jobs.push_back(workers.submit(
+            [&, id = id] {
+                std::lock_guard<std::mutex> lock(m);
+                order.push_back(id);
+                return tiny(1, 1);
+            },
+            cost));
+    {
+        std::lock_guard<std::mutex> lock(m);
+        released = 1; // one worker goes on, alone, through the queue
+    }
+    cv.notify_all();
+    while (!jobs.back()->done()) std::this_thread::yield();
+    {
+        std::lock_guard<std::mutex> lock(m);
+        released = ImageWorkers::kThreads;
+    }
+    cv.notify_all();
+    for (auto& j : held) j->take();
+    EXPECT_EQ(order, (std::vector<int>{2, 4, 3, 1, 5}));
 }
 
 // The size comes from the header, with the decoders' own refusals.
