@@ -1,5 +1,7 @@
 #include "engine/image/Image.h"
 
+#include <algorithm>
+
 #include <utility>
 
 namespace eng {
@@ -70,6 +72,22 @@ Image premultipliedRGBA(const Image& src) {
             o[i * 4 + c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
         }
         o[i * 4 + 3] = static_cast<std::uint8_t>(a);
+    }
+    return out;
+}
+
+Image halvedRGBA(const Image& src) {
+    if (src.empty() || src.channels != 4 || src.pixels.size() < src.rowBytes() * src.height) return {};
+    Image out = Image::blank((src.width + 1) / 2, (src.height + 1) / 2, 4);
+    for (int y = 0; y < out.height; ++y) {
+        const int y0 = 2 * y, y1 = std::min(2 * y + 1, src.height - 1);
+        for (int x = 0; x < out.width; ++x) {
+            const int x0 = 2 * x, x1 = std::min(2 * x + 1, src.width - 1);
+            const std::uint8_t *a = src.pixel(x0, y0), *b = src.pixel(x1, y0), *c = src.pixel(x0, y1),
+                               *d = src.pixel(x1, y1);
+            std::uint8_t* o = out.pixels.data() + (static_cast<std::size_t>(y) * out.width + x) * 4;
+            for (int k = 0; k < 4; ++k) o[k] = static_cast<std::uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+        }
     }
     return out;
 }

@@ -42,5 +42,9 @@ Image toRGB(Image&& src);
 // RGBA with the colour multiplied by alpha (RGB gets opaque alpha), as
 // textures hold pictures. Empty for an empty or malformed image.
 Image premultipliedRGBA(const Image& src);
+// Premultiplied RGBA at half the width and height, rounded up: each pixel
+// the mean of a 2 x 2 block (the last column or row of an odd side counts
+// twice). Empty for anything but a well-formed 4-channel image.
+Image halvedRGBA(const Image& src);
 
 } // namespace eng

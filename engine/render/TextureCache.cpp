@@ -46,8 +46,14 @@ std::string TextureCache::keyFor(const std::string& fileName) const {
     return FileUtils::instance().fullPathForFilename(fileName);
 }
 
-Texture2D* TextureCache::addImage(const std::string& fileName) {
-    const std::string key = keyFor(fileName);
+Texture2D* TextureCache::addImage(const std::string& fileName) { return load(fileName, false); }
+
+Texture2D* TextureCache::addImageHalved(const std::string& fileName) { return load(fileName, true); }
+
+Texture2D* TextureCache::load(const std::string& fileName, bool halved) {
+    const std::string path = keyFor(fileName);
+    // '\n' never ends a path the file layer accepts: no file's key.
+    const std::string key = halved && !path.empty() ? path + "\n1/2" : path;
     if (key.empty()) {
         if (!fileName.empty())
             reportProblemOnce("picture " + fileName, "picture " + printable(fileName) + ": outside the game's folders");
@@ -56,23 +62,25 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
 
     std::string bytes;
-    const FileUtils::ReadResult read = FileUtils::instance().readString(key, bytes);
+    const FileUtils::ReadResult read = FileUtils::instance().readString(path, bytes);
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     Texture2D* texture = nullptr;
     if (gl::isContextCurrent()) {
         // The header gives the size now; the pixels are decoded on a worker.
         int width = 0, height = 0;
         if (!readImageSize(data, bytes.size(), width, height)) {
-            reportProblemOnce("picture " + key,
+            reportProblemOnce("picture " + path,
                               "picture " + printable(fileName) + ": " + whyNotDecoded(read, data, bytes.size()));
             return nullptr;
         }
         auto pixels = ImageWorkers::instance().submit(
-            [bytes = std::move(bytes)] {
-                return premultipliedRGBA(
+            [bytes = std::move(bytes), halved] {
+                Image rgba = premultipliedRGBA(
                     decodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+                return halved ? halvedRGBA(rgba) : rgba;
             },
             static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        if (halved) width = (width + 1) / 2, height = (height + 1) / 2;
         texture = Texture2D::createPending(width, height, pixels);
         if (!texture) pixels->cancel();
     } else {
@@ -80,11 +88,11 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
         const Image image = decodeImage(data, bytes.size());
         if (image.empty()) {
             // Drawn as nothing; named once, however often it is asked for.
-            reportProblemOnce("picture " + key,
+            reportProblemOnce("picture " + path,
                               "picture " + printable(fileName) + ": " + whyNotDecoded(read, data, bytes.size()));
             return nullptr;
         }
-        texture = Texture2D::createWithImage(image);
+        texture = Texture2D::createWithImage(halved ? halvedRGBA(premultipliedRGBA(image)) : image);
     }
     if (!texture) return nullptr;
     texture->setSourceName(fileName);

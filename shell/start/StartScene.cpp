@@ -5,6 +5,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/Menu.h"
@@ -162,12 +163,16 @@ void StartScene::buildGallery() {
     const int n = PictureCounter::next();
     const int k = n <= 2 ? n : 3;
     // Thumbnails are 0.22 of the picture's own size on screen, whatever the
-    // bottom layer's scale.
-    const float scale = 0.22f / RVUtilities::calculateFitScaleTimes(kDesignSize);
+    // bottom layer's scale: drawn from the picture at half its size (a
+    // quarter of the memory of three whole screenshots), scaled twice as much.
+    const float scale = 2 * 0.22f / RVUtilities::calculateFitScaleTimes(kDesignSize);
     for (int i = 1; i <= k; ++i) {
         const int m = n - i; // newest first, on the left
         std::string file = setPictureName(m);
-        auto* item = MenuItemImage::create(file, file, [this](MenuItem* s) { touchPicture(s); });
+        Texture2D* half = TextureCache::instance().addImageHalved(file);
+        if (!half) continue;
+        auto* item = MenuItemSprite::create(Sprite::createWithTexture(half), Sprite::createWithTexture(half),
+                                            [this](MenuItem* s) { touchPicture(s); });
         if (!item) continue;
         item->setTag(kPictureTagBase + m);
         item->setScale(scale);

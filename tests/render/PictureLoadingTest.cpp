@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 
 #include <GLES2/gl2.h>
@@ -300,6 +301,65 @@ TEST(TextureCache, LoadsOnceAndPremultiplies) {
     EXPECT_EQ(t->getSourceName(), "cache/half.png");
     cache.removeTextureForKey("cache/half.png");
     EXPECT_EQ(cache.textureForKey("cache/half.png"), nullptr);
+}
+
+TEST(Image, HalvedAveragesEachTwoByTwoBlock) {
+    // Premultiplied RGBA rows, top first.
+    struct Case {
+        const char* name;
+        int w, h;
+        std::vector<std::uint8_t> in;
+        int outW, outH;
+        std::vector<std::uint8_t> out;
+    } cases[] = {
+        {"a block", 2, 2, {0, 0, 0, 0, 100, 100, 100, 100, 200, 200, 200, 200, 101, 1, 1, 255}, 1, 1,
+         {100, 75, 75, 139}},
+        {"an odd side counts its last column twice", 3, 1, {10, 0, 0, 255, 20, 0, 0, 255, 40, 0, 0, 255}, 2, 1,
+         {15, 0, 0, 255, 40, 0, 0, 255}},
+        {"a single pixel stays", 1, 1, {9, 8, 7, 6}, 1, 1, {9, 8, 7, 6}},
+    };
+    for (const Case& c : cases) {
+        Image img = Image::blank(c.w, c.h, 4);
+        img.pixels = c.in;
+        const Image half = halvedRGBA(img);
+        EXPECT_EQ(half.width, c.outW) << c.name;
+        EXPECT_EQ(half.height, c.outH) << c.name;
+        EXPECT_EQ(half.pixels, c.out) << c.name;
+    }
+    EXPECT_TRUE(halvedRGBA(Image::blank(2, 2, 3)).empty()) << "RGB is not taken";
+    Image cut = Image::blank(4, 4, 4);
+    cut.pixels.resize(10);
+    EXPECT_TRUE(halvedRGBA(cut).empty()) << "fewer bytes than the size says";
+}
+
+TEST(TextureCache, AHalvedPictureIsCachedApartUnderItsOwnName) {
+    writePng("cache/shot.png", solidImage(7, 4, {0, 0, 255, 255}));
+    TextureCache& cache = TextureCache::instance();
+    Texture2D* half = cache.addImageHalved("cache/shot.png");
+    ASSERT_TRUE(half);
+    EXPECT_EQ(cache.addImageHalved("cache/shot.png"), half);
+    EXPECT_EQ(half->getPixelsWide(), 4);
+    EXPECT_EQ(half->getPixelsHigh(), 2);
+    EXPECT_EQ(half->getSourceName(), "cache/shot.png") << "found by the picture's name";
+    Texture2D* whole = cache.addImage("cache/shot.png");
+    ASSERT_TRUE(whole);
+    EXPECT_NE(whole, half);
+    EXPECT_EQ(whole->getPixelsWide(), 7);
+    EXPECT_EQ(cache.textureForKey("cache/shot.png"), whole);
+    EXPECT_EQ(cache.addImageHalved("cache/missing.png"), nullptr);
+
+    Scene* scene = Scene::create();
+    Sprite* s = Sprite::createWithTexture(half);
+    s->setPosition(Vec2(50, 50));
+    scene->addChild(s);
+    Renderer& r = GLEnvironment::renderer();
+    r.beginFrame();
+    scene->visit(r, Affine::identity());
+    const Image shot = r.readTarget();
+    r.endFrame();
+    EXPECT_TRUE(near(pixelAt(shot, 50, 50), {0, 0, 255, 255}));
+    cache.removeTextureForKey("cache/shot.png");
+    cache.removeTexture(half);
 }
 
 TEST(TextureCache, MissingOrCorruptPictureGivesNull) {
