@@ -343,9 +343,13 @@ bool Renderer::beginClipMask(float alphaThreshold, bool inverted) {
     flush();
     const GLuint bit = 1u << current_.clipDepth;
     glEnable(GL_STENCIL_TEST);
-    glStencilMask(bit);
+    // The outermost level may clear every bit, no enclosing level using
+    // any: llvmpipe clears a whole stencil buffer at once, but one bit of it
+    // pixel by pixel (7 ms at 1080 x 1920).
+    glStencilMask(current_.clipDepth == 0 ? 0xff : bit);
     glClearStencil(inverted ? 0xff : 0);
     glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilMask(bit);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
     glStencilOp(inverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
