@@ -6,7 +6,8 @@
 //   draw_calls_max=D quads_max=Q textures_mb=T
 // CPU is the main thread's work of a frame as the driver's `stats` counts
 // it (input handled before the frame, update, visit, draw submission; GPU
-// waits left out); build is the first frame a scene is shown, in which it
+// waits and llvmpipe rasterising a render target as its pass ends left
+// out); build is the first frame a scene is shown, in which it
 // is built and first drawn (the launch's start menu: from the launch to
 // its first drawn frame). Texture memory is every live GL texture after a
 // frame: cached pictures, render targets, glyph atlases. A last line sums

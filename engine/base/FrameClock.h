@@ -9,8 +9,9 @@ namespace eng {
 // The main thread's own work in one frame, timed on its CPU clock (other
 // processes of a busy machine do not count; neither does waiting): the
 // director times update, visit and draw submission. Work inside a frame
-// that waits for the GPU or writes files (read-backs, screenshots) runs
-// under a Pause, so the figure never includes it.
+// that waits for the GPU or writes files (read-backs, screenshots), or
+// that is the GPU's own (a software rasteriser drawing a render target's
+// pass as it ends), runs under a Pause, so the figure never includes it.
 //
 // Input handled between two frames (a tap whose callback builds the next
 // scene) runs under an Input scope and counts towards the frame after it:

@@ -1,6 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include "engine/base/ContentScale.h"
+#include "engine/base/FrameClock.h"
 #include "engine/director/Director.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/render/GLContextPresence.h"
@@ -78,6 +79,12 @@ bool RenderTexture::createFramebuffer(bool withStencil) {
         glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    // The clear is drawing, sent now rather than inside a later call (see
+    // Renderer::endPass).
+    {
+        FrameClock::Pause drawing;
+        glFlush();
+    }
     return complete;
 }
 

@@ -295,7 +295,7 @@ void Renderer::applyTarget(const TargetState& t) {
 
 std::uint64_t Renderer::pushTarget(std::uint32_t framebuffer, int pixelsWide, int pixelsHigh, Size points,
                                    bool hasStencil) {
-    flush();
+    endPass();
     targets_.push_back(current_);
     TargetState t;
     t.ticket = ++lastTicket_;
@@ -317,8 +317,19 @@ bool Renderer::isTargetOpen(std::uint64_t ticket) const {
     return false;
 }
 
-void Renderer::popTarget() {
+// Another target is about to be bound: what was drawn into this one goes
+// to be drawn now. A software rasteriser on this thread draws it inside
+// glFlush (without it, inside whichever later call first needs the target
+// switched), and that is drawing, not submission: the frame clock leaves
+// it out as it leaves out glFinish. A GPU ends the target's pass here anyway.
+void Renderer::endPass() {
     flush();
+    FrameClock::Pause drawing;
+    glFlush();
+}
+
+void Renderer::popTarget() {
+    endPass();
     if (targets_.empty()) return;
     current_ = targets_.back();
     targets_.pop_back();

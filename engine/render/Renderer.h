@@ -109,6 +109,7 @@ public:
 
 private:
     bool outsideTarget(const Quad* quads, std::size_t count) const;
+    void endPass();
 
     struct TargetState {
         std::uint32_t framebuffer = 0;
