@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 using namespace eng;
 
@@ -187,15 +186,8 @@ void DrawPenCanvas::sendDabs(Sprite* sprite) {
     Renderer* renderer = openRenderer();
     if (renderer && !dabQuads_.empty()) {
         renderer->drawQuads(sprite->getTexture(), dabQuads_.data(), dabQuads_.size(), sprite->getBlendFunc());
-        if (paintingAux_) {
-            for (const Quad& q : dabQuads_)
-                for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
-                    auxMinX_ = std::min(auxMinX_, v->x);
-                    auxMaxX_ = std::max(auxMaxX_, v->x);
-                    auxMinY_ = std::min(auxMinY_, v->y);
-                    auxMaxY_ = std::max(auxMaxY_, v->y);
-                }
-        }
+        if (paintingAux_)
+            for (const Quad& q : dabQuads_) auxBox_.add(q);
     }
     dabQuads_.clear();
 }
@@ -294,8 +286,7 @@ void DrawPenCanvas::finishStroke() {
 }
 
 void DrawPenCanvas::forgetAuxiliaryStroke() {
-    auxMinX_ = auxMinY_ = std::numeric_limits<float>::max();
-    auxMaxX_ = auxMaxY_ = std::numeric_limits<float>::lowest();
+    auxBox_ = {};
     auxKnown_ = auxRenderTexture_ != nullptr;
     if (auxRenderTexture_) auxOpenCount_ = auxRenderTexture_->getOpenCount();
 }
@@ -305,7 +296,7 @@ void DrawPenCanvas::bakeAuxiliary() {
     if (!auxKnown_ || aux->getOpenCount() != auxOpenCount_) {
         paintInto(renderTexture_, [&] { renderTexture_->drawNode(aux); });
         aux->clear(0, 0, 0, 0);
-    } else if (auxMinX_ <= auxMaxX_ && auxMinY_ <= auxMaxY_) {
+    } else if (!auxBox_.empty()) {
         // Everything outside the dabs' box is transparent and adds nothing
         // to the main target: a stroke's box is a small part of a canvas
         // that software rasterisers would otherwise blend whole. The box
@@ -313,8 +304,8 @@ void DrawPenCanvas::bakeAuxiliary() {
         // clear cover exactly the pixels the dabs may have touched.
         const float px = static_cast<float>(kContentScale);
         const float w = static_cast<float>(aux->getPixelsWide()), h = static_cast<float>(aux->getPixelsHigh());
-        const float x0 = std::max(std::floor(auxMinX_ * px) - 1, 0.0f), x1 = std::min(std::ceil(auxMaxX_ * px) + 1, w);
-        const float y0 = std::max(std::floor(auxMinY_ * px) - 1, 0.0f), y1 = std::min(std::ceil(auxMaxY_ * px) + 1, h);
+        const float x0 = std::max(std::floor(auxBox_.x0 * px) - 1, 0.0f), x1 = std::min(std::ceil(auxBox_.x1 * px) + 1, w);
+        const float y0 = std::max(std::floor(auxBox_.y0 * px) - 1, 0.0f), y1 = std::min(std::ceil(auxBox_.y1 * px) + 1, h);
         if (x0 < x1 && y0 < y1) {
             Sprite* shown = aux->getSprite();
             paintInto(renderTexture_, [&] {

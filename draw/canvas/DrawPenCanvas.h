@@ -2,6 +2,7 @@
 
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Vertex.h"
 
 #include <cstdint>
 #include <vector>
@@ -103,7 +104,7 @@ private:
     // What the dabs covered in the auxiliary target since it was last
     // cleared (target points; empty when none), and the target's open count
     // after the canvas last drew into it.
-    float auxMinX_ = 0, auxMinY_ = 0, auxMaxX_ = -1, auxMaxY_ = -1; // set by forgetAuxiliaryStroke
+    eng::QuadBox auxBox_;
     std::uint64_t auxOpenCount_ = 0;
     bool auxKnown_ = false;
     bool paintingAux_ = false; // inside paintInto(auxRenderTexture_)

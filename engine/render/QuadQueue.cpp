@@ -8,31 +8,6 @@ namespace eng {
 
 namespace {
 
-struct Box {
-    float x0 = std::numeric_limits<float>::infinity(), y0 = x0;
-    float x1 = -std::numeric_limits<float>::infinity(), y1 = x1;
-
-    void add(const Vertex& v) {
-        // A corner that is not a number could be drawn anywhere.
-        if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
-            x0 = y0 = -std::numeric_limits<float>::infinity();
-            x1 = y1 = std::numeric_limits<float>::infinity();
-            return;
-        }
-        x0 = std::min(x0, v.x);
-        x1 = std::max(x1, v.x);
-        y0 = std::min(y0, v.y);
-        y1 = std::max(y1, v.y);
-    }
-    bool overlaps(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
-};
-
-Box boxOf(const Vertex* v, std::size_t quads) {
-    Box b;
-    for (std::size_t i = 0; i < quads * 4; ++i) b.add(v[i]);
-    return b;
-}
-
 bool isUntinted(const Vertex* v, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const Color4B c = v[i].color;
@@ -50,7 +25,7 @@ QuadQueue::Run& QuadQueue::runFor(const State& state, const Quad* quads, std::si
         if (last.state == state) {
             if (last.quads() + count <= kMaxQuadsPerRun) return last;
         } else {
-            const Box box = boxOf(&quads->bl, count);
+            const QuadBox box = QuadBox::of(quads, count);
             std::size_t tested = 0;
             for (std::size_t i = count_ - 1, passed = 0; i-- > 0 && passed < kMaxRunsPassed; ++passed) {
                 // Run i + 1 is passed: nothing of it may lie under the new quads.
@@ -59,7 +34,7 @@ QuadQueue::Run& QuadQueue::runFor(const State& state, const Quad* quads, std::si
                 if (tested > kMaxQuadsTested) break;
                 bool clear = true;
                 for (std::size_t q = 0; q < later.quads() && clear; ++q)
-                    clear = !boxOf(&later.vertices[q * 4], 1).overlaps(box);
+                    clear = !QuadBox::of(&later.vertices[q * 4], 4).overlaps(box);
                 if (!clear) break;
                 Run& candidate = runs_[i];
                 if (candidate.state == state) {

@@ -172,18 +172,8 @@ void Renderer::drawQuad(const Texture2D* texture, const Quad& quad, BlendFunc bl
 }
 
 bool Renderer::outsideTarget(const Quad* quads, std::size_t count) const {
-    float x0 = quads->bl.x, x1 = x0, y0 = quads->bl.y, y1 = y0;
-    for (const Vertex& v : {quads->br, quads->tl, quads->tr}) {
-        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
-        y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
-    }
-    for (std::size_t i = 1; i < count; ++i)
-        for (const Vertex& v : {quads[i].bl, quads[i].br, quads[i].tl, quads[i].tr}) {
-            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
-            y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
-        }
-    // Comparisons with a corner that is not a number are false: drawn.
-    return x1 < 0 || y1 < 0 || x0 > current_.points.width || y0 > current_.points.height;
+    const QuadBox b = QuadBox::of(quads, count);
+    return b.x1 < 0 || b.y1 < 0 || b.x0 > current_.points.width || b.y0 > current_.points.height;
 }
 
 void Renderer::drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend,

@@ -18,19 +18,17 @@ namespace {
 
 std::size_t g_liveBytes = 0;
 
-// Without a context only the size is kept, so any size fits.
-GLint maxTextureSize();
-
-bool fitsGL(int w, int h) {
-    if (!gl::isContextCurrent()) return true;
-    const GLint maxSize = maxTextureSize();
-    return w <= maxSize && h <= maxSize;
-}
-
 GLint maxTextureSize() {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     return maxSize;
+}
+
+// Without a context only the size is kept, so any size fits.
+bool fitsGL(int w, int h) {
+    if (!gl::isContextCurrent()) return true;
+    const GLint maxSize = maxTextureSize();
+    return w <= maxSize && h <= maxSize;
 }
 
 // The side a texture's storage gets. A software rasteriser (Mesa's
@@ -69,8 +67,8 @@ Texture2D* Texture2D::createEmpty(int w, int h) { return createWithPremultiplied
 Texture2D* Texture2D::createPending(int w, int h, std::shared_ptr<ImageJob> pixels) {
     if (!pixels || w <= 0 || h <= 0 || !fitsGL(w, h)) return nullptr;
     return createWithInit(new Texture2D(), [&](Texture2D* t) {
-        t->width_ = w;
-        t->height_ = h;
+        t->width_ = t->storageWidth_ = w;
+        t->height_ = t->storageHeight_ = h;
         t->pending_ = std::move(pixels);
         return true;
     });
@@ -125,7 +123,6 @@ bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
     if (uploaded) {
         storageWidth_ = sw;
         storageHeight_ = sh;
-        uvScale_ = Vec2(static_cast<float>(w) / static_cast<float>(sw), static_cast<float>(h) / static_cast<float>(sh));
         bytes_ = static_cast<std::size_t>(sw) * static_cast<std::size_t>(sh) * 4;
         g_liveBytes += bytes_;
         if (padded && rgba) {
@@ -148,6 +145,12 @@ Texture2D::~Texture2D() {
 }
 
 std::size_t Texture2D::liveBytes() { return g_liveBytes; }
+
+Vec2 Texture2D::uvScale() const {
+    if (storageWidth_ == width_ && storageHeight_ == height_) return Vec2(1, 1);
+    return Vec2(static_cast<float>(width_) / static_cast<float>(storageWidth_),
+                static_cast<float>(height_) / static_cast<float>(storageHeight_));
+}
 
 Size Texture2D::getContentSize() const {
     return Size(static_cast<float>(width_) / kContentScale, static_cast<float>(height_) / kContentScale);

@@ -50,7 +50,7 @@ public:
     // uvScale() before they reach GL.
     int getStorageWide() const { return storageWidth_; }
     int getStorageHigh() const { return storageHeight_; }
-    Vec2 uvScale() const { return uvScale_; }
+    Vec2 uvScale() const;
     Size getContentSize() const; // design points
     bool hasPremultipliedAlpha() const { return true; }
 
@@ -82,7 +82,6 @@ private:
     int height_ = 0;
     int storageWidth_ = 0;
     int storageHeight_ = 0;
-    Vec2 uvScale_{1, 1};
     std::size_t bytes_ = 0; // counted in liveBytes
     mutable std::shared_ptr<ImageJob> pending_;
     std::string sourceName_;

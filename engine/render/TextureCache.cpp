@@ -92,7 +92,12 @@ Texture2D* TextureCache::load(const std::string& fileName, bool halved) {
                               "picture " + printable(fileName) + ": " + whyNotDecoded(read, data, bytes.size()));
             return nullptr;
         }
-        texture = Texture2D::createWithImage(halved ? halvedRGBA(premultipliedRGBA(image)) : image);
+        if (halved) {
+            const Image half = halvedRGBA(premultipliedRGBA(image));
+            texture = Texture2D::createWithPremultipliedRGBA(half.pixels.data(), half.width, half.height);
+        } else {
+            texture = Texture2D::createWithImage(image);
+        }
     }
     if (!texture) return nullptr;
     texture->setSourceName(fileName);

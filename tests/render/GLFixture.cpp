@@ -4,6 +4,7 @@
 #include "engine/base/ContentScale.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/render/RenderHooks.h"
+#include "engine/scene/Node.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
@@ -91,6 +92,15 @@ void writeBytes(const std::string& name, const std::string& bytes) {
     const std::filesystem::path path = gResourceDir + name;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+Image drawnFrame(Node* root) {
+    Renderer& r = GLEnvironment::renderer();
+    r.beginFrame();
+    root->visit(r, Affine::identity());
+    Image img = r.readTarget();
+    r.endFrame();
+    return img;
 }
 
 Color4B pixelAt(const Image& img, float xPoints, float yPoints) {

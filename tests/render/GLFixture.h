@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+namespace eng {
+class Node;
+}
+
 namespace eng::test {
 
 // One headless 640 x 960 context and renderer for the whole test binary,
@@ -30,6 +34,9 @@ Image solidImage(int w, int h, Color4B straight);
 Image discImage(int size);
 void writePng(const std::string& relativeName, const Image& image);
 void writeBytes(const std::string& relativeName, const std::string& bytes);
+
+// One frame of the tree under root, read back before the frame ends.
+Image drawnFrame(Node* root);
 
 // Pixel of an image read back from a target at design point (x, y), y up
 // (alpha 255 for an RGB picture, as screenshots are).

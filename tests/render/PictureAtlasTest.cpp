@@ -64,10 +64,7 @@ TEST(PictureAtlas, PackedCellsDrawFromOnePageInOneCallAndLookTheSame) {
     part->setVisible(false);
 
     Renderer& r = GLEnvironment::renderer();
-    r.beginFrame();
-    scene->visit(r, Affine::identity());
-    const Image img = r.readTarget();
-    r.endFrame();
+    const Image img = drawnFrame(scene);
     EXPECT_EQ(r.lastFrameStats().drawCalls, 1u);
     for (int i = 0; i < 3; ++i) {
         const float x = 20.0f + 20 * i;

@@ -352,11 +352,7 @@ TEST(TextureCache, AHalvedPictureIsCachedApartUnderItsOwnName) {
     Sprite* s = Sprite::createWithTexture(half);
     s->setPosition(Vec2(50, 50));
     scene->addChild(s);
-    Renderer& r = GLEnvironment::renderer();
-    r.beginFrame();
-    scene->visit(r, Affine::identity());
-    const Image shot = r.readTarget();
-    r.endFrame();
+    const Image shot = drawnFrame(scene);
     EXPECT_TRUE(near(pixelAt(shot, 50, 50), {0, 0, 255, 255}));
     cache.removeTextureForKey("cache/shot.png");
     cache.removeTexture(half);

@@ -76,10 +76,7 @@ TEST(Batching, OverlappingQuadsKeepTheirOrder) {
     for (const auto& [texture, x] : {std::pair{red, 10.0f}, {green, 11.0f}, {red, 12.5f}, {green, 20.0f}, {red, 30.0f}})
         scene->addChild(at(texture, x, 10));
     Renderer& r = GLEnvironment::renderer();
-    r.beginFrame();
-    scene->visit(r, Affine::identity());
-    const Image img = r.readTarget();
-    r.endFrame();
+    const Image img = drawnFrame(scene);
     EXPECT_EQ(r.lastFrameStats().drawCalls, 3u); // red, green, then the red over green with the last red
     EXPECT_TRUE(near(pixelAt(img, 9.5f, 10), {255, 0, 0, 255}, 0));
     EXPECT_TRUE(near(pixelAt(img, 10.8f, 10), {0, 255, 0, 255}, 0));
@@ -222,11 +219,7 @@ TEST(Projection, DesignPointsMapToContentScalePixels) {
     scene->addChild(s);
     Sprite* top = at(solidTexture({0, 255, 0, 255}), 319, 479); // upper-right corner
     scene->addChild(top);
-    Renderer& r = GLEnvironment::renderer();
-    r.beginFrame();
-    scene->visit(r, Affine::identity());
-    const Image img = r.readTarget();
-    r.endFrame();
+    const Image img = drawnFrame(scene);
     ASSERT_EQ(img.width, 640);
     ASSERT_EQ(img.height, 960);
     EXPECT_TRUE(near(pixelAt(img, 0, 0), {255, 0, 0, 255}, 0));
@@ -244,11 +237,7 @@ TEST(Projection, DesignBoxIsScaledAndCentredAsTheDirectorSays) {
     LayerColor* box = LayerColor::create(Color4B{255, 0, 0, 255}, 10, 10);
     box->setPosition(Vec2(155, 195)); // centred on the design centre
     scene->addChild(box);
-    Renderer& r = GLEnvironment::renderer();
-    r.beginFrame();
-    scene->visit(r, Affine::identity());
-    const Image img = r.readTarget();
-    r.endFrame();
+    const Image img = drawnFrame(scene);
     const Vec2 touch = d.convertToGL(Vec2(320, 480)); // touches land where things are drawn
     d.setDesignResolutionSize(320, 480, ResolutionPolicy::NoBorder);
     // Pixel (x, y from the bottom) of the frame.

@@ -32,12 +32,7 @@ Image drawnLarge(Texture2D* t) {
     s->setPosition(Vec2(100, 100));
     s->setScale(20);
     scene->addChild(s);
-    Renderer& r = GLEnvironment::renderer();
-    r.beginFrame();
-    scene->visit(r, Affine::identity());
-    Image img = r.readTarget();
-    r.endFrame();
-    return img;
+    return drawnFrame(scene);
 }
 
 TEST(TextureStorage, PowerOfTwoSidesGetASpareEdgeThatRepeatsThePicture) {
