@@ -172,8 +172,10 @@ void Renderer::drawQuad(const Texture2D* texture, const Quad& quad, BlendFunc bl
 }
 
 bool Renderer::outsideTarget(const Quad* quads, std::size_t count) const {
+    // Touching an edge covers no pixel: a scene about to slide in lies
+    // exactly beside the screen on the frame it is built.
     const QuadBox b = QuadBox::of(quads, count);
-    return b.x1 < 0 || b.y1 < 0 || b.x0 > current_.points.width || b.y0 > current_.points.height;
+    return b.x1 <= 0 || b.y1 <= 0 || b.x0 >= current_.points.width || b.y0 >= current_.points.height;
 }
 
 void Renderer::drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend,

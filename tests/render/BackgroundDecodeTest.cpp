@@ -226,6 +226,8 @@ TEST(TextureCache, PicturesOffTheTargetAreNotWaitedFor) {
     } cases[] = {
         {"on screen", {160, 240}, true},
         {"right of it", {325, 240}, false},
+        {"touching the right edge", {322, 240}, false},
+        {"touching the bottom edge", {160, -2}, false},
         {"below it", {160, -3}, false},
         {"overlapping the left edge", {-1, 240}, true},
         {"overlapping the top edge", {160, 481}, true},

@@ -4,8 +4,6 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace eng {
 namespace {
@@ -42,7 +40,7 @@ constexpr int kMaxPixelSize = 1024;
 
 struct FontFace::Impl {
     std::shared_ptr<FreeTypeLibrary> library;
-    std::vector<unsigned char> data; // FreeType reads from it for the face's life
+    std::vector<unsigned char> data; // an opened memory face: FreeType reads from it for the face's life
     FT_Face face = nullptr;
     int currentSize = 0;
     ~Impl() {
@@ -54,10 +52,17 @@ FontFace::FontFace(std::unique_ptr<Impl> impl, std::string name) : impl_(std::mo
 FontFace::~FontFace() = default;
 
 std::shared_ptr<FontFace> FontFace::openFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return openMemory(std::move(data), path);
+    // FreeType reads the file as it needs tables and glyphs instead of
+    // holding it whole: the fallback font is a CJK one of some 3 MB, of
+    // which text in a Latin script touches a few tables.
+    auto impl = std::make_unique<Impl>();
+    impl->library = FreeTypeLibrary::shared();
+    if (!impl->library) return nullptr;
+    if (FT_New_Face(impl->library->handle, path.c_str(), 0, &impl->face) != 0) {
+        impl->face = nullptr;
+        return nullptr;
+    }
+    return adopt(std::move(impl), path);
 }
 
 std::shared_ptr<FontFace> FontFace::openMemory(std::vector<unsigned char> data, std::string name) {
@@ -71,6 +76,10 @@ std::shared_ptr<FontFace> FontFace::openMemory(std::vector<unsigned char> data, 
         impl->face = nullptr;
         return nullptr;
     }
+    return adopt(std::move(impl), std::move(name));
+}
+
+std::shared_ptr<FontFace> FontFace::adopt(std::unique_ptr<Impl> impl, std::string name) {
     if (!FT_IS_SCALABLE(impl->face)) return nullptr;
     FT_Select_Charmap(impl->face, FT_ENCODING_UNICODE);
     return std::shared_ptr<FontFace>(new FontFace(std::move(impl), std::move(name)));

@@ -23,7 +23,7 @@ struct LineMetrics {
     float lineHeight = 0;
 };
 
-// One TrueType face held in memory. Sizes are pixel sizes: callers scale
+// One TrueType face, read from its file as needed or held in memory. Sizes are pixel sizes: callers scale
 // design points by the content scale first.
 class FontFace {
 public:
@@ -44,6 +44,7 @@ public:
 private:
     struct Impl;
     explicit FontFace(std::unique_ptr<Impl> impl, std::string name);
+    static std::shared_ptr<FontFace> adopt(std::unique_ptr<Impl> impl, std::string name);
     bool selectSize(int pixelSize);
 
     std::unique_ptr<Impl> impl_;

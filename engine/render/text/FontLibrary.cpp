@@ -38,14 +38,14 @@ std::shared_ptr<FontFace> FontLibrary::face(const std::string& file) {
     const auto it = faces_.find(file);
     if (it != faces_.end()) return it->second;
     const std::string name = kFontFolder + file;
-    std::string bytes;
-    const FileUtils::ReadResult read = FileUtils::instance().readString(name, bytes);
-    auto opened = FontFace::openMemory(std::vector<unsigned char>(bytes.begin(), bytes.end()), name);
+    const std::string path = FileUtils::instance().fullPathForFilename(name);
+    auto opened = path.empty() ? nullptr : FontFace::openFile(path);
     faces_[file] = opened;
     // Once per file: a failed face is remembered as null.
     if (!opened) {
-        const bool refused = FileUtils::instance().fullPathForFilename(name).empty();
-        const char* why = refused                                     ? "outside the game's folders"
+        std::string bytes;
+        const FileUtils::ReadResult read = FileUtils::instance().readString(name, bytes);
+        const char* why = path.empty()                                ? "outside the game's folders"
                           : read == FileUtils::ReadResult::Missing    ? "missing"
                           : read == FileUtils::ReadResult::Unreadable ? "cannot be read"
                           : bytes.empty()                             ? "empty file"
