@@ -76,6 +76,42 @@ Image premultipliedRGBA(const Image& src) {
     return out;
 }
 
+void widenToRGBA(Image& img) {
+    if (img.empty() || img.channels != 3 || img.pixels.size() < img.rowBytes() * img.height) return;
+    const std::size_t n = static_cast<std::size_t>(img.width) * img.height;
+    img.pixels.resize(n * 4);
+    std::uint8_t* p = img.pixels.data();
+    // Backwards, so that no pixel is overwritten before it is read.
+    for (std::size_t i = n; i-- > 0;) {
+        p[i * 4 + 3] = 255;
+        p[i * 4 + 2] = p[i * 3 + 2];
+        p[i * 4 + 1] = p[i * 3 + 1];
+        p[i * 4 + 0] = p[i * 3 + 0];
+    }
+    img.channels = 4;
+}
+
+Image premultipliedRGBA(Image&& src) {
+    if (src.empty() || (src.channels != 3 && src.channels != 4) || src.pixels.size() < src.rowBytes() * src.height)
+        return {};
+    Image out = std::move(src);
+    if (out.channels == 3) {
+        widenToRGBA(out);
+        return out;
+    }
+    const std::size_t n = static_cast<std::size_t>(out.width) * out.height;
+    std::uint8_t* p = out.pixels.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned a = p[i * 4 + 3];
+        if (a == 255) continue;
+        for (int c = 0; c < 3; ++c) {
+            const unsigned v = p[i * 4 + c] * a + 128;
+            p[i * 4 + c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
+        }
+    }
+    return out;
+}
+
 Image halvedRGBA(const Image& src) {
     if (src.empty() || src.channels != 4 || src.pixels.size() < src.rowBytes() * src.height) return {};
     Image out = Image::blank((src.width + 1) / 2, (src.height + 1) / 2, 4);

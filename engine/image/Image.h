@@ -39,9 +39,15 @@ Image toRGBA(const Image& src);
 Image toRGB(const Image& src);
 // The same, reusing the picture's own memory (no second copy of it).
 Image toRGB(Image&& src);
+// RGB to RGBA with opaque alpha within the picture's own buffer (grown
+// when its capacity is short); anything else is left as it is.
+void widenToRGBA(Image& img);
 // RGBA with the colour multiplied by alpha (RGB gets opaque alpha), as
 // textures hold pictures. Empty for an empty or malformed image.
 Image premultipliedRGBA(const Image& src);
+// The same in the picture's own memory: no second buffer to allocate and
+// fault in (RGB is widened to RGBA in place, from the last pixel back).
+Image premultipliedRGBA(Image&& src);
 // Premultiplied RGBA at half the width and height, rounded up: each pixel
 // the mean of a 2 x 2 block (the last column or row of an odd side counts
 // twice). Empty for anything but a well-formed 4-channel image.

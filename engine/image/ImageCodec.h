@@ -10,15 +10,22 @@ namespace eng {
 
 // Decoders return an empty Image for anything they cannot read (missing
 // file, truncated or corrupt data, unsupported layout); they never throw.
-Image decodePng(const std::uint8_t* data, std::size_t size);
-Image decodeJpeg(const std::uint8_t* data, std::size_t size);
+// The picture's own channels (RGB or RGBA), or RGBA whatever the file
+// holds when asked (opaque alpha added as the rows are decoded).
+Image decodePng(const std::uint8_t* data, std::size_t size, bool rgba = false);
+Image decodeJpeg(const std::uint8_t* data, std::size_t size, bool rgba = false);
 
 enum class ImageFormat { Unknown, Png, Jpeg };
 // The format the data's signature claims, whether or not the rest holds.
 ImageFormat imageFormatOf(const std::uint8_t* data, std::size_t size);
 
 // Picks the decoder from the data's signature, not the file name.
-Image decodeImage(const std::uint8_t* data, std::size_t size);
+Image decodeImage(const std::uint8_t* data, std::size_t size, bool rgba = false);
+
+// The pixels a texture is made of: the picture decoded, its colour
+// multiplied by alpha (RGB gets opaque alpha), halved when asked (see
+// halvedRGBA). Empty when the data does not decode.
+Image texturePixels(const std::uint8_t* data, std::size_t size, bool halved = false);
 
 // The size the decoder would give, from the header alone, with the
 // decoder's own checks of it: false for whatever it would refuse before

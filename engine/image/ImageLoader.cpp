@@ -30,13 +30,21 @@ ImageFormat imageFormatOf(const std::uint8_t* data, std::size_t size) {
     return ImageFormat::Unknown;
 }
 
-Image decodeImage(const std::uint8_t* data, std::size_t size) {
+Image decodeImage(const std::uint8_t* data, std::size_t size, bool rgba) {
     switch (imageFormatOf(data, size)) {
-    case ImageFormat::Png: return decodePng(data, size);
-    case ImageFormat::Jpeg: return decodeJpeg(data, size);
+    case ImageFormat::Png: return decodePng(data, size, rgba);
+    case ImageFormat::Jpeg: return decodeJpeg(data, size, rgba);
     case ImageFormat::Unknown: break;
     }
     return {};
+}
+
+Image texturePixels(const std::uint8_t* data, std::size_t size, bool halved) {
+    Image rgba = decodeImage(data, size, true);
+    // A picture without alpha has nothing to multiply (most backdrops).
+    const bool opaque = imageFormatOf(data, size) == ImageFormat::Jpeg || isPlainRgbPng(data, size);
+    if (!opaque) rgba = premultipliedRGBA(std::move(rgba));
+    return halved ? halvedRGBA(rgba) : rgba;
 }
 
 bool readImageSize(const std::uint8_t* data, std::size_t size, int& width, int& height) {

@@ -39,7 +39,7 @@ constexpr long kMaxDecoderMemory = static_cast<long>(kMaxImagePixels) * 4;
 
 // Kept free of objects with destructors between setjmp and longjmp: the
 // output buffer belongs to the caller.
-bool decodeInto(const std::uint8_t* data, std::size_t size, Image& out) {
+bool decodeInto(const std::uint8_t* data, std::size_t size, Image& out, bool rgba) {
     jpeg_decompress_struct cinfo{};
     ErrorTrap trap{};
     catchErrorsIn(cinfo, trap);
@@ -55,15 +55,28 @@ bool decodeInto(const std::uint8_t* data, std::size_t size, Image& out) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
+#ifdef JCS_EXTENSIONS
+    // libjpeg-turbo writes the opaque alpha itself: no widening pass after.
+    if (rgba) cinfo.out_color_space = JCS_EXT_RGBA;
+    else cinfo.out_color_space = JCS_RGB;
+#else
     cinfo.out_color_space = JCS_RGB;
+    rgba = false;
+#endif
     jpeg_start_decompress(&cinfo);
     out.width = static_cast<int>(cinfo.output_width);
     out.height = static_cast<int>(cinfo.output_height);
-    out.channels = 3;
+    out.channels = rgba ? 4 : 3;
     out.pixels.resize(out.rowBytes() * out.height);
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW row = out.pixels.data() + cinfo.output_scanline * out.rowBytes();
         if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) break; // truncated: rest stays black
+    }
+    if (rgba) {
+        // Rows never read stay black, as in RGB: opaque, not clear.
+        for (std::size_t at = static_cast<std::size_t>(cinfo.output_scanline) * out.rowBytes() + 3;
+             at < out.pixels.size(); at += 4)
+            out.pixels[at] = 255;
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
@@ -97,10 +110,11 @@ bool readJpegSize(const std::uint8_t* data, std::size_t size, int& width, int& h
     return headerInto(data, size, width, height);
 }
 
-Image decodeJpeg(const std::uint8_t* data, std::size_t size) {
+Image decodeJpeg(const std::uint8_t* data, std::size_t size, bool rgba) {
     Image out;
     if (!hasJpegSignature(data, size)) return out;
-    if (!decodeInto(data, size, out)) return Image{};
+    if (!decodeInto(data, size, out, rgba)) return Image{};
+    if (rgba) widenToRGBA(out); // a libjpeg without RGBA output
     return out;
 }
 

@@ -47,7 +47,7 @@ bool readPngSize(const std::uint8_t* data, std::size_t size, int& width, int& he
     return true;
 }
 
-Image decodePng(const std::uint8_t* data, std::size_t size) {
+Image decodePng(const std::uint8_t* data, std::size_t size, bool rgba) {
     Image img;
     if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return img;
 
@@ -61,10 +61,18 @@ Image decodePng(const std::uint8_t* data, std::size_t size) {
     const bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     png.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
 
-    Image out = Image::blank(static_cast<int>(png.width), static_cast<int>(png.height), alpha ? 4 : 3);
-    if (!png_image_finish_read(&png, nullptr, out.pixels.data(), static_cast<png_int_32>(out.rowBytes()), nullptr)) {
+    // Asked for RGBA, an RGB picture is decoded into a buffer of RGBA's size
+    // and widened in place: libpng adding the alpha itself row by row takes
+    // twice as long as the whole decode.
+    Image out = Image::blank(static_cast<int>(png.width), static_cast<int>(png.height), alpha || rgba ? 4 : 3);
+    const auto stride = static_cast<png_int_32>(static_cast<std::size_t>(png.width) * (alpha ? 4 : 3));
+    if (!png_image_finish_read(&png, nullptr, out.pixels.data(), stride, nullptr)) {
         png_image_free(&png);
         return img;
+    }
+    if (rgba && !alpha) {
+        out.channels = 3;
+        widenToRGBA(out);
     }
     return out;
 }

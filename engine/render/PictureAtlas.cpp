@@ -56,8 +56,7 @@ void blit(Image& page, const Image& picture, int x, int y) {
 Image composePage(int width, int height, const std::vector<Placed>& pictures) {
     Image page = Image::blank(width, height, 4);
     for (const Placed& p : pictures) {
-        const Image picture =
-            premultipliedRGBA(decodeImage(reinterpret_cast<const std::uint8_t*>(p.bytes.data()), p.bytes.size()));
+        const Image picture = texturePixels(reinterpret_cast<const std::uint8_t*>(p.bytes.data()), p.bytes.size());
         // Unreadable pixels leave the picture's place empty.
         if (picture.width == p.width && picture.height == p.height) blit(page, picture, p.x, p.y);
     }

@@ -75,9 +75,7 @@ Texture2D* TextureCache::load(const std::string& fileName, bool halved) {
         }
         auto pixels = ImageWorkers::instance().submit(
             [bytes = std::move(bytes), halved] {
-                Image rgba = premultipliedRGBA(
-                    decodeImage(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-                return halved ? halvedRGBA(rgba) : rgba;
+                return texturePixels(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), halved);
             },
             static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
         if (halved) width = (width + 1) / 2, height = (height + 1) / 2;

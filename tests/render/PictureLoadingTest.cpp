@@ -182,6 +182,30 @@ TEST(ImageCodec, JpegHeaderGivesTheDecodedSize) {
     EXPECT_FALSE(readImageSize(reinterpret_cast<const std::uint8_t*>(jpeg.data()), 10, w, h)) << "cut short";
 }
 
+TEST(ImageCodec, AskedForRgbaEveryFormatGivesOpaqueAlpha) {
+    const Image rgb = toRGB(solidImage(8, 8, {200, 100, 50, 255}));
+    const std::vector<std::uint8_t> png = encodePng(rgb);
+    const std::string jpeg = encodeJpeg(rgb);
+    struct Case {
+        const char* name;
+        const std::uint8_t* data;
+        std::size_t size;
+        int tolerance;
+    } cases[] = {
+        {"RGB PNG", png.data(), png.size(), 0},
+        {"JPEG", reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size(), 4},
+    };
+    for (const Case& c : cases) {
+        const Image img = decodeImage(c.data, c.size, true);
+        ASSERT_EQ(img.channels, 4) << c.name;
+        ASSERT_EQ(img.pixels.size(), 8u * 8u * 4u) << c.name;
+        EXPECT_NEAR(img.pixels[0], 200, c.tolerance) << c.name;
+        EXPECT_NEAR(img.pixels[2], 50, c.tolerance) << c.name;
+        for (std::size_t a = 3; a < img.pixels.size(); a += 4) ASSERT_EQ(img.pixels[a], 255) << c.name << " at " << a;
+        EXPECT_EQ(texturePixels(c.data, c.size).pixels, img.pixels) << c.name << ": opaque, nothing to multiply";
+    }
+}
+
 TEST(ImageCodec, JpegDecodesToRgb) {
     const std::string jpeg = encodeJpeg(toRGB(solidImage(8, 8, {200, 100, 50, 255})));
     const Image img = decodeImage(reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size());
@@ -301,6 +325,32 @@ TEST(TextureCache, LoadsOnceAndPremultiplies) {
     EXPECT_EQ(t->getSourceName(), "cache/half.png");
     cache.removeTextureForKey("cache/half.png");
     EXPECT_EQ(cache.textureForKey("cache/half.png"), nullptr);
+}
+
+TEST(Image, PremultipliedInPlaceMatchesTheCopy) {
+    struct Case {
+        const char* name;
+        int w, h, channels;
+        std::vector<std::uint8_t> in;
+        std::vector<std::uint8_t> out;
+    } cases[] = {
+        {"RGB widened, last pixel first", 3, 1, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9},
+         {1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255}},
+        {"alpha multiplied, opaque and clear kept", 2, 2, 4, {200, 100, 50, 128, 9, 9, 9, 255, 7, 7, 7, 0, 255, 0, 0, 1},
+         {100, 50, 25, 128, 9, 9, 9, 255, 0, 0, 0, 0, 1, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        Image img = Image::blank(c.w, c.h, c.channels);
+        img.pixels = c.in;
+        const Image copied = premultipliedRGBA(img);
+        const Image inPlace = premultipliedRGBA(std::move(img));
+        EXPECT_EQ(copied.pixels, c.out) << c.name;
+        EXPECT_EQ(inPlace.pixels, c.out) << c.name;
+        EXPECT_EQ(inPlace.channels, 4) << c.name;
+    }
+    Image cut = Image::blank(4, 4, 3);
+    cut.pixels.resize(10);
+    EXPECT_TRUE(premultipliedRGBA(std::move(cut)).empty()) << "fewer bytes than the size says";
 }
 
 TEST(Image, HalvedAveragesEachTwoByTwoBlock) {

@@ -94,7 +94,12 @@ TEST(Batching, ColourLayersBatchWithEachOther) {
 TEST(Batching, LargeBatchesSplitAtTheIndexLimit) {
     Renderer& r = GLEnvironment::renderer();
     Texture2D* t = solidTexture({255, 255, 255, 255});
-    std::vector<Quad> quads(40000);
+    Quad onTarget;
+    onTarget.bl.x = onTarget.tl.x = 1;
+    onTarget.br.x = onTarget.tr.x = 2;
+    onTarget.bl.y = onTarget.br.y = 1;
+    onTarget.tl.y = onTarget.tr.y = 2;
+    std::vector<Quad> quads(40000, onTarget);
     r.beginFrame();
     r.drawQuads(t, quads.data(), quads.size(), kBlendPremultiplied);
     r.endFrame();

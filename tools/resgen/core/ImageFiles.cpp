@@ -80,7 +80,13 @@ void writePng(const std::string& path, cairo_surface_t* surface) {
     }
     png_init_io(png, f.get());
     png_set_compression_level(png, 9);
-    png_set_filter(png, 0, PNG_ALL_FILTERS);
+    // No row filters. The pictures are flat colour: filtered rows turn runs
+    // into zeros that deflate codes as copies one or three bytes back, which
+    // inflate makes a byte at a time, each waiting for the one before (7-9
+    // ms for a 640x960 backdrop against 1.3 ms unfiltered, on a worker or,
+    // when a scene's first frame needs it, on the main thread). The files
+    // come out about as small in all (within 1%).
+    png_set_filter(png, 0, PNG_FILTER_NONE);
     png_set_IHDR(png, info, w, h, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
