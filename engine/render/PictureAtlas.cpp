@@ -27,7 +27,8 @@ const char* const kPageName = "packed pictures";
 
 struct Placed {
     std::string name;
-    std::string bytes; // the file, decoded on a worker
+    std::string bytes;                  // the file, until its decoding is queued
+    std::shared_ptr<ImageJob> pixels;   // its texture pixels, made on a worker
     int width = 0, height = 0;
     int x = 0, y = 0; // top-left of the picture itself, inside its border
 };
@@ -56,7 +57,8 @@ void blit(Image& page, const Image& picture, int x, int y) {
 Image composePage(int width, int height, const std::vector<Placed>& pictures) {
     Image page = Image::blank(width, height, 4);
     for (const Placed& p : pictures) {
-        const Image picture = texturePixels(reinterpret_cast<const std::uint8_t*>(p.bytes.data()), p.bytes.size());
+        // Decoded by whichever worker got to it first, or here.
+        const Image picture = p.pixels ? p.pixels->take() : Image{};
         // Unreadable pixels leave the picture's place empty.
         if (picture.width == p.width && picture.height == p.height) blit(page, picture, p.x, p.y);
     }
@@ -136,8 +138,17 @@ int pack(const std::vector<std::string>& pictures) {
             Rect rect;
         };
         std::vector<Spot> spots;
-        for (const Placed& p : page.pictures)
+        // Each picture its own job, so that every worker decodes a share of
+        // the page (a grid of sixty stickers took one worker 15 ms); the
+        // page's job, costlier, begins first and takes them as they come.
+        for (Placed& p : page.pictures) {
             spots.push_back({p.name, Rect(p.x / s, p.y / s, p.width / s, p.height / s)});
+            p.pixels = ImageWorkers::instance().submit(
+                [bytes = std::move(p.bytes)] {
+                    return texturePixels(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+                },
+                static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
+        }
         const std::size_t cost = static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height);
         auto pixels = ImageWorkers::instance().submit(
             [w = page.width, h = page.height, list = std::move(page.pictures)] { return composePage(w, h, list); },
@@ -145,6 +156,7 @@ int pack(const std::vector<std::string>& pictures) {
         Texture2D* texture = Texture2D::createPending(page.width, page.height, pixels);
         if (!texture) {
             pixels->cancel();
+            for (const Placed& p : page.pictures) p.pixels->cancel();
             continue;
         }
         texture->setSourceName(kPageName);
@@ -174,17 +186,21 @@ int packSprites(Node* root) {
     if (whole.empty()) return 0;
     pack(names);
     int changed = 0;
-    auto& cache = TextureCache::instance();
+    std::vector<Texture2D*> looseOnes;
     for (Sprite* s : whole) {
         Texture2D* loose = s->getTexture();
         SpriteFrame* frame = frameFor(loose->getSourceName());
         // Only the atlas's own frames: a frame list may use the same name
         // for another picture.
         if (!frame || !frame->getTexture() || frame->getTexture()->getSourceName() != kPageName) continue;
-        cache.removeWhenUnused(loose);
+        // Kept alive by the cache while the sprite lets go of it.
+        if (std::find(looseOnes.begin(), looseOnes.end(), loose) == looseOnes.end()) looseOnes.push_back(loose);
         s->setDisplayFrame(frame);
         ++changed;
     }
+    // Once every sprite has let go: a picture shown nowhere else is dropped
+    // at once, its decoding with it.
+    for (Texture2D* loose : looseOnes) TextureCache::instance().removeWhenUnused(loose);
     return changed;
 }
 

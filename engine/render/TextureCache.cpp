@@ -117,6 +117,15 @@ void TextureCache::uploadWhenReady(Texture2D* texture) {
 
 void TextureCache::removeWhenUnused(Texture2D* texture) {
     if (!texture || std::find(dropIfUnused_.begin(), dropIfUnused_.end(), texture) != dropIfUnused_.end()) return;
+    // Unused already (held by the cache, and the frame's autorelease pool
+    // for a picture first asked for this frame): dropped now, so that no
+    // worker spends time decoding it meanwhile.
+    const unsigned unused = 1 + (AutoreleasePool::instance().contains(texture) ? 1 : 0);
+    if (texture->referenceCount() == unused && textureForKey(texture->getSourceName()) == texture) {
+        texture->cancelPending();
+        removeTexture(texture);
+        return;
+    }
     texture->retain();
     dropIfUnused_.push_back(texture);
 }

@@ -42,9 +42,10 @@ public:
     // is kept alive until then.
     void uploadWhenReady(Texture2D* texture);
     Texture2D* textureForKey(const std::string& fileName) const;
-    // Drops the cached texture as the next frame begins if by then nothing
-    // but the cache holds it (a picture its sprites now show from a packed
-    // page), its pixels undecoded and unloaded if they still were.
+    // Drops the cached texture, now if nothing but the cache holds it, else
+    // as the next frame begins if by then nothing does (a picture its
+    // sprites now show from a packed page), its pixels undecoded and
+    // unloaded if they still were.
     void removeWhenUnused(Texture2D* texture);
 
     void removeTexture(Texture2D* texture);

@@ -50,7 +50,11 @@ TEST(PictureAtlas, PackedCellsDrawFromOnePageInOneCallAndLookTheSame) {
     EXPECT_EQ(PictureAtlas::packSprites(scene), 6);
     Sprite* first = static_cast<Sprite*>(scene->getChildren()[0]);
     Texture2D* page = first->getTexture();
-    EXPECT_NE(page, TextureCache::instance().textureForKey("atlas/frame.png"));
+    // A loose picture nothing shows any more leaves the cache at once (no
+    // worker decodes it for nothing); one still shown stays.
+    EXPECT_FALSE(TextureCache::instance().textureForKey("atlas/frame.png"));
+    EXPECT_FALSE(TextureCache::instance().textureForKey("atlas/pic1.png"));
+    EXPECT_EQ(TextureCache::instance().textureForKey("atlas/pic0.png"), partTexture);
     for (int i = 0; i < 3; ++i) {
         auto* frame = static_cast<Sprite*>(scene->getChildren()[i]);
         EXPECT_EQ(frame->getTexture(), page);
@@ -72,13 +76,10 @@ TEST(PictureAtlas, PackedCellsDrawFromOnePageInOneCallAndLookTheSame) {
         EXPECT_TRUE(near(pixelAt(img, x, 20), colours[i], 0)) << i;              // the picture on it
     }
 
-    // The loose pictures nothing shows any more leave the cache as the next
-    // frame begins; those still shown stay.
+    // The one still shown stays as the next frame begins.
     AutoreleasePool::instance().drain();
     r.beginFrame();
     r.endFrame();
-    EXPECT_FALSE(TextureCache::instance().textureForKey("atlas/frame.png"));
-    EXPECT_FALSE(TextureCache::instance().textureForKey("atlas/pic1.png"));
     EXPECT_EQ(TextureCache::instance().textureForKey("atlas/pic0.png"), partTexture);
 
     // Packing again, the pictures being frames already, changes nothing.
