@@ -77,6 +77,16 @@ void TransitionScene::finish() {
 }
 
 void TransitionScene::visit(Renderer& renderer, const Affine& parentTransform) {
+    // A scene about to slide in stands beside the screen on the frame it
+    // was built in; only a backdrop wider than the design would show, a
+    // sliver, for that one frame. Left out, none of its pictures is needed
+    // before the next frame, and the workers decode them meanwhile.
+    const bool first = !drawn_;
+    drawn_ = true;
+    if (first && isInSceneOffStageAtFirst()) {
+        out_->visit(renderer, parentTransform);
+        return;
+    }
     if (isInSceneOnTop()) {
         out_->visit(renderer, parentTransform);
         in_->visit(renderer, parentTransform);

@@ -23,23 +23,33 @@ public:
 protected:
     void finish(); // the director then replaces us by the incoming scene
     virtual bool isInSceneOnTop() const { return true; }
+    // Whether the incoming scene is left out of the first frame, where it
+    // still stands at its start, beside the screen.
+    virtual bool isInSceneOffStageAtFirst() const { return false; }
     Scene* in_ = nullptr;  // retained
     Scene* out_ = nullptr; // retained
     float duration_ = 0;
     bool sendCleanupToOut_ = true;
     bool finished_ = false; // handed over to the incoming scene
+    bool drawn_ = false;    // a frame has been drawn
 };
 
 class TransitionSlideInR : public TransitionScene {
 public:
     static TransitionSlideInR* create(float t, Scene* scene);
     void onEnter() override;
+
+protected:
+    bool isInSceneOffStageAtFirst() const override { return true; }
 };
 
 class TransitionSlideInL : public TransitionScene {
 public:
     static TransitionSlideInL* create(float t, Scene* scene);
     void onEnter() override;
+
+protected:
+    bool isInSceneOffStageAtFirst() const override { return true; }
 };
 
 } // namespace eng

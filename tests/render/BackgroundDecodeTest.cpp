@@ -4,6 +4,8 @@
 #include "GLFixture.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/director/Transition.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/image/ImageWorkers.h"
 #include "engine/render/LayerColor.h"
@@ -244,6 +246,30 @@ TEST(TextureCache, PicturesOffTheTargetAreNotWaitedFor) {
         EXPECT_EQ(!t->isPending(), c.waitedFor) << c.where;
         t->cancelPending();
     }
+}
+
+// Built in the frame of the tap, a scene sliding in stands beside the
+// screen; a backdrop wider than the design would poke a sliver in. Its
+// pictures are needed from the next frame, when it has moved.
+TEST(TextureCache, ASceneSlidingInNeedsNoPictureOnItsFirstFrame) {
+    auto job = std::make_shared<ImageJob>([] { return premultipliedRGBA(solidImage(8, 8, {0, 0, 255, 255})); });
+    Texture2D* t = Texture2D::createPending(8, 8, job);
+    ASSERT_TRUE(t);
+    Scene* incoming = Scene::create();
+    Sprite* overhanging = Sprite::createWithTexture(t);
+    overhanging->setPosition(Vec2(-1, 240)); // reaching left of the scene's own edge
+    incoming->addChild(overhanging);
+    TransitionSlideInR* slide = TransitionSlideInR::create(0.5f, incoming);
+    ASSERT_TRUE(slide);
+    RefPtr<TransitionSlideInR> keep(slide);
+    slide->onEnter();
+    GLEnvironment::renderer().renderFrame(slide);
+    EXPECT_TRUE(t->isPending()) << "first frame";
+    ActionManager::instance().update(1.0f / 60);
+    GLEnvironment::renderer().renderFrame(slide);
+    EXPECT_FALSE(t->isPending()) << "moved in a little";
+    slide->onExit();
+    slide->cleanup();
 }
 
 } // namespace
