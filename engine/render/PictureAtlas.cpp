@@ -27,7 +27,8 @@ const char* const kPageName = "packed pictures";
 
 struct Placed {
     std::string name;
-    std::string bytes;                  // the file, until its decoding is queued
+    std::string path;
+    std::string bytes;                  // the file, until its decoding is queued (else read there)
     std::shared_ptr<ImageJob> pixels;   // its texture pixels, made on a worker
     int width = 0, height = 0;
     int x = 0, y = 0; // top-left of the picture itself, inside its border
@@ -121,11 +122,19 @@ int pack(const std::vector<std::string>& pictures) {
     for (const std::string& name : pictures) {
         if (name.empty() || !seen.insert(name).second || frames.spriteFrameByName(name)) continue;
         const std::string path = files.fullPathForFilename(name);
+        if (path.empty()) continue;
         Placed p;
         p.name = name;
-        if (path.empty() || files.readString(path, p.bytes) != FileUtils::ReadResult::Read) continue;
-        const auto* data = reinterpret_cast<const std::uint8_t*>(p.bytes.data());
-        if (!readImageSize(data, p.bytes.size(), p.width, p.height)) continue;
+        p.path = path;
+        if (const Texture2D* cached = TextureCache::instance().textureForKey(path)) {
+            // Its size is known from its header already: the worker reads the file.
+            p.width = cached->getPixelsWide();
+            p.height = cached->getPixelsHigh();
+        } else {
+            if (files.readString(path, p.bytes) != FileUtils::ReadResult::Read) continue;
+            const auto* data = reinterpret_cast<const std::uint8_t*>(p.bytes.data());
+            if (!readImageSize(data, p.bytes.size(), p.width, p.height)) continue;
+        }
         if (p.width > kMaxPackedSide || p.height > kMaxPackedSide) continue;
         todo.push_back(std::move(p));
     }
@@ -144,7 +153,8 @@ int pack(const std::vector<std::string>& pictures) {
         for (Placed& p : page.pictures) {
             spots.push_back({p.name, Rect(p.x / s, p.y / s, p.width / s, p.height / s)});
             p.pixels = ImageWorkers::instance().submit(
-                [bytes = std::move(p.bytes)] {
+                [bytes = std::move(p.bytes), path = p.path]() mutable {
+                    if (bytes.empty()) FileUtils::instance().readString(path, bytes);
                     return texturePixels(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
                 },
                 static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
