@@ -39,6 +39,13 @@ Image loadImage(const std::string& path);
 // and saving the result without alpha would give the same picture. Reads
 // the chunk headers only.
 bool isPlainRgbPng(const std::uint8_t* data, std::size_t size);
+// True for a PNG of 8-bit RGB or RGBA, not interlaced, without a
+// transparent colour, gamma or colour space: the layout of saved pictures.
+bool isPlainPng(const std::uint8_t* data, std::size_t size);
+// Such a PNG premultiplied and halved as halvedRGBA does it, two rows at a
+// time: a thumbnail of a frame-sized screenshot never holds the whole
+// picture (8 MB at 1080 x 1920). Empty for any other data.
+Image decodePngHalved(const std::uint8_t* data, std::size_t size);
 
 // Writes an RGB or RGBA PNG, replacing the file atomically (a good file
 // under the name stays until the new one is whole). False when the image

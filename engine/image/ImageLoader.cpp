@@ -40,6 +40,7 @@ Image decodeImage(const std::uint8_t* data, std::size_t size, bool rgba) {
 }
 
 Image texturePixels(const std::uint8_t* data, std::size_t size, bool halved) {
+    if (halved && isPlainPng(data, size)) return decodePngHalved(data, size);
     Image rgba = decodeImage(data, size, true);
     // A picture without alpha has nothing to multiply (most backdrops).
     const bool opaque = imageFormatOf(data, size) == ImageFormat::Jpeg || isPlainRgbPng(data, size);

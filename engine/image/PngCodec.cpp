@@ -77,25 +77,44 @@ Image decodePng(const std::uint8_t* data, std::size_t size, bool rgba) {
     return out;
 }
 
-bool isPlainRgbPng(const std::uint8_t* data, std::size_t size) {
+namespace {
+
+std::uint32_t be32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
+}
+
+// An IHDR first, then whether any chunk before the first IDAT is one of
+// `refused` (four-letter types, back to back).
+bool pixelsFollowWithout(const std::uint8_t* data, std::size_t size, const char* refused) {
     static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (!data || size < 33 || std::memcmp(data, kSignature, 8) != 0) return false;
-    auto be32 = [data](std::size_t at) {
-        return static_cast<std::uint32_t>(data[at]) << 24 | static_cast<std::uint32_t>(data[at + 1]) << 16 |
-               static_cast<std::uint32_t>(data[at + 2]) << 8 | data[at + 3];
-    };
-    // IHDR first: bit depth 8, colour type 2 (RGB).
-    if (be32(8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0 || data[24] != 8 || data[25] != 2) return false;
-    // No tRNS before the pixels (it must come before IDAT).
+    if (be32(data + 8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
     for (std::size_t at = 8; at + 8 <= size;) {
-        const std::uint32_t length = be32(at);
+        const std::uint32_t length = be32(data + at);
         const std::uint8_t* type = data + at + 4;
         if (std::memcmp(type, "IDAT", 4) == 0) return true;
-        if (std::memcmp(type, "tRNS", 4) == 0) return false;
+        for (const char* r = refused; *r; r += 4)
+            if (std::memcmp(type, r, 4) == 0) return false;
         if (size - at < 12 || length > size - at - 12) return false; // length, type and CRC around the data
         at += 12 + static_cast<std::size_t>(length);
     }
     return false;
+}
+
+} // namespace
+
+bool isPlainRgbPng(const std::uint8_t* data, std::size_t size) {
+    // IHDR: bit depth 8, colour type 2 (RGB); no tRNS before the pixels.
+    return pixelsFollowWithout(data, size, "tRNS") && data[24] == 8 && data[25] == 2;
+}
+
+bool isPlainPng(const std::uint8_t* data, std::size_t size) {
+    // 8-bit RGB or RGBA, not interlaced, with nothing libpng's simplified
+    // reader would apply to the colours (a transparent colour, gamma, a
+    // colour space).
+    return pixelsFollowWithout(data, size, "tRNSgAMAcHRMsRGBiCCP") && data[24] == 8 &&
+           (data[25] == 2 || data[25] == 6) && data[28] == 0;
 }
 
 namespace {

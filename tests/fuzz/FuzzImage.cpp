@@ -8,6 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::decodeImage(data, size);
     eng::decodePng(data, size);
     eng::decodeJpeg(data, size);
+    eng::texturePixels(data, size);
     eng::texturePixels(data, size, true);
     return 0;
 }

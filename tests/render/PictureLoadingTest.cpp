@@ -353,6 +353,31 @@ TEST(Image, PremultipliedInPlaceMatchesTheCopy) {
     EXPECT_TRUE(premultipliedRGBA(std::move(cut)).empty()) << "fewer bytes than the size says";
 }
 
+// A thumbnail decoded two rows at a time is the picture decoded whole,
+// then premultiplied and halved; other layouts are left to that path.
+TEST(ImageCodec, PngHalvedAsItDecodesMatchesHalvingTheWholePicture) {
+    for (int channels : {3, 4}) {
+        for (Size size : {Size(6, 4), Size(7, 5), Size(1, 1)}) {
+            Image img = Image::blank(static_cast<int>(size.width), static_cast<int>(size.height), channels);
+            for (std::size_t i = 0; i < img.pixels.size(); ++i) img.pixels[i] = static_cast<std::uint8_t>(i * 37 + 11);
+            const std::vector<std::uint8_t> png = encodePng(img);
+            const Image streamed = decodePngHalved(png.data(), png.size());
+            const Image whole = halvedRGBA(premultipliedRGBA(decodePng(png.data(), png.size())));
+            EXPECT_EQ(streamed.width, whole.width) << channels << " channels, " << size.width << "x" << size.height;
+            EXPECT_EQ(streamed.height, whole.height);
+            EXPECT_EQ(streamed.pixels, whole.pixels) << channels << " channels, " << size.width << "x" << size.height;
+            EXPECT_EQ(texturePixels(png.data(), png.size(), true).pixels, whole.pixels);
+        }
+    }
+    std::vector<std::uint8_t> png = encodePng(solidImage(4, 4, {1, 2, 3, 4}));
+    std::vector<std::uint8_t> interlaced = png;
+    interlaced[28] = 1; // the header's interlace byte (its CRC no longer matches either)
+    EXPECT_TRUE(decodePngHalved(interlaced.data(), interlaced.size()).empty()) << "not the layout it reads";
+    const std::vector<std::uint8_t> cut(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
+    EXPECT_TRUE(decodePngHalved(cut.data(), cut.size()).empty()) << "truncated";
+    EXPECT_TRUE(decodePngHalved(nullptr, 0).empty());
+}
+
 TEST(Image, HalvedAveragesEachTwoByTwoBlock) {
     // Premultiplied RGBA rows, top first.
     struct Case {
