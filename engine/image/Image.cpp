@@ -56,23 +56,34 @@ Image toRGB(Image&& src) {
     return out;
 }
 
+void premultiplyPixels(std::uint8_t* rgba, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i, rgba += 4) {
+        const unsigned a = rgba[3];
+        if (a == 255) continue;
+        // (c * a + 127) / 255, exact rounding without a division
+        for (int c = 0; c < 3; ++c) {
+            const unsigned v = rgba[c] * a + 128;
+            rgba[c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
+        }
+    }
+}
+
+void halveRows(const std::uint8_t* top, const std::uint8_t* bottom, int width, std::uint8_t* out) {
+    const int half = (width + 1) / 2;
+    for (int x = 0; x < half; ++x) {
+        const int x0 = 2 * x * 4, x1 = std::min(2 * x + 1, width - 1) * 4;
+        for (int k = 0; k < 4; ++k)
+            out[x * 4 + k] =
+                static_cast<std::uint8_t>((top[x0 + k] + top[x1 + k] + bottom[x0 + k] + bottom[x1 + k] + 2) / 4);
+    }
+}
+
 Image premultipliedRGBA(const Image& src) {
     if (src.empty() || (src.channels != 3 && src.channels != 4) || src.pixels.size() < src.rowBytes() * src.height)
         return {};
     if (src.channels == 3) return toRGBA(src);
-    Image out = Image::blank(src.width, src.height, 4);
-    const std::size_t n = static_cast<std::size_t>(src.width) * src.height;
-    const std::uint8_t* in = src.pixels.data();
-    std::uint8_t* o = out.pixels.data();
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned a = in[i * 4 + 3];
-        // (c * a + 127) / 255, exact rounding without a division
-        for (int c = 0; c < 3; ++c) {
-            const unsigned v = in[i * 4 + c] * a + 128;
-            o[i * 4 + c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
-        }
-        o[i * 4 + 3] = static_cast<std::uint8_t>(a);
-    }
+    Image out = src;
+    premultiplyPixels(out.pixels.data(), static_cast<std::size_t>(out.width) * out.height);
     return out;
 }
 
@@ -99,16 +110,7 @@ Image premultipliedRGBA(Image&& src) {
         widenToRGBA(out);
         return out;
     }
-    const std::size_t n = static_cast<std::size_t>(out.width) * out.height;
-    std::uint8_t* p = out.pixels.data();
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned a = p[i * 4 + 3];
-        if (a == 255) continue;
-        for (int c = 0; c < 3; ++c) {
-            const unsigned v = p[i * 4 + c] * a + 128;
-            p[i * 4 + c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
-        }
-    }
+    premultiplyPixels(out.pixels.data(), static_cast<std::size_t>(out.width) * out.height);
     return out;
 }
 
@@ -117,13 +119,8 @@ Image halvedRGBA(const Image& src) {
     Image out = Image::blank((src.width + 1) / 2, (src.height + 1) / 2, 4);
     for (int y = 0; y < out.height; ++y) {
         const int y0 = 2 * y, y1 = std::min(2 * y + 1, src.height - 1);
-        for (int x = 0; x < out.width; ++x) {
-            const int x0 = 2 * x, x1 = std::min(2 * x + 1, src.width - 1);
-            const std::uint8_t *a = src.pixel(x0, y0), *b = src.pixel(x1, y0), *c = src.pixel(x0, y1),
-                               *d = src.pixel(x1, y1);
-            std::uint8_t* o = out.pixels.data() + (static_cast<std::size_t>(y) * out.width + x) * 4;
-            for (int k = 0; k < 4; ++k) o[k] = static_cast<std::uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
-        }
+        halveRows(src.pixel(0, y0), src.pixel(0, y1), src.width,
+                  out.pixels.data() + static_cast<std::size_t>(y) * out.rowBytes());
     }
     return out;
 }

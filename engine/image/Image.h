@@ -48,6 +48,11 @@ Image premultipliedRGBA(const Image& src);
 // The same in the picture's own memory: no second buffer to allocate and
 // fault in (RGB is widened to RGBA in place, from the last pixel back).
 Image premultipliedRGBA(Image&& src);
+// The row helpers of both: `count` straight RGBA pixels multiplied by
+// their alpha in place, and a row of `width` premultiplied pixels over
+// another made into (width + 1) / 2 pixels, each the mean of a 2 x 2 block.
+void premultiplyPixels(std::uint8_t* rgba, std::size_t count);
+void halveRows(const std::uint8_t* top, const std::uint8_t* bottom, int width, std::uint8_t* out);
 // Premultiplied RGBA at half the width and height, rounded up: each pixel
 // the mean of a 2 x 2 block (the last column or row of an odd side counts
 // twice). Empty for anything but a well-formed 4-channel image.

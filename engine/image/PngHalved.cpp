@@ -21,28 +21,6 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
     r->at += length;
 }
 
-void premultiplyRow(std::uint8_t* p, int width) {
-    for (int x = 0; x < width; ++x, p += 4) {
-        const unsigned a = p[3];
-        if (a == 255) continue;
-        for (int c = 0; c < 3; ++c) {
-            const unsigned v = p[c] * a + 128;
-            p[c] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
-        }
-    }
-}
-
-// Each output pixel the mean of a 2 x 2 block, as halvedRGBA makes it.
-void averageRows(const std::uint8_t* top, const std::uint8_t* bottom, int width, std::uint8_t* out) {
-    const int half = (width + 1) / 2;
-    for (int x = 0; x < half; ++x) {
-        const int x0 = 2 * x * 4, x1 = std::min(2 * x + 1, width - 1) * 4;
-        for (int k = 0; k < 4; ++k)
-            out[x * 4 + k] =
-                static_cast<std::uint8_t>((top[x0 + k] + top[x1 + k] + bottom[x0 + k] + bottom[x1 + k] + 2) / 4);
-    }
-}
-
 // Damaged data ends the decoding quietly: the caller shows nothing.
 void stopQuietly(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void ignoreWarning(png_structp, png_const_charp) {}
@@ -69,15 +47,16 @@ bool decodeInto(MemoryReader& reader, Image& out, std::vector<std::uint8_t>& row
     std::uint8_t* bottom = top + static_cast<std::size_t>(width) * 4;
     for (png_uint_32 y = 0; y < height; y += 2) {
         png_read_row(png, top, nullptr);
-        premultiplyRow(top, static_cast<int>(width));
+        premultiplyPixels(top, width);
         if (y + 1 < height) {
             png_read_row(png, bottom, nullptr);
-            premultiplyRow(bottom, static_cast<int>(width));
+            premultiplyPixels(bottom, width);
         } else {
             // The last row of an odd height counts twice.
             std::memcpy(bottom, top, static_cast<std::size_t>(width) * 4);
         }
-        averageRows(top, bottom, static_cast<int>(width), out.pixels.data() + static_cast<std::size_t>(y / 2) * out.rowBytes());
+        halveRows(top, bottom, static_cast<int>(width),
+                  out.pixels.data() + static_cast<std::size_t>(y / 2) * out.rowBytes());
     }
     png_destroy_read_struct(&png, &info, nullptr);
     return true;

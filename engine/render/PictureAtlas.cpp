@@ -28,8 +28,8 @@ const char* const kPageName = "packed pictures";
 struct Placed {
     std::string name;
     std::string path;
-    std::string bytes;                  // the file, until its decoding is queued (else read there)
-    std::shared_ptr<ImageJob> pixels;   // its texture pixels, made on a worker
+    std::string bytes;                // the file, until its decoding is queued (else read there)
+    std::shared_ptr<ImageJob> pixels; // its texture pixels, made on a worker
     int width = 0, height = 0;
     int x = 0, y = 0; // top-left of the picture itself, inside its border
 };
