@@ -147,15 +147,19 @@ int OrnamentSceneBase::addOrnamentSlot(Node* parent, int zOrder) {
     return static_cast<int>(slots_.size()) - 1;
 }
 
-void OrnamentSceneBase::initRenderTextureLayer() {
-    for (OrnamentSlot& slot : slots_) {
-        if (!slot.layer) continue;
-        slot.target = RenderTexture::create(kBoxWidth, kBoxHeight);
-        if (!slot.target) continue;
-        slot.target->setPosition(at(0.5f, 0.5f));
-        slot.target->setVisible(false);
-        slot.layer->addChild(slot.target, 1, kRenderTextureTag);
-    }
+// Each layer's target is made when the first decoration is stamped into it
+// (targetOf): a layer left bare costs no texture, and the scene's build no
+// 1.5 ms a target.
+void OrnamentSceneBase::initRenderTextureLayer() {}
+
+RenderTexture* OrnamentSceneBase::targetOf(OrnamentSlot& slot) {
+    if (slot.target || !slot.layer) return slot.target;
+    slot.target = RenderTexture::create(kBoxWidth, kBoxHeight);
+    if (!slot.target) return nullptr;
+    slot.target->setPosition(at(0.5f, 0.5f));
+    slot.target->setVisible(false);
+    slot.layer->addChild(slot.target, 1, kRenderTextureTag);
+    return slot.target;
 }
 
 KWTouchableSprite* OrnamentSceneBase::getPendingOrnament() const {
@@ -232,9 +236,9 @@ void OrnamentSceneBase::selectCellInScrollItemMenuCallFunc(MenuItem* sender) {
 void OrnamentSceneBase::changedExtraDessertRenderTexture() {
     for (OrnamentSlot& slot : slots_) {
         if (!slot.pending) continue;
-        if (slot.target) {
-            slot.target->drawNode(slot.pending);
-            slot.target->setVisible(true);
+        if (RenderTexture* target = targetOf(slot)) {
+            target->drawNode(slot.pending);
+            target->setVisible(true);
         }
         slot.pending->removeFromParentAndCleanup(true);
         slot.pending = nullptr;

@@ -59,7 +59,7 @@ public:
     // A decoration layer: the stamps in its target, the pending decoration over them.
     struct OrnamentSlot {
         eng::Layer* layer = nullptr;          // child of its parent in the drink's layer
-        eng::RenderTexture* target = nullptr; // child of the layer, tag kRenderTextureTag
+        eng::RenderTexture* target = nullptr; // child of the layer, tag kRenderTextureTag; null while bare
         KWTouchableSprite* pending = nullptr; // child of the layer while it can be moved
     };
     const std::vector<OrnamentSlot>& getOrnamentSlots() const { return slots_; }
@@ -98,6 +98,8 @@ protected:
     void buildButtons(eng::Node* parent = nullptr);
     // One render target per decoration layer.
     virtual void initRenderTextureLayer();
+    // The slot's target, made and added to its layer on first use.
+    eng::RenderTexture* targetOf(OrnamentSlot& slot);
 
     // The drink in mainLayer together with its decoration layers. The
     // default takes over the member's glass: glass (z 1), lower decorations

@@ -67,13 +67,14 @@ TEST_F(DecorationTest, NextStampsAndHandsTheLayersAndTheGlassToTheStrawScene) {
         Node* glass = layer->getBeverageContainer();
         ASSERT_NE(glass, nullptr);
         RefPtr<Node> lower(layer->getOrnamentSlots()[0].layer), upper(layer->getOrnamentSlots()[1].layer);
-        RenderTexture* lowerTarget = layer->getOrnamentSlots()[0].target;
         pressTool(layer, 3);
         pick(40002); // pending, never moved
         EXPECT_EQ(layer->getBackgroundLayer(), nullptr);
 
         GameSharedService::getGameInstance()->*c.glassIn = nullptr;
         layer->swapToNextScene(layer->getNextItem());
+        RenderTexture* lowerTarget = layer->getOrnamentSlots()[0].target;
+        ASSERT_NE(lowerTarget, nullptr) << "made to stamp the pending decoration";
         // A missing background is made first, from the member's default.
         RefPtr<Node> bg(layer->getBackgroundLayer());
         ASSERT_NE(bg.get(), nullptr);
@@ -94,7 +95,7 @@ TEST_F(DecorationTest, NextStampsAndHandsTheLayersAndTheGlassToTheStrawScene) {
         EXPECT_EQ(lower->getChildrenCount(), 1u);
         EXPECT_EQ(lower->getChildByTag(OrnamentSceneBase::kRenderTextureTag), lowerTarget);
         EXPECT_TRUE(lowerTarget->isVisible());
-        EXPECT_FALSE(upper->getChildByTag(OrnamentSceneBase::kRenderTextureTag)->isVisible());
+        EXPECT_EQ(upper->getChildByTag(OrnamentSceneBase::kRenderTextureTag), nullptr) << "a bare layer has no target";
         bg = nullptr;
         lower = upper = nullptr;
         endScene();

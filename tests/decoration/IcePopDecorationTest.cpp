@@ -105,7 +105,7 @@ TEST_F(FoodDecorationTest, EveryIcePopToolShowsUndoAndDecorationsShareOneLayer) 
     Layer* ornaments = layer->getOrnamentLayer();
     EXPECT_EQ(ornaments->getParent(), layer->getMainLayer());
     EXPECT_EQ(ornaments->getZOrder(), 3);
-    EXPECT_NE(ornaments->getChildByTag(OrnamentSceneBase::kRenderTextureTag), nullptr);
+    EXPECT_EQ(ornaments->getChildByTag(OrnamentSceneBase::kRenderTextureTag), nullptr) << "bare until a stamp";
 
     for (int tool = 0; tool < 4; ++tool) {
         SCOPED_TRACE(tool);

@@ -32,8 +32,10 @@ protected:
         if (!renderer_) GTEST_SKIP() << "no headless GLES2 context";
         DecorationTest::SetUp();
     }
-    // Alpha of the target's picture at a design point of its layer.
+    // Alpha of the target's picture at a design point of its layer; a layer
+    // with nothing stamped yet has no target, and shows nothing.
     static int alphaAt(RenderTexture* target, Vec2 p) {
+        if (!target) return 0;
         const Image img = target->readPixels();
         if (img.empty()) return -1;
         const int x = static_cast<int>(p.x * img.width / 320), y = static_cast<int>(p.y * img.height / 480);
