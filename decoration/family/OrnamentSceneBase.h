@@ -96,7 +96,8 @@ protected:
     void createTopToolMenuItems(const std::vector<const char*>& icons, eng::Node* parent = nullptr);
     // The next and undo buttons in `parent` (buttonLayer when null).
     void buildButtons(eng::Node* parent = nullptr);
-    // One render target per decoration layer.
+    // Targets the scene needs from its build (the base makes none: each
+    // layer's comes with its first stamp, targetOf).
     virtual void initRenderTextureLayer();
     // The slot's target, made and added to its layer on first use.
     eng::RenderTexture* targetOf(OrnamentSlot& slot);
