@@ -158,8 +158,12 @@ RenderTexture* OrnamentSceneBase::targetOf(OrnamentSlot& slot) {
     if (!slot.target) return nullptr;
     slot.target->setPosition(at(0.5f, 0.5f));
     slot.target->setVisible(false);
-    slot.layer->addChild(slot.target, 1, kRenderTextureTag);
+    placeTarget(slot, slot.target);
     return slot.target;
+}
+
+void OrnamentSceneBase::placeTarget(OrnamentSlot& slot, RenderTexture* target) {
+    slot.layer->addChild(target, 1, kRenderTextureTag);
 }
 
 KWTouchableSprite* OrnamentSceneBase::getPendingOrnament() const {

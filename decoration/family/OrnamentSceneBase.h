@@ -59,7 +59,7 @@ public:
     // A decoration layer: the stamps in its target, the pending decoration over them.
     struct OrnamentSlot {
         eng::Layer* layer = nullptr;          // child of its parent in the drink's layer
-        eng::RenderTexture* target = nullptr; // child of the layer, tag kRenderTextureTag; null while bare
+        eng::RenderTexture* target = nullptr; // tag kRenderTextureTag, see placeTarget; null while bare
         KWTouchableSprite* pending = nullptr; // child of the layer while it can be moved
     };
     const std::vector<OrnamentSlot>& getOrnamentSlots() const { return slots_; }
@@ -99,8 +99,11 @@ protected:
     // Targets the scene needs from its build (the base makes none: each
     // layer's comes with its first stamp, targetOf).
     virtual void initRenderTextureLayer();
-    // The slot's target, made and added to its layer on first use.
+    // The slot's target, made on first use and handed to placeTarget.
     eng::RenderTexture* targetOf(OrnamentSlot& slot);
+    // Puts a slot's new, hidden target in the tree: by default in the
+    // slot's layer under its pending decoration.
+    virtual void placeTarget(OrnamentSlot& slot, eng::RenderTexture* target);
 
     // The drink in mainLayer together with its decoration layers. The
     // default takes over the member's glass: glass (z 1), lower decorations

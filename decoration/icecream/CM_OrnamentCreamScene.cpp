@@ -121,13 +121,12 @@ void CM_OrnamentCreamScene::loadingUIContentController() {
 void CM_OrnamentCreamScene::initRenderTextureLayer() {
     if (!jam_.init(food_.brush, food_.brushScale) || !containerBack) return;
     containerBack->addChild(jam_.top(), kScoopTopZ, kScoopTopTag);
-    // Added after the decorations' layer: stamps lie over a pending one.
-    if (slots_.empty()) return;
-    slots_[0].target = RenderTexture::create(kBoxWidth, kBoxHeight);
-    if (!slots_[0].target) return;
-    slots_[0].target->setPosition(at(0.5f, 0.5f));
-    slots_[0].target->setVisible(false);
-    containerBack->addChild(slots_[0].target, kOrnamentZ, kRenderTextureTag);
+}
+
+void CM_OrnamentCreamScene::placeTarget(OrnamentSlot& slot, RenderTexture* target) {
+    // Beside the decorations' layer and after it: stamps lie over a pending one.
+    if (!containerBack) return OrnamentSceneBase::placeTarget(slot, target);
+    containerBack->addChild(target, kOrnamentZ, kRenderTextureTag);
 }
 
 void CM_OrnamentCreamScene::receiveScoops(const std::vector<Node*>& received) {

@@ -40,6 +40,7 @@ public:
 protected:
     void loadingUIContentController() override;
     void initRenderTextureLayer() override;
+    void placeTarget(OrnamentSlot& slot, eng::RenderTexture* target) override;
     void pickMemberItem(int category, int n) override;
     void restoreDefaultBackground() override;
     void prepareHandOver() override;

@@ -22,8 +22,14 @@ bool JamRubbing::init(const char* brushFile, float brushScale) {
         jamBrush->setScale(brushScale);
     }
     jamTopRenderTexture = centredTarget();
-    jamScratchRenderTexture = centredTarget();
-    return jamTopRenderTexture && jamScratchRenderTexture;
+    return jamTopRenderTexture.get() != nullptr;
+}
+
+RenderTexture* JamRubbing::madeScratch() {
+    // Made on the first fix: a target costs a whole clear, and most visits
+    // rub one jam only, so the scene's first frame is spared it.
+    if (!jamScratchRenderTexture) jamScratchRenderTexture = centredTarget();
+    return jamScratchRenderTexture.get();
 }
 
 void JamRubbing::rubAt(Vec2 windowPoint) {
@@ -35,15 +41,15 @@ void JamRubbing::rubAt(Vec2 windowPoint) {
 
 void JamRubbing::fixShowing(const std::function<void(RenderTexture&)>& drawUnder) {
     RenderTexture* top = jamTopRenderTexture.get();
-    RenderTexture* scratch = jamScratchRenderTexture.get();
-    if (!top || !scratch) return;
-    scratch->clear(0, 0, 0, 0);
-    scratch->begin();
-    if (drawUnder) drawUnder(*scratch);
-    scratch->drawNode(top);
-    scratch->end();
+    RenderTexture* under = top ? madeScratch() : nullptr;
+    if (!under) return;
+    under->clear(0, 0, 0, 0);
+    under->begin();
+    if (drawUnder) drawUnder(*under);
+    under->drawNode(top);
+    under->end();
     top->clear(0, 0, 0, 0);
-    top->drawNode(scratch);
+    top->drawNode(under);
 }
 
 void JamRubbing::clearTargets() {

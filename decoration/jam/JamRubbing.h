@@ -26,8 +26,9 @@ public:
     JamRubbing(const JamRubbing&) = delete;
     JamRubbing& operator=(const JamRubbing&) = delete;
 
-    // The brush (erasing, at `brushScale`) and the two 320 × 480 targets
-    // at the box's centre. The top picture is nobody's child yet.
+    // The brush (erasing, at `brushScale`) and the 320 × 480 top target at
+    // the box's centre, nobody's child yet. The scratch target of the same
+    // size is made when first needed.
     bool init(const char* brushFile, float brushScale);
 
     // One step of rubbing at a window point: a hole in the top picture
@@ -43,7 +44,7 @@ public:
     void clearTargets();
 
     eng::RenderTexture* top() const { return jamTopRenderTexture.get(); }
-    eng::RenderTexture* scratch() const { return jamScratchRenderTexture.get(); }
+    eng::RenderTexture* scratch() const { return jamScratchRenderTexture.get(); } // null before the first fix
     eng::Sprite* brush() const { return jamBrush.get(); }
 
     std::optional<std::string> jamFile;         // the jam now under the top picture
@@ -53,6 +54,8 @@ public:
     static constexpr float kTargetWidth = 320, kTargetHeight = 480;
 
 private:
+    eng::RenderTexture* madeScratch();
+
     eng::RefPtr<eng::Sprite> jamBrush;
     eng::RefPtr<eng::RenderTexture> jamTopRenderTexture;     // also in the scene graph
     eng::RefPtr<eng::RenderTexture> jamScratchRenderTexture; // never in the scene graph

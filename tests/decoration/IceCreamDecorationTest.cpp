@@ -64,8 +64,7 @@ TEST_F(IceCreamTest, ToolsAndCellsCountBySixThousandAndDecorationsStartInTheCont
     EXPECT_EQ(layer->getContainerFront()->getZOrder(), 9);
     EXPECT_EQ(layer->getOrnamentLayer()->getParent(), layer->getContainerBack());
     EXPECT_EQ(layer->getOrnamentLayer()->getZOrder(), 8);
-    EXPECT_EQ(layer->getOrnamentRenderTexture()->getParent(), layer->getContainerBack());
-    EXPECT_FALSE(layer->getOrnamentRenderTexture()->isVisible());
+    EXPECT_EQ(layer->getOrnamentRenderTexture(), nullptr); // made with the first stamp
     EXPECT_EQ(layer->getJam().top()->getTag(), CM_OrnamentCreamScene::kScoopTopTag);
     EXPECT_EQ(layer->getJam().top()->getZOrder(), 7);
     // The scene's own background, the shop.
@@ -109,7 +108,11 @@ TEST_F(IceCreamTest, ToolsAndCellsCountBySixThousandAndDecorationsStartInTheCont
     EXPECT_EQ(fruit->getPosition(), Vec2(0.42f * 320, 0.53f * 480));
     choose(2, 18060);
     EXPECT_EQ(layer->getSelectedCategory(), 3);
-    EXPECT_TRUE(layer->getOrnamentRenderTexture()->isVisible()); // the fruit is stamped
+    // The fruit is stamped into a target beside the decorations' layer.
+    ASSERT_NE(layer->getOrnamentRenderTexture(), nullptr);
+    EXPECT_EQ(layer->getOrnamentRenderTexture()->getParent(), layer->getContainerBack());
+    EXPECT_EQ(layer->getOrnamentRenderTexture()->getZOrder(), layer->getOrnamentLayer()->getZOrder());
+    EXPECT_TRUE(layer->getOrnamentRenderTexture()->isVisible());
     ASSERT_NE(layer->getPendingOrnament(), nullptr);
     EXPECT_EQ(layer->getPendingOrnament()->shownImageName(), "zl_tgt_tgt_60.png");
     EXPECT_EQ(layer->getPendingOrnament()->getPosition(), Vec2(0.48f * 320, 0.52f * 480));

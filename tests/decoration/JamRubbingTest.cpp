@@ -114,6 +114,12 @@ TEST_F(JamRubbingTest, ASecondJamGoesUnderWhatTheFirstShowed) {
         const std::string second = *layer_->getJam().jamFile;
         ASSERT_NE(first, second);
         EXPECT_EQ(layer_->getJam().previousJamFile, second);
+        // The fix made the scratch target: the box's size, never shown.
+        const RenderTexture* scratch = layer_->getJam().scratch();
+        ASSERT_NE(scratch, nullptr);
+        EXPECT_EQ(scratch->getContentSize(), Size(320, 480));
+        EXPECT_EQ(scratch->getPosition(), Vec2(160, 240));
+        EXPECT_EQ(scratch->getParent(), nullptr);
         const Rgba secondLeft = jamAt(second, c.left, c.leftBall), secondRight = jamAt(second, c.right, c.rightBall);
         ASSERT_FALSE(secondLeft.near(firstLeft, 20)) << "the two jams must differ here";
         // The first jam is fixed into the top picture where it was rubbed free.
@@ -208,14 +214,14 @@ TEST_F(JamRubbingTest, EachFoodHasItsBrush) {
         EXPECT_FLOAT_EQ(brush->getScale(), c.scale);
         EXPECT_EQ(brush->getBlendFunc(), kBlendErase);
         EXPECT_EQ(brush->getParent(), nullptr);
-        // Both targets span the box; only the top one is shown.
-        for (RenderTexture* t : {layer->getJam().top(), layer->getJam().scratch()}) {
-            ASSERT_NE(t, nullptr);
-            EXPECT_EQ(t->getContentSize(), Size(320, 480));
-            EXPECT_EQ(t->getPosition(), Vec2(160, 240));
-        }
-        EXPECT_NE(layer->getJam().top()->getParent(), nullptr);
-        EXPECT_EQ(layer->getJam().scratch()->getParent(), nullptr);
+        // The shown top target spans the box; the scratch one comes with
+        // the first fix (ASecondJamGoesUnderWhatTheFirstShowed).
+        RenderTexture* top = layer->getJam().top();
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->getContentSize(), Size(320, 480));
+        EXPECT_EQ(top->getPosition(), Vec2(160, 240));
+        EXPECT_NE(top->getParent(), nullptr);
+        EXPECT_EQ(layer->getJam().scratch(), nullptr);
         EXPECT_FALSE(layer->getJam().jamFile.has_value());
         EXPECT_FALSE(layer->getJam().jamBrushEnabled);
         Director::instance().end();
