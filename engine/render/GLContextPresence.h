@@ -7,5 +7,8 @@ namespace eng::gl {
 // scene graph built and tested) when there is no GL at all.
 void setContextCurrent(bool current);
 bool isContextCurrent();
+// Counts the contexts that went away: a GL name made under another count
+// belongs to a dead context, and may name something else in today's.
+unsigned contextGeneration();
 
 } // namespace eng::gl

@@ -106,6 +106,7 @@ bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
     glGenTextures(1, &tex);
     if (!tex) return false;
     name_ = tex;
+    generation_ = gl::contextGeneration();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, tex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -138,7 +139,8 @@ bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
 Texture2D::~Texture2D() {
     if (pending_) pending_->cancel();
     g_liveBytes -= bytes_;
-    if (name_ && gl::isContextCurrent()) {
+    // A name from a context gone since is not ours to delete.
+    if (name_ && gl::isContextCurrent() && generation_ == gl::contextGeneration()) {
         Renderer::textureWillBeDeleted(name_);
         glDeleteTextures(1, &name_);
     }

@@ -78,6 +78,7 @@ private:
     void finishPending() const;
 
     std::uint32_t name_ = 0;
+    unsigned generation_ = 0; // of the context name_ belongs to
     int width_ = 0;
     int height_ = 0;
     int storageWidth_ = 0;
