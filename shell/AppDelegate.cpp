@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
+#include "engine/render/RenderTargetSpares.h"
 #include "engine/storage/FileUtils.h"
 #include "shell/navigation/Chains.h"
 #include "shell/navigation/SceneRegistry.h"
@@ -21,6 +22,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setDesignResolutionSize(width, width * frame.height / frame.width, eng::ResolutionPolicy::NoBorder);
     director.setDisplayStats(false);
     director.setAnimationInterval(0.016666666666666666);
+    // The decoration layers, jam pictures and hand-over pictures all span the
+    // design box; two ready targets cover a scene's build or a press.
+    eng::RenderTargetSpares::keep(kDesignSize.width, kDesignSize.height, 2);
 
     auto& audio = eng::AudioEngine::instance();
     audio.preloadBackgroundMusic("game.mp3");

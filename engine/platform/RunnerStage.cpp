@@ -10,6 +10,7 @@
 #include "engine/platform/LaunchFolders.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/RenderHooks.h"
+#include "engine/render/RenderTargetSpares.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -30,6 +31,7 @@ void drawWithOverlay(Renderer& r, Scene& scene) {
     scene.visit(r, Affine::identity());
     if (Node* o = platform::overlay()) o->visit(r, Affine::identity());
     r.endFrame();
+    RenderTargetSpares::afterFrame(&scene);
 }
 
 } // namespace
@@ -105,7 +107,7 @@ RunnerStage::~RunnerStage() {
     SpriteFrameCache::instance().removeSpriteFrames();
     TextureCache::instance().removeAllTextures();
     AutoreleasePool::instance().drain();
-    attachRendererToDirector(nullptr);
+    attachRendererToDirector(nullptr); // the render targets' spares with it
     renderer_.reset();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/director/Director.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/render/GLContextPresence.h"
+#include "engine/render/RenderTargetSpares.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -30,9 +31,15 @@ bool RenderTexture::initWithSize(float width, float height, bool withStencil) {
     if (!(width > 0 && height > 0 && width <= kMaxSidePoints && height <= kMaxSidePoints)) return false;
     pixelsWide_ = static_cast<int>(std::ceil(width * kContentScale));
     pixelsHigh_ = static_cast<int>(std::ceil(height * kContentScale));
-    texture_ = Texture2D::createEmpty(pixelsWide_, pixelsHigh_);
-    if (!texture_) return false;
-    texture_->retain();
+    RenderTargetSpares::noteTargetMade();
+    if (RefPtr<Texture2D> spare = RenderTargetSpares::take(pixelsWide_, pixelsHigh_)) {
+        texture_ = spare.get();
+        texture_->retain();
+    } else {
+        texture_ = Texture2D::createEmpty(pixelsWide_, pixelsHigh_);
+        if (!texture_) return false;
+        texture_->retain();
+    }
     if (gl::isContextCurrent() && !createFramebuffer(withStencil)) return false;
 
     sprite_ = Sprite::createWithTexture(texture_);

@@ -1,0 +1,73 @@
+// Render targets take textures made ahead in quiet frames.
+#include "GLFixture.h"
+
+#include "engine/director/Transition.h"
+#include "engine/render/GLContextPresence.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/RenderTargetSpares.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Scene.h"
+
+namespace eng::test {
+namespace {
+
+class RenderTargetSparesTest : public ::testing::Test {
+protected:
+    void SetUp() override { RenderTargetSpares::keep(32, 48, 2); }
+    void TearDown() override { RenderTargetSpares::keep(0, 0, 0); }
+    RefPtr<Scene> scene{Scene::create()};
+};
+
+TEST_F(RenderTargetSparesTest, MadeOneAFrameInFramesThatMadeNoTargetAndPlayNoTransition) {
+    RenderTargetSpares::afterFrame(scene.get());
+    EXPECT_EQ(RenderTargetSpares::ready(), 1);
+    RefPtr<Scene> sliding(TransitionSlideInR::create(0.5f, Scene::create()));
+    RenderTargetSpares::afterFrame(sliding.get());
+    EXPECT_EQ(RenderTargetSpares::ready(), 1) << "none while a transition plays";
+    RenderTargetSpares::afterFrame(scene.get());
+    RenderTargetSpares::afterFrame(scene.get());
+    EXPECT_EQ(RenderTargetSpares::ready(), 2) << "no more than kept";
+
+    // A target of another size makes its own texture, and the frame is busy.
+    RefPtr<RenderTexture> other(RenderTexture::create(20, 20));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(RenderTargetSpares::ready(), 2);
+    RefPtr<RenderTexture> first(RenderTexture::create(32, 48));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(RenderTargetSpares::ready(), 1);
+    RenderTargetSpares::afterFrame(scene.get());
+    EXPECT_EQ(RenderTargetSpares::ready(), 1) << "not in a frame that made a target";
+    RenderTargetSpares::afterFrame(scene.get());
+    EXPECT_EQ(RenderTargetSpares::ready(), 2);
+}
+
+TEST_F(RenderTargetSparesTest, ATargetFromASpareStartsClearAndDrawsLikeANewOne) {
+    RenderTargetSpares::afterFrame(scene.get());
+    ASSERT_EQ(RenderTargetSpares::ready(), 1);
+    RefPtr<RenderTexture> target(RenderTexture::create(32, 48));
+    ASSERT_TRUE(target);
+    EXPECT_EQ(RenderTargetSpares::ready(), 0);
+    EXPECT_EQ(target->getContentSize(), Size(32, 48));
+    const Image fresh = target->readPixels();
+    ASSERT_EQ(fresh.width, 64);
+    ASSERT_EQ(fresh.height, 96);
+    EXPECT_TRUE(near(pixelAt(fresh, 16, 24), {0, 0, 0, 0}, 0));
+    RefPtr<LayerColor> red(LayerColor::create(Color4B{255, 0, 0, 255}, 32, 48));
+    target->drawNode(red.get());
+    EXPECT_TRUE(near(pixelAt(target->readPixels(), 16, 24), {255, 0, 0, 255}, 0));
+}
+
+TEST_F(RenderTargetSparesTest, SparesOfAContextGoneSinceAreDropped) {
+    RenderTargetSpares::afterFrame(scene.get());
+    ASSERT_EQ(RenderTargetSpares::ready(), 1);
+    // The same context stands in for a new one: only the count moves.
+    gl::setContextCurrent(false);
+    gl::setContextCurrent(true);
+    EXPECT_EQ(RenderTargetSpares::ready(), 0);
+    RefPtr<RenderTexture> target(RenderTexture::create(32, 48));
+    ASSERT_TRUE(target);
+    EXPECT_TRUE(near(pixelAt(target->readPixels(), 16, 24), {0, 0, 0, 0}, 0));
+}
+
+} // namespace
+} // namespace eng::test
