@@ -26,8 +26,8 @@ bool JamRubbing::init(const char* brushFile, float brushScale) {
 }
 
 RenderTexture* JamRubbing::madeScratch() {
-    // Made on the first fix: a target costs a whole clear, and most visits
-    // rub one jam only, so the scene's first frame is spared it.
+    // Made on the first fix: a new target's storage is costly, and most
+    // visits rub one jam only, so the scene's build is spared it.
     if (!jamScratchRenderTexture) jamScratchRenderTexture = centredTarget();
     return jamScratchRenderTexture.get();
 }
