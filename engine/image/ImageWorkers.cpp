@@ -49,8 +49,17 @@ ImageWorkers& ImageWorkers::instance() {
 ImageWorkers::~ImageWorkers() { stop(); }
 
 std::shared_ptr<ImageJob> ImageWorkers::submit(std::function<Image()> work, std::size_t cost) {
-    auto job = std::make_shared<ImageJob>(std::move(work));
-    if (kThreads == 0) return job;
+    auto job = make(std::move(work));
+    enqueue(job, cost);
+    return job;
+}
+
+std::shared_ptr<ImageJob> ImageWorkers::make(std::function<Image()> work) {
+    return std::make_shared<ImageJob>(std::move(work));
+}
+
+void ImageWorkers::enqueue(const std::shared_ptr<ImageJob>& job, std::size_t cost) {
+    if (kThreads == 0 || !job || job->done()) return;
     std::lock_guard<std::mutex> lock(mutex_);
     if (threads_.empty()) {
         stopping_ = false;
@@ -59,7 +68,6 @@ std::shared_ptr<ImageJob> ImageWorkers::submit(std::function<Image()> work, std:
     const auto after = std::find_if(queue_.begin(), queue_.end(), [&](const Queued& q) { return q.cost < cost; });
     queue_.insert(after, {cost, job});
     wake_.notify_one();
-    return job;
 }
 
 void ImageWorkers::stop() {

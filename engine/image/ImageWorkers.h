@@ -58,6 +58,11 @@ public:
     // it is decoding while the rest are, instead of being left queued for
     // the first frame to decode on the main thread.
     std::shared_ptr<ImageJob> submit(std::function<Image()> work, std::size_t cost = 0);
+    // A job made now and queued later by enqueue, or never: whoever takes
+    // it first runs it.
+    static std::shared_ptr<ImageJob> make(std::function<Image()> work);
+    // Queues a job of make's; one already done (taken or cancelled) is left out.
+    void enqueue(const std::shared_ptr<ImageJob>& job, std::size_t cost = 0);
     // Joins the workers once their current jobs end; jobs still queued are
     // left to whoever takes them. Later submissions start them again.
     void stop();

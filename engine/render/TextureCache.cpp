@@ -73,11 +73,12 @@ Texture2D* TextureCache::load(const std::string& fileName, bool halved) {
                               "picture " + printable(fileName) + ": " + whyNotDecoded(read, data, bytes.size()));
             return nullptr;
         }
-        auto pixels = ImageWorkers::instance().submit(
-            [bytes = std::move(bytes), halved] {
-                return texturePixels(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), halved);
-            },
-            static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        const std::size_t cost = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        auto pixels = ImageWorkers::make([bytes = std::move(bytes), halved] {
+            return texturePixels(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), halved);
+        });
+        if (holds_ > 0) held_.push_back({pixels, cost});
+        else ImageWorkers::instance().enqueue(pixels, cost);
         if (halved) width = (width + 1) / 2, height = (height + 1) / 2;
         texture = Texture2D::createPending(width, height, pixels);
         if (!texture) pixels->cancel();
@@ -107,6 +108,15 @@ Texture2D* TextureCache::load(const std::string& fileName, bool halved) {
 
 void TextureCache::preload(const std::vector<std::string>& fileNames) {
     for (const std::string& name : fileNames) addImage(name);
+}
+
+TextureCache::HoldDecoding::HoldDecoding() { ++instance().holds_; }
+
+TextureCache::HoldDecoding::~HoldDecoding() {
+    TextureCache& cache = instance();
+    if (--cache.holds_ > 0) return;
+    // Those dropped meanwhile are done (cancelled) and stay out.
+    for (const Held& h : std::exchange(cache.held_, {})) ImageWorkers::instance().enqueue(h.job, h.cost);
 }
 
 void TextureCache::uploadWhenReady(Texture2D* texture) {

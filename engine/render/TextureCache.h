@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace eng {
 
+class ImageJob;
 class Texture2D;
 
 // Pictures by file name: a name relative to the resource folder, or an
@@ -48,6 +51,19 @@ public:
     // unloaded if they still were.
     void removeWhenUnused(Texture2D* texture);
 
+    // While one is alive, a picture loaded for the first time gets its size
+    // at once but is queued for decoding only as the last one ends, unless
+    // it was dropped by then. A grid holds one while it makes its cells and
+    // packs their pictures into a page: the page shows them instead, and
+    // their own decoding would only keep the workers from the page's.
+    class HoldDecoding {
+    public:
+        HoldDecoding();
+        ~HoldDecoding();
+        HoldDecoding(const HoldDecoding&) = delete;
+        HoldDecoding& operator=(const HoldDecoding&) = delete;
+    };
+
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& fileName);
     // Drops every texture that nothing but the cache holds.
@@ -69,6 +85,12 @@ private:
     std::vector<Texture2D*> pending_;                      // cached, pixels not uploaded yet
     std::vector<Texture2D*> others_;                       // retained, not cached, pixels not uploaded yet
     std::vector<Texture2D*> dropIfUnused_;                 // retained, cached
+    struct Held {
+        std::shared_ptr<ImageJob> job;
+        std::size_t cost;
+    };
+    int holds_ = 0;
+    std::vector<Held> held_; // jobs made while held, not yet queued
 };
 
 } // namespace eng

@@ -201,6 +201,41 @@ TEST(TextureCache, PixelsThatDoNotDecodeShowNothing) {
     TextureCache::instance().removeTextureForKey("async/broken.png");
 }
 
+// Pictures loaded while decoding is held wait unqueued; as the hold ends
+// those still cached are queued, those dropped meanwhile never decode.
+TEST(TextureCache, PicturesLoadedWhileHeldDecodeOnlyIfStillWantedWhenTheHoldEnds) {
+    writePng("async/held_kept.png", solidImage(6, 6, {0, 255, 0, 255}));
+    writePng("async/held_dropped.png", solidImage(6, 6, {0, 0, 255, 255}));
+    TextureCache& cache = TextureCache::instance();
+    Texture2D* kept = nullptr;
+    {
+        TextureCache::HoldDecoding outer;
+        {
+            TextureCache::HoldDecoding inner;
+            kept = cache.addImage("async/held_kept.png");
+            ASSERT_TRUE(kept);
+            kept->retain();
+            EXPECT_EQ(kept->getPixelsWide(), 6) << "the size comes at once";
+            Texture2D* dropped = cache.addImage("async/held_dropped.png");
+            ASSERT_TRUE(dropped);
+            cache.removeWhenUnused(dropped);
+            EXPECT_EQ(cache.textureForKey("async/held_dropped.png"), nullptr);
+        }
+        // No worker has it, however long it waits, until the outer hold ends.
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        EXPECT_FALSE(kept->uploadIfReady());
+    }
+    bool uploaded = false;
+    for (int i = 0; i < 500 && !uploaded; ++i) {
+        uploaded = kept->uploadIfReady();
+        if (!uploaded) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(uploaded) << "decoded by a worker once the holds ended";
+    kept->release();
+    cache.removeTextureForKey("async/held_kept.png");
+    AutoreleasePool::instance().drain();
+}
+
 // A texture dropped before its pixels were wanted never has them made.
 TEST(TextureCache, ATextureGoneBeforeItsPixelsCancelsTheirWork) {
     std::atomic<bool> ran{false};

@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/render/PictureAtlas.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItemImage.h"
 #include "shell/bridge/PXJni.h"
@@ -68,6 +69,8 @@ void RVScrollView::reloadData() {
 
     Layer* container = Layer::create();
     if (!container) return;
+    // The cells' pictures are packed below; only those left loose decode.
+    TextureCache::HoldDecoding packingFollows;
     container->setContentSize(Size(view.width, contentHeight));
     setContainer(container);
     container->setPosition(0, 0);
