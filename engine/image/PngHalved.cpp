@@ -65,6 +65,8 @@ bool decodeInto(MemoryReader& reader, Image& out, std::vector<std::uint8_t>& row
 } // namespace
 
 Image decodePngHalved(const std::uint8_t* data, std::size_t size) {
+    // readPngSize holds the size to the image limits and the data to enough
+    // bytes for its rows, before any buffer is sized from the header.
     int width = 0, height = 0;
     if (!isPlainPng(data, size) || !readPngSize(data, size, width, height)) return {};
     MemoryReader reader{data, size, 0};
