@@ -19,6 +19,7 @@
 #include "shell/bridge/PXJni.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace eng;
 
@@ -94,10 +95,10 @@ bool DrawScene::init() {
 
     loadBackground();
 
-    const float canvasHeight = win.height - topBarHeight;
-    drawPenCanvas_ = DrawPenCanvas::create(static_cast<int>(win.width), static_cast<int>(canvasHeight));
+    const Size canvas = canvasSize(win);
+    drawPenCanvas_ = DrawPenCanvas::create(static_cast<int>(canvas.width), static_cast<int>(canvas.height));
     if (!drawPenCanvas_) return false;
-    drawPenCanvas_->setPosition(win.width / 2, canvasHeight / 2);
+    drawPenCanvas_->setPosition(win.width / 2, (win.height - topBarHeight) / 2);
     Node* doodle = drawDelegate_ ? drawDelegate_->coverDoodleNode(this) : nullptr;
     if (doodle) {
         setDoodleCoverNode(doodle);
@@ -107,9 +108,16 @@ bool DrawScene::init() {
     addChild(drawPenCanvas_, 2);
 
     loadBursh();
+    // Leaving flattens the canvas: that target is made ahead while the child paints.
+    const Size picture = pictureSize(win);
+    pictureSpare_.keep(this, picture.width, picture.height, 1);
     PXLoadingIndicator::hideLoadingIndicator();
     return true;
 }
+
+Size DrawScene::canvasSize(Size win) { return Size(std::floor(win.width), std::floor(win.height - topBarHeight)); }
+
+Size DrawScene::pictureSize(Size win) { return Size(std::floor(win.width), std::floor(win.height)); }
 
 DrawScene::~DrawScene() {
     if (drawPenCanvas_) TouchDispatcher::instance().removeDelegate(static_cast<StandardTouchDelegate*>(drawPenCanvas_));
@@ -278,7 +286,8 @@ void DrawScene::loadTopbarStampButton() {
 void DrawScene::saveCanvas() {
     if (!drawPenCanvas_) return;
     const Size win = size();
-    RenderTexture* picture = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    const Size flat = pictureSize(win);
+    RenderTexture* picture = RenderTexture::create(flat.width, flat.height);
     if (!picture) return;
     picture->beginWithClear(0, 0, 0, 0);
     drawPenCanvas_->setPosition(win.width / 2, win.height / 2);

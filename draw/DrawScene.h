@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draw/menus/DrawPensMenu.h"
+#include "engine/render/RenderTargetSpares.h"
 #include "engine/scene/Layer.h"
 
 namespace eng {
@@ -33,6 +34,12 @@ public:
                                                    "DrawResources/stamp/stamp.plist"};
 
     static eng::Scene* scene(DrawSceneDelegate* delegate);
+    // The studio's render targets in a window of `win` points: the
+    // canvas's two, below the tool bar, and the picture it is flattened
+    // into on leaving. A scene that opens the studio keeps targets of the
+    // canvas's size ready for it.
+    static eng::Size canvasSize(eng::Size win);
+    static eng::Size pictureSize(eng::Size win);
     // Shows the platform's busy indicator while the studio is built.
     static DrawScene* create(DrawSceneDelegate* delegate);
     bool initWithDelegate(DrawSceneDelegate* delegate);
@@ -113,6 +120,7 @@ private:
     float randomColorPenScale_ = 1.0f;
     float eraserScale_ = kInitialEraserScale;
     bool leaving_ = false;
+    eng::RenderTargetSpares::WhileOnStage pictureSpare_; // for saveCanvas
 };
 
 } // namespace ZarvelDraw

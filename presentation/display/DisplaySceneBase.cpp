@@ -99,6 +99,10 @@ bool DisplaySceneBase::init() {
     buildShareMenu();
     setTouchEnabled(true);
     buildDrawButton();
+    // The studio opens on a tap: its canvas then takes targets made in the
+    // quiet frames before.
+    const Size canvas = ZarvelDraw::DrawScene::canvasSize(Director::instance().getWinSize());
+    studioCanvas_.keep(this, canvas.width, canvas.height, 2);
 
     doodleNode = Node::create();
     if (doodleNode) drinkLayer->addChild(doodleNode.get(), kDoodleZ);

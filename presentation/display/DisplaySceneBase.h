@@ -4,6 +4,7 @@
 #include "draw/DrawSceneDelegate.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/render/RenderTargetSpares.h"
 #include "shell/scene/RVKeyPadScence.h"
 
 #include <string>
@@ -98,4 +99,5 @@ private:
     eng::Vec2 shareIn_; // where the share row comes to rest
     ChoiceKit::SceneExit exit_;
     bool studioOpen_ = false;
+    eng::RenderTargetSpares::WhileOnStage studioCanvas_; // its two targets, made ahead
 };

@@ -8,6 +8,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Scene.h"
 
+#include <memory>
+
 namespace eng::test {
 namespace {
 
@@ -55,6 +57,42 @@ TEST_F(RenderTargetSparesTest, ATargetFromASpareStartsClearAndDrawsLikeANewOne) 
     RefPtr<LayerColor> red(LayerColor::create(Color4B{255, 0, 0, 255}, 32, 48));
     target->drawNode(red.get());
     EXPECT_TRUE(near(pixelAt(target->readPixels(), 16, 24), {255, 0, 0, 255}, 0));
+}
+
+TEST_F(RenderTargetSparesTest, ANodesWishHoldsWhileItIsOnStageAndGoesWithIt) {
+    RefPtr<Scene> other(Scene::create());
+    RefPtr<Node> studio(Node::create());
+    scene->addChild(studio.get());
+    auto wish = std::make_unique<RenderTargetSpares::WhileOnStage>();
+    wish->keep(studio.get(), 20, 10, 1);
+
+    // Off stage: only the run's own size is made.
+    for (int i = 0; i < 3; ++i) RenderTargetSpares::afterFrame(other.get());
+    EXPECT_EQ(RenderTargetSpares::ready(40, 20), 0);
+    EXPECT_EQ(RenderTargetSpares::ready(64, 96), 2);
+
+    RenderTargetSpares::afterFrame(scene.get());
+    EXPECT_EQ(RenderTargetSpares::ready(40, 20), 1) << "on stage";
+    // Either scene of a transition is on stage: nothing made, nothing dropped.
+    RefPtr<Scene> coming(TransitionSlideInR::create(0.5f, scene.get()));
+    RenderTargetSpares::afterFrame(coming.get());
+    EXPECT_EQ(RenderTargetSpares::ready(40, 20), 1);
+    RefPtr<RenderTexture> canvas(RenderTexture::create(20, 10));
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(RenderTargetSpares::ready(40, 20), 0) << "taken";
+
+    // Made again while on stage, dropped once its scene has gone.
+    RenderTargetSpares::afterFrame(scene.get());
+    RenderTargetSpares::afterFrame(scene.get());
+    EXPECT_EQ(RenderTargetSpares::ready(40, 20), 1) << "no more than wished";
+    RenderTargetSpares::afterFrame(other.get());
+    EXPECT_EQ(RenderTargetSpares::ready(40, 20), 0);
+    EXPECT_EQ(RenderTargetSpares::ready(64, 96), 2) << "the run's own stay";
+
+    // The wish goes with its object.
+    wish.reset();
+    RenderTargetSpares::afterFrame(scene.get());
+    EXPECT_EQ(RenderTargetSpares::ready(40, 20), 0);
 }
 
 TEST_F(RenderTargetSparesTest, SparesOfAContextGoneSinceAreDropped) {
