@@ -74,7 +74,7 @@ bool DrawScene::init() {
     eraserScale_ = kInitialEraserScale;
     popLayer_ = nullptr;
 
-    for (const char* list : kFrameLists) SpriteFrameCache::instance().addSpriteFramesWithFile(list);
+    preparePictures();
 
     const Size win = size();
     adStrip_ = LayerColor::create(Color4B{128, 128, 128, 255}, win.width, adStripHeight);
@@ -113,6 +113,10 @@ bool DrawScene::init() {
     pictureSpare_.keep(this, picture.width, picture.height, 1);
     PXLoadingIndicator::hideLoadingIndicator();
     return true;
+}
+
+void DrawScene::preparePictures() {
+    for (const char* list : kFrameLists) SpriteFrameCache::instance().addSpriteFramesWithFile(list);
 }
 
 Size DrawScene::canvasSize(Size win) { return Size(std::floor(win.width), std::floor(win.height - topBarHeight)); }

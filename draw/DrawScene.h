@@ -40,6 +40,10 @@ public:
     // canvas's size ready for it.
     static eng::Size canvasSize(eng::Size win);
     static eng::Size pictureSize(eng::Size win);
+    // Loads the studio's frame lists ahead, from a scene that may open it:
+    // their pictures then decode in the background instead of on the tap.
+    // They go with the next purge of unused textures, or with the studio.
+    static void preparePictures();
     // Shows the platform's busy indicator while the studio is built.
     static DrawScene* create(DrawSceneDelegate* delegate);
     bool initWithDelegate(DrawSceneDelegate* delegate);

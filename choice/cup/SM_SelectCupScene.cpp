@@ -16,6 +16,10 @@
 #include "shell/scene/SceneKit.h"
 
 using namespace eng;
+
+namespace {
+constexpr const char* kCupCell = "bz_xz_bl_%d.png";
+} // namespace
 using SceneKit::at;
 
 REGISTER_SCENE(SM_SelectCupScene, [](const HandOver&) { return SM_SelectCupScene::scene(); });
@@ -32,6 +36,11 @@ Scene* SM_SelectCupScene::scene() {
 
 SM_SelectCupScene* SM_SelectCupScene::create() {
     return createWithInit(new SM_SelectCupScene(), [](SM_SelectCupScene* s) { return s->init(); });
+}
+
+void SM_SelectCupScene::onEnter() {
+    RVKeyPadScence::onEnter();
+    ChoiceKit::packCellsAhead(this, {ChoiceKit::numberedList(kCupCell, kCupCount)});
 }
 
 bool SM_SelectCupScene::init() {
@@ -56,7 +65,7 @@ bool SM_SelectCupScene::init() {
 }
 
 MenuItem* SM_SelectCupScene::itemInScrollViewAtIndex(RVScrollView*, int index) {
-    return ChoiceKit::makeCell("bz_xz_bl_" + RVUtilities::convertIntToString(index + 1) + ".png", tagBase + index + 1,
+    return ChoiceKit::makeCell(ChoiceKit::numbered(kCupCell, index + 1), tagBase + index + 1,
                                [this](MenuItem* s) { menuCallBack(s); });
 }
 

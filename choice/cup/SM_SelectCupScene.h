@@ -18,6 +18,8 @@ public:
     static eng::Scene* scene();
     static SM_SelectCupScene* create();
     bool init() override;
+    // Packs the grids' pictures while the scene comes in.
+    void onEnter() override;
 
     int numberOfCellInScrollView(RVScrollView*) override { return kCupCount; }
     int numberOfCellInARow(RVScrollView*) override { return 4; }

@@ -15,6 +15,10 @@
 #include "shell/scene/SceneKit.h"
 
 using namespace eng;
+
+namespace {
+constexpr const char* kGlassCell = "sl_bz_bz_%d.png";
+} // namespace
 using SceneKit::at;
 
 Scene* GlassSelectSceneBase::assemble(Scene* scene, GlassSelectSceneBase* layer) {
@@ -23,6 +27,11 @@ Scene* GlassSelectSceneBase::assemble(Scene* scene, GlassSelectSceneBase* layer)
     scene->addChild(layer, 1);
     layer->layers_.handTo(scene);
     return scene;
+}
+
+void GlassSelectSceneBase::onEnter() {
+    RVKeyPadScence::onEnter();
+    ChoiceKit::packCellsAhead(this, {ChoiceKit::numberedList(kGlassCell, kGlassCount)});
 }
 
 bool GlassSelectSceneBase::init() {
@@ -48,7 +57,7 @@ bool GlassSelectSceneBase::init() {
 }
 
 MenuItem* GlassSelectSceneBase::itemInScrollViewAtIndex(RVScrollView*, int index) {
-    return ChoiceKit::makeCell(ChoiceKit::numbered("sl_bz_bz_%d.png", index + 1), tagBase + index + 1,
+    return ChoiceKit::makeCell(ChoiceKit::numbered(kGlassCell, index + 1), tagBase + index + 1,
                                [this](MenuItem* s) { selectCellInScrollItemMenuCallFunc(s); });
 }
 

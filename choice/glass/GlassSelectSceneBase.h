@@ -14,10 +14,10 @@ class Sprite;
 
 // What a glass choice scene of one drink chain changes.
 struct GlassSceneMember {
-    const char* sceneName = "";    // its own: the next scene is the one after it in its chain
+    const char* sceneName = ""; // its own: the next scene is the one after it in its chain
     const char* background = "";
     const char* label = "";
-    bool mainSoundOnOpen = false;  // main_button.wav instead of sub_button.wav, after opening
+    bool mainSoundOnOpen = false; // main_button.wav instead of sub_button.wav, after opening
     int GameSharedService::*field = nullptr;
     float nextSeconds = 0.5f;
 };
@@ -28,6 +28,8 @@ struct GlassSceneMember {
 class GlassSelectSceneBase : public RVKeyPadScence, public RVScrollViewDelegate {
 public:
     bool init() override;
+    // Packs the grids' pictures while the scene comes in.
+    void onEnter() override;
 
     int numberOfCellInScrollView(RVScrollView*) override { return kGlassCount; }
     int numberOfCellInARow(RVScrollView*) override { return 4; }

@@ -24,6 +24,10 @@ using SceneKit::at;
 
 namespace {
 
+constexpr const char* kContainerCell = "cm_sl_rq_rq_%d.png";
+constexpr const char* kFlavourCell = "cm_sl_bjl_bjl_%d.png";
+constexpr int kContainerCount = 8, kFlavourCount = 20;
+
 const Size kBox(320, 480);
 const Vec2 kTubAt = at(0.3f, 0.63f);
 const Vec2 kContainerAt = at(0.6f, 0.25f);
@@ -55,6 +59,12 @@ Scene* CM_FillingCreamScene::scene() {
 
 CM_FillingCreamScene* CM_FillingCreamScene::create() {
     return createWithInit(new CM_FillingCreamScene(), [](CM_FillingCreamScene* s) { return s->init(); });
+}
+
+void CM_FillingCreamScene::onEnter() {
+    RVKeyPadScence::onEnter();
+    ChoiceKit::packCellsAhead(this, {ChoiceKit::numberedList(kContainerCell, kContainerCount),
+                                     ChoiceKit::numberedList(kFlavourCell, kFlavourCount)});
 }
 
 bool CM_FillingCreamScene::init() {
@@ -147,7 +157,7 @@ std::vector<Sprite*> CM_FillingCreamScene::getBalls() const {
 }
 
 MenuItem* CM_FillingCreamScene::itemInScrollViewAtIndex(RVScrollView*, int index) {
-    const char* format = currentTool == kContainerTool ? "cm_sl_rq_rq_%d.png" : "cm_sl_bjl_bjl_%d.png";
+    const char* format = currentTool == kContainerTool ? kContainerCell : kFlavourCell;
     return ChoiceKit::makeCell(ChoiceKit::numbered(format, index + 1), kCellTagBase + index,
                                [this](MenuItem* s) { selectCellInScrollItemMenuCallFunc(s); });
 }
@@ -155,7 +165,7 @@ MenuItem* CM_FillingCreamScene::itemInScrollViewAtIndex(RVScrollView*, int index
 void CM_FillingCreamScene::selectToolMenuItemMenuCallFunc(MenuItem* sender) {
     SceneKit::playMainButton();
     currentTool = sender->getTag() == kFlavourTool ? kFlavourTool : kContainerTool;
-    gridCount = currentTool == kContainerTool ? 8 : 20;
+    gridCount = currentTool == kContainerTool ? kContainerCount : kFlavourCount;
     gridPerRow = 4;
     gridCellSize = Size(80, 80);
     RVScrollView::showPopupScrollViewWithDelegate(this);

@@ -29,6 +29,8 @@ public:
     static eng::Scene* scene();
     static CM_FillingCreamScene* create();
     bool init() override;
+    // Packs the grids' pictures while the scene comes in.
+    void onEnter() override;
 
     int numberOfCellInScrollView(RVScrollView*) override { return gridCount; }
     int numberOfCellInARow(RVScrollView*) override { return gridPerRow; }

@@ -19,8 +19,12 @@ using namespace eng;
 using SceneKit::at;
 
 namespace {
+
+constexpr const char* kStickCell = "ice_maker_sl_gzt_gzt_%d.png";
+constexpr const char* kStickFrame = "ice_maker_ui_xzk_1.png";
+constexpr const char* kStickFrameSelected = "ice_maker_ui_xzk_2.png";
 const Size kBox(320, 480);
-}
+} // namespace
 
 REGISTER_SCENE(IM_SelectIceStickScene, [](const HandOver&) { return IM_SelectIceStickScene::scene(); });
 
@@ -38,6 +42,12 @@ Scene* IM_SelectIceStickScene::scene() {
 
 IM_SelectIceStickScene* IM_SelectIceStickScene::create() {
     return createWithInit(new IM_SelectIceStickScene(), [](IM_SelectIceStickScene* s) { return s->init(); });
+}
+
+void IM_SelectIceStickScene::onEnter() {
+    RVKeyPadScence::onEnter();
+    ChoiceKit::packCellsAhead(this, {ChoiceKit::numberedList(kStickCell, kStickCount)}, kStickFrame,
+                              kStickFrameSelected);
 }
 
 bool IM_SelectIceStickScene::init() {
@@ -71,8 +81,8 @@ bool IM_SelectIceStickScene::init() {
 
 MenuItem* IM_SelectIceStickScene::itemInScrollViewAtIndex(RVScrollView*, int index) {
     return ChoiceKit::makeCell(
-        ChoiceKit::numbered("ice_maker_sl_gzt_gzt_%d.png", index + 1), kCellTagBase + index,
-        [this](MenuItem* s) { menuCallback(s); }, "ice_maker_ui_xzk_1.png", "ice_maker_ui_xzk_2.png");
+        ChoiceKit::numbered(kStickCell, index + 1), kCellTagBase + index, [this](MenuItem* s) { menuCallback(s); },
+        kStickFrame, kStickFrameSelected);
 }
 
 void IM_SelectIceStickScene::selectStickMenuItemCallFunc(MenuItem*) {

@@ -20,6 +20,8 @@ public:
     static eng::Scene* scene();
     static IM_SelectIceStickScene* create();
     bool init() override;
+    // Packs the grids' pictures while the scene comes in.
+    void onEnter() override;
 
     int numberOfCellInScrollView(RVScrollView*) override { return kStickCount; }
     int numberOfCellInARow(RVScrollView*) override { return 4; }

@@ -19,8 +19,10 @@ using namespace eng;
 using SceneKit::at;
 
 namespace {
+
+constexpr const char* kMouldCell = "ice_maker_sl_ice_ice_%d.png";
 const Size kBox(320, 480);
-}
+} // namespace
 
 REGISTER_SCENE(IM_SelectModleScene, [](const HandOver&) { return IM_SelectModleScene::scene(); });
 
@@ -39,6 +41,11 @@ Scene* IM_SelectModleScene::scene() {
 
 IM_SelectModleScene* IM_SelectModleScene::create() {
     return createWithInit(new IM_SelectModleScene(), [](IM_SelectModleScene* s) { return s->init(); });
+}
+
+void IM_SelectModleScene::onEnter() {
+    RVKeyPadScence::onEnter();
+    ChoiceKit::packCellsAhead(this, {ChoiceKit::numberedList(kMouldCell, kMouldCount)});
 }
 
 bool IM_SelectModleScene::init() {
@@ -71,7 +78,7 @@ bool IM_SelectModleScene::init() {
 }
 
 MenuItem* IM_SelectModleScene::itemInScrollViewAtIndex(RVScrollView*, int index) {
-    return ChoiceKit::makeCell(ChoiceKit::numbered("ice_maker_sl_ice_ice_%d.png", index + 1), kCellTagBase + index,
+    return ChoiceKit::makeCell(ChoiceKit::numbered(kMouldCell, index + 1), kCellTagBase + index,
                                [this](MenuItem* s) { menuCallback(s); });
 }
 

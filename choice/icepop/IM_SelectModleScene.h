@@ -19,6 +19,8 @@ public:
     static eng::Scene* scene();
     static IM_SelectModleScene* create();
     bool init() override;
+    // Packs the grids' pictures while the scene comes in.
+    void onEnter() override;
 
     int numberOfCellInScrollView(RVScrollView*) override { return kMouldCount; }
     int numberOfCellInARow(RVScrollView*) override { return 4; }

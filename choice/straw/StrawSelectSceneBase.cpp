@@ -15,6 +15,10 @@
 #include "shell/scene/SceneKit.h"
 
 using namespace eng;
+
+namespace {
+constexpr const char* kStrawCell = "sl_xg_xg_%d.png";
+} // namespace
 using SceneKit::at;
 
 Scene* StrawSelectSceneBase::assemble(Scene* scene, StrawSelectSceneBase* layer, Node* background, Node* lower,
@@ -32,6 +36,11 @@ Scene* StrawSelectSceneBase::assemble(Scene* scene, StrawSelectSceneBase* layer,
     ChoiceKit::adopt(upper, content, 4);
     layer->layers_.handTo(scene);
     return scene;
+}
+
+void StrawSelectSceneBase::onEnter() {
+    RVKeyPadScence::onEnter();
+    ChoiceKit::packCellsAhead(this, {ChoiceKit::numberedList(kStrawCell, kStrawCount)});
 }
 
 bool StrawSelectSceneBase::init() {
@@ -72,7 +81,7 @@ void StrawSelectSceneBase::takeDrink() {
 }
 
 MenuItem* StrawSelectSceneBase::itemInScrollViewAtIndex(RVScrollView*, int index) {
-    return ChoiceKit::makeCell(ChoiceKit::numbered("sl_xg_xg_%d.png", index + 1), tagBase + index + 1,
+    return ChoiceKit::makeCell(ChoiceKit::numbered(kStrawCell, index + 1), tagBase + index + 1,
                                [this](MenuItem* s) { selectCellInScrollItemMenuCallFunc(s); });
 }
 

@@ -18,13 +18,13 @@ class Sprite;
 struct StrawSceneMember {
     const char* sceneName = ""; // its own: the next scene is the one after it in its chain
     eng::Node* GameSharedService::*drinkFrom = nullptr;
-    eng::Vec2 drinkAt;                     // fractions of the box
-    const char* frontFormat = "";          // the glass front, numbered by frontIndex
+    eng::Vec2 drinkAt;            // fractions of the box
+    const char* frontFormat = ""; // the glass front, numbered by frontIndex
     int GameSharedService::*frontIndex = nullptr;
-    bool restartBubbles = false;           // on entry
-    bool stopBubbles = false;              // on leaving
-    bool mainSoundBeforeOpen = false;      // main_button.wav before opening, else sub_button.wav after
-    eng::Vec2 leftStraw, rightStraw;       // fractions of the drink's own size
+    bool restartBubbles = false;      // on entry
+    bool stopBubbles = false;         // on leaving
+    bool mainSoundBeforeOpen = false; // main_button.wav before opening, else sub_button.wav after
+    eng::Vec2 leftStraw, rightStraw;  // fractions of the drink's own size
     eng::Node* GameSharedService::*drinkTo = nullptr;
     const char* extraBackground = nullptr; // laid between the received background and the drink's layers
 };
@@ -36,6 +36,8 @@ struct StrawSceneMember {
 class StrawSelectSceneBase : public RVKeyPadScence, public RVScrollViewDelegate {
 public:
     bool init() override;
+    // Packs the grids' pictures while the scene comes in.
+    void onEnter() override;
 
     int numberOfCellInScrollView(RVScrollView*) override { return kStrawCount; }
     int numberOfCellInARow(RVScrollView*) override { return 4; }

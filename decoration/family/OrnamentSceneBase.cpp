@@ -55,6 +55,14 @@ bool OrnamentSceneBase::init() {
     return true;
 }
 
+void OrnamentSceneBase::onEnter() {
+    RVKeyPadScence::onEnter();
+    std::vector<std::vector<std::string>> grids;
+    for (const OrnamentCategory& c : member_.categories)
+        grids.push_back(ChoiceKit::numberedList(c.listIconFormat, c.cellCount));
+    ChoiceKit::packCellsAhead(this, std::move(grids));
+}
+
 void OrnamentSceneBase::loadingUIContentController() {
     RVUtilities::scaleLayerToLeftbottom(this, kBox);
     RVUtilities::scaleLayerToLeftTop(advertLayer_.get(), kBox);

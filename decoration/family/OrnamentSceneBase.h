@@ -35,6 +35,8 @@ class Sprite;
 class OrnamentSceneBase : public RVKeyPadScence, public RVScrollViewDelegate, public KWTouchableSpriteDelegate {
 public:
     bool init() override;
+    // Packs the grids' pictures while the scene comes in.
+    void onEnter() override;
 
     // The open list.
     int numberOfCellInScrollView(RVScrollView*) override { return cellCount; }

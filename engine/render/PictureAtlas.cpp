@@ -199,10 +199,8 @@ int packSprites(Node* root) {
     std::vector<Texture2D*> looseOnes;
     for (Sprite* s : whole) {
         Texture2D* loose = s->getTexture();
-        SpriteFrame* frame = frameFor(loose->getSourceName());
-        // Only the atlas's own frames: a frame list may use the same name
-        // for another picture.
-        if (!frame || !frame->getTexture() || frame->getTexture()->getSourceName() != kPageName) continue;
+        SpriteFrame* frame = packedFrameFor(loose->getSourceName());
+        if (!frame) continue;
         // Kept alive by the cache while the sprite lets go of it.
         if (std::find(looseOnes.begin(), looseOnes.end(), loose) == looseOnes.end()) looseOnes.push_back(loose);
         s->setDisplayFrame(frame);
@@ -215,5 +213,10 @@ int packSprites(Node* root) {
 }
 
 SpriteFrame* frameFor(const std::string& picture) { return SpriteFrameCache::instance().spriteFrameByName(picture); }
+
+SpriteFrame* packedFrameFor(const std::string& picture) {
+    SpriteFrame* frame = frameFor(picture);
+    return frame && frame->getTexture() && frame->getTexture()->getSourceName() == kPageName ? frame : nullptr;
+}
 
 } // namespace eng::PictureAtlas

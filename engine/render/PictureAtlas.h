@@ -43,6 +43,10 @@ int packSprites(Node* root);
 // of that name), null otherwise.
 SpriteFrame* frameFor(const std::string& picture);
 
+// The picture's frame when it has been packed here, null otherwise (a
+// frame list's frame of that name may show another picture).
+SpriteFrame* packedFrameFor(const std::string& picture);
+
 } // namespace PictureAtlas
 
 } // namespace eng

@@ -46,8 +46,9 @@ bool onStage(const Node* node, const Scene* running) {
     if (!node || !running) return false;
     while (node->getParent()) node = node->getParent();
     if (node == running) return true;
+    // A scene on its way out has no more use for its spares.
     const auto* transition = dynamic_cast<const TransitionScene*>(running);
-    return transition && (node == transition->getInScene() || node == transition->getOutScene());
+    return transition && node == transition->getInScene();
 }
 
 // How many spares of each size are wanted: those of the whole run, and

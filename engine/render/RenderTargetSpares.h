@@ -24,9 +24,10 @@ namespace RenderTargetSpares {
 // Keeps `count` spares of width x height points from now on (0: none).
 void keep(float width, float height, int count);
 
-// Spares wanted while a node is on stage: in the running scene, or in
-// either scene of a running transition. Off stage they are dropped; the
-// wish itself goes with this object, a member of the node that asks.
+// Spares wanted while a node is on stage: in the running scene, or in the
+// scene a running transition brings in. Off stage, and as soon as its scene
+// starts to leave, they are dropped; the wish itself goes with this object,
+// a member of the node that asks.
 class WhileOnStage {
 public:
     WhileOnStage() = default;

@@ -28,6 +28,7 @@ namespace {
 
 const char* const kSaveScreenKey = "display.saveScreen";
 const char* const kShowButtonsKey = "display.showButtons";
+const char* const kPrepareStudioKey = "display.prepareStudio";
 const char* const kParticleKey = "display.particle";
 constexpr float kButtonsOut = 0.01f;
 
@@ -173,6 +174,8 @@ void DisplaySceneBase::saveScreen(float) {
     // The buttons are still out of sight: the picture is the drink alone.
     DisplayPictures::screenToTempFolder();
     unschedule(kSaveScreenKey);
+    // Before the draw button comes in: the studio's pictures decode meanwhile.
+    scheduleOnce([](float) { ZarvelDraw::DrawScene::preparePictures(); }, kPrepareStudioKey, 0.5f);
     scheduleOnce([this](float dt) { showAllButtons(dt); }, kShowButtonsKey, 1.0f);
 }
 

@@ -2,7 +2,12 @@
 // the render targets for real.
 #include "tests/decoration/DecorationFixture.h"
 
+#include "choice/widgets/kit/ChoiceKit.h"
 #include "engine/platform/gl/GLContext.h"
+#include "engine/render/PictureAtlas.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/render/Renderer.h"
 #include "shell/GameSharedService.h"
@@ -84,6 +89,38 @@ TEST_F(StampPixelsTest, AStampStaysWhereTheDecorationWasDraggedUntilUndo) {
     EXPECT_EQ(alphaAt(slots[0].target, start + way), 0);
     EXPECT_EQ(alphaAt(slots[0].target, start), 0);
     EXPECT_EQ(alphaAt(slots[1].target, Vec2(160, 240)), 0);
+    Director::instance().end();
+    GameSharedService::getGameInstance()->resetForNewDrink();
+}
+
+TEST_F(StampPixelsTest, EveryListIsPackedWhileTheSceneComesInAndItsCellsShowThePackedPictures) {
+    run(SceneRegistry::buildForLaunch("CA_OrnamentColaScene"));
+    OrnamentSceneBase* layer = decoration();
+    ASSERT_NE(layer, nullptr);
+    const auto& categories = layer->getMember().categories;
+    frames(static_cast<int>(categories.size()) + 1); // a list a frame
+    for (const OrnamentCategory& c : categories)
+        for (int n : {1, c.cellCount}) {
+            const std::string name = ChoiceKit::numbered(c.listIconFormat, n);
+            EXPECT_NE(PictureAtlas::packedFrameFor(name), nullptr) << name;
+        }
+    for (const char* frame : {ChoiceKit::kCellFrame, ChoiceKit::kCellFrameSelected})
+        EXPECT_NE(PictureAtlas::packedFrameFor(frame), nullptr) << frame;
+
+    // Every cell of an open list shows its picture from the page packed ahead.
+    pressTool(layer, 1); // the second list
+    const auto cells = choice_test::cellsOf(choice_test::viewOf(openList()));
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(categories[1].cellCount));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::string name = ChoiceKit::numbered(categories[1].listIconFormat, static_cast<int>(i) + 1);
+        SCOPED_TRACE(name);
+        const Sprite* picture = nullptr;
+        for (Node* child : cells[i]->getChildren())
+            if (child->shownImageName() == name) picture = dynamic_cast<const Sprite*>(child);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getTexture(), PictureAtlas::packedFrameFor(name)->getTexture());
+        EXPECT_EQ(TextureCache::instance().textureForKey(name), nullptr);
+    }
     Director::instance().end();
     GameSharedService::getGameInstance()->resetForNewDrink();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "props/beverage/BeverageContainerSprite.h"
@@ -148,6 +149,9 @@ TEST_F(DisplayStudioTest, TheDrawButtonPushesTheStudioOverTheDisplay) {
     UnionDisplayScene* d = launch();
     ASSERT_NE(d, nullptr);
     untilButtonsAreIn();
+    // Loaded ahead, so that they decode before the tap.
+    for (const char* frame : {"draw_tan.png", "stamp_1.png"})
+        EXPECT_NE(SpriteFrameCache::instance().spriteFrameByName(frame), nullptr) << frame;
     takeAudio();
     press(d->getDrawItem());
     EXPECT_EQ(count(takeAudio(), "audio play main_button.wav"), 1);

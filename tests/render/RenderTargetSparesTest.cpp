@@ -1,6 +1,7 @@
 // Render targets take textures made ahead in quiet frames.
 #include "GLFixture.h"
 
+#include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/render/GLContextPresence.h"
 #include "engine/render/LayerColor.h"
@@ -73,7 +74,7 @@ TEST_F(RenderTargetSparesTest, ANodesWishHoldsWhileItIsOnStageAndGoesWithIt) {
 
     RenderTargetSpares::afterFrame(scene.get());
     EXPECT_EQ(RenderTargetSpares::ready(40, 20), 1) << "on stage";
-    // Either scene of a transition is on stage: nothing made, nothing dropped.
+    // The scene a transition brings in is on stage: nothing made, nothing dropped.
     RefPtr<Scene> coming(TransitionSlideInR::create(0.5f, scene.get()));
     RenderTargetSpares::afterFrame(coming.get());
     EXPECT_EQ(RenderTargetSpares::ready(40, 20), 1);
@@ -85,7 +86,13 @@ TEST_F(RenderTargetSparesTest, ANodesWishHoldsWhileItIsOnStageAndGoesWithIt) {
     RenderTargetSpares::afterFrame(scene.get());
     RenderTargetSpares::afterFrame(scene.get());
     EXPECT_EQ(RenderTargetSpares::ready(40, 20), 1) << "no more than wished";
-    RenderTargetSpares::afterFrame(other.get());
+    // Dropped as soon as its scene starts to leave.
+    Director::instance().runWithScene(scene.get());
+    Director::instance().tick(1.0f / 60.0f);
+    RefPtr<TransitionScene> going(TransitionSlideInR::create(0.5f, other.get()));
+    Director::instance().end();
+    ASSERT_EQ(going->getOutScene(), scene.get());
+    RenderTargetSpares::afterFrame(going.get());
     EXPECT_EQ(RenderTargetSpares::ready(40, 20), 0);
     EXPECT_EQ(RenderTargetSpares::ready(64, 96), 2) << "the run's own stay";
 

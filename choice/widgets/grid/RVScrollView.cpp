@@ -76,7 +76,7 @@ void RVScrollView::reloadData() {
     container->setPosition(0, 0);
     touchEnabled = contentHeight > view.height;
 
-    auto* close = MenuItemImage::create("ui_close1.png", "ui_close2.png", [this](MenuItem* s) { removeScrollView(s); });
+    auto* close = MenuItemImage::create(kCloseNormal, kCloseSelected, [this](MenuItem* s) { removeScrollView(s); });
     if (close) {
         close->setPosition(kDesignSize.width / 2, contentHeight - cellH / 2);
         if (RVMenu* closeMenu = RVMenu::createWithArray({close})) {

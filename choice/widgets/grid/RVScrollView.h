@@ -49,6 +49,8 @@ public:
     static constexpr float kDragThreshold = 5;
     static constexpr float kAnimationSeconds = 0.3f;
     static constexpr float kCellStartScale = 0.1f;
+    static constexpr const char* kCloseNormal = "ui_close1.png";
+    static constexpr const char* kCloseSelected = "ui_close2.png";
 
 protected:
     RVScrollView() = default;

@@ -1,18 +1,24 @@
 #include "choice/widgets/kit/ChoiceKit.h"
 
+#include "choice/widgets/grid/RVScrollView.h"
 #include "shell/layout/RVUtilities.h"
 #include "shell/navigation/SceneRegistry.h"
 
+#include "engine/render/PictureAtlas.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "shell/layout/DesignSize.h"
 
 #include <cstdio>
+#include <deque>
+#include <memory>
 
 using namespace eng;
 
@@ -24,12 +30,53 @@ std::string numbered(const char* format, int n) {
     return name;
 }
 
+namespace {
+
+// From its packed frame when it has one: no file to read.
+Sprite* cellPicture(const std::string& name) {
+    if (SpriteFrame* frame = PictureAtlas::packedFrameFor(name)) return Sprite::createWithSpriteFrame(frame);
+    return Sprite::create(name);
+}
+
+MenuItem* cellFrame(const char* frame, const char* frameSelected, MenuItem::Callback onPick) {
+    if (PictureAtlas::packedFrameFor(frame) && PictureAtlas::packedFrameFor(frameSelected))
+        return MenuItemSprite::create(cellPicture(frame), cellPicture(frameSelected), cellPicture(frameSelected),
+                                      std::move(onPick));
+    return MenuItemImage::create(frame, frameSelected, frameSelected, std::move(onPick));
+}
+
+constexpr const char* kPackAheadKey = "choice.packCellsAhead";
+
+} // namespace
+
+std::vector<std::string> numberedList(const char* format, int count) {
+    std::vector<std::string> names;
+    for (int n = 1; n <= count; ++n) names.push_back(numbered(format, n));
+    return names;
+}
+
+void packCellsAhead(Node* owner, std::vector<std::vector<std::string>> grids, const char* frame,
+                    const char* frameSelected) {
+    if (!owner || grids.empty()) return;
+    // Every grid's own pictures: the cell frames and the close button.
+    grids.front().insert(grids.front().begin(),
+                         {frame, frameSelected, RVScrollView::kCloseNormal, RVScrollView::kCloseSelected});
+    auto left = std::make_shared<std::deque<std::vector<std::string>>>(grids.begin(), grids.end());
+    owner->schedule(
+        [owner, left](float) {
+            PictureAtlas::pack(left->front());
+            left->pop_front();
+            if (left->empty()) owner->unschedule(kPackAheadKey);
+        },
+        kPackAheadKey);
+}
+
 MenuItem* makeCell(const std::string& picture, int tag, MenuItem::Callback onPick, const char* frame,
                    const char* frameSelected) {
-    auto* cell = MenuItemImage::create(frame, frameSelected, frameSelected, std::move(onPick));
+    MenuItem* cell = cellFrame(frame, frameSelected, std::move(onPick));
     if (!cell) return nullptr;
     cell->setTag(tag);
-    if (Sprite* content = Sprite::create(picture)) {
+    if (Sprite* content = cellPicture(picture)) {
         Size s = cell->getContentSize();
         content->setPosition(s.width / 2, s.height / 2);
         cell->addChild(content, 1);

@@ -9,6 +9,7 @@
 #include "shell/scene/HeldLayer.h"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 class Layer;
@@ -25,9 +26,23 @@ std::string numbered(const char* format, int n);
 
 // A grid cell: the cell frame with the item's picture at its centre, the
 // frame's highlighted picture when selected or disabled. Null when the
-// frame picture is missing.
+// frame picture is missing. Pictures packed ahead are shown from their
+// frames.
+inline constexpr const char* kCellFrame = "ui_xzk_1.png";
+inline constexpr const char* kCellFrameSelected = "ui_xzk_2.png";
 eng::MenuItem* makeCell(const std::string& picture, int tag, eng::MenuItem::Callback onPick,
-                        const char* frame = "ui_xzk_1.png", const char* frameSelected = "ui_xzk_2.png");
+                        const char* frame = kCellFrame, const char* frameSelected = kCellFrameSelected);
+
+// The pictures of grids the scene of `owner` may open, one list a grid,
+// packed into shared pages one grid a frame from the next frame on (the
+// scene's arrival, while its transition plays): the grid's first frame then
+// finds them decoded and uploaded. With the cell frames. They go with the
+// next scene's purge.
+void packCellsAhead(eng::Node* owner, std::vector<std::vector<std::string>> grids, const char* frame = kCellFrame,
+                    const char* frameSelected = kCellFrameSelected);
+
+// "name_%d.png" for 1 to count.
+std::vector<std::string> numberedList(const char* format, int count);
 
 // The big button that opens a grid: a frame with a label picture at its
 // centre, in its own menu at the layer's origin.
