@@ -98,7 +98,7 @@ TEST_F(StampPixelsTest, EveryListIsPackedWhileTheSceneComesInAndItsCellsShowTheP
     OrnamentSceneBase* layer = decoration();
     ASSERT_NE(layer, nullptr);
     const auto& categories = layer->getMember().categories;
-    frames(static_cast<int>(categories.size()) + 1); // a list a frame
+    frames(2 * static_cast<int>(categories.size()) + 1); // a list every other frame
     for (const OrnamentCategory& c : categories)
         for (int n : {1, c.cellCount}) {
             const std::string name = ChoiceKit::numbered(c.listIconFormat, n);

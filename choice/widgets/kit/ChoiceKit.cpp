@@ -46,6 +46,9 @@ MenuItem* cellFrame(const char* frame, const char* frameSelected, MenuItem::Call
 }
 
 constexpr const char* kPackAheadKey = "choice.packCellsAhead";
+// A grid every other frame: the page of one uploads in the frame between,
+// not on top of the next one's packing.
+constexpr float kPackAheadInterval = 2.0f / 60.0f;
 
 } // namespace
 
@@ -68,7 +71,7 @@ void packCellsAhead(Node* owner, std::vector<std::vector<std::string>> grids, co
             left->pop_front();
             if (left->empty()) owner->unschedule(kPackAheadKey);
         },
-        kPackAheadKey);
+        kPackAheadKey, kPackAheadInterval);
 }
 
 MenuItem* makeCell(const std::string& picture, int tag, MenuItem::Callback onPick, const char* frame,

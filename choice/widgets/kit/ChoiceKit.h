@@ -34,8 +34,8 @@ eng::MenuItem* makeCell(const std::string& picture, int tag, eng::MenuItem::Call
                         const char* frame = kCellFrame, const char* frameSelected = kCellFrameSelected);
 
 // The pictures of grids the scene of `owner` may open, one list a grid,
-// packed into shared pages one grid a frame from the next frame on (the
-// scene's arrival, while its transition plays): the grid's first frame then
+// packed into shared pages one grid every other frame (while the scene's
+// transition plays, when called as it enters): the grid's first frame then
 // finds them decoded and uploaded. With the cell frames. They go with the
 // next scene's purge.
 void packCellsAhead(eng::Node* owner, std::vector<std::vector<std::string>> grids, const char* frame = kCellFrame,
