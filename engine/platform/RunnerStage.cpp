@@ -27,6 +27,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 void drawWithOverlay(Renderer& r, Scene& scene) {
+    RenderTargetSpares::beforeFrame(&scene);
     r.beginFrame();
     scene.visit(r, Affine::identity());
     if (Node* o = platform::overlay()) o->visit(r, Affine::identity());

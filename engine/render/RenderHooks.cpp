@@ -19,6 +19,7 @@ void attachRendererToDirector(Renderer* renderer) {
         return;
     }
     d.setDrawHook([](Renderer& r, Scene& scene) {
+        RenderTargetSpares::beforeFrame(&scene);
         r.renderFrame(&scene);
         RenderTargetSpares::afterFrame(&scene);
     });

@@ -18,7 +18,12 @@ struct Spare {
     RefPtr<Texture2D> texture;
 };
 
+// Set once the registry below is destroyed at exit: a node destroyed after
+// it (by another static's destructor) then has nothing to unregister from.
+bool g_registryGone = false;
+
 struct Spares {
+    ~Spares() { g_registryGone = true; }
     int wide = 0, high = 0, wanted = 0; // for the whole run
     std::vector<const WhileOnStage*> wishes;
     unsigned generation = 0; // of the context the spares were made in
@@ -105,6 +110,7 @@ void keep(float width, float height, int count) {
 }
 
 WhileOnStage::~WhileOnStage() {
+    if (g_registryGone) return;
     auto& w = spares().wishes;
     w.erase(std::remove(w.begin(), w.end(), this), w.end());
     // Its spares go with it unless another wish wants them, on stage or not.
@@ -133,17 +139,21 @@ RefPtr<Texture2D> take(int pixelsWide, int pixelsHigh) {
 
 void noteTargetMade() { spares().targetMadeThisFrame = true; }
 
+void beforeFrame(Scene* running) {
+    if (!gl::isContextCurrent()) return;
+    dropStale();
+    // Those of a scene gone off stage go at once, busy frame or not: their
+    // memory is better spent on what is on stage now.
+    trim(wanted(running, false));
+}
+
 void afterFrame(Scene* running) {
     Spares& s = spares();
     const bool busy = s.targetMadeThisFrame || dynamic_cast<TransitionScene*>(running) != nullptr;
     s.targetMadeThisFrame = false;
-    if (!gl::isContextCurrent()) return;
+    if (busy || !gl::isContextCurrent()) return;
     dropStale();
     const std::vector<Want> wants = wanted(running, false);
-    // Those of a scene gone off stage go at once, busy frame or not: their
-    // memory is better spent on what is on stage now.
-    trim(wants);
-    if (busy) return;
     for (const Want& want : wants) {
         if (countOf(want.wide, want.high) >= want.count) continue;
         if (Texture2D* t = Texture2D::createEmpty(want.wide, want.high))

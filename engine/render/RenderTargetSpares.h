@@ -55,8 +55,12 @@ RefPtr<Texture2D> take(int pixelsWide, int pixelsHigh);
 // Noted by every render target as it is made, from a spare or not.
 void noteTargetMade();
 
-// Once a frame, after drawing `running`: drops spares no longer wanted and
-// makes one when one is missing.
+// Once a frame, before drawing `running`: drops the spares no longer
+// wanted. Not after drawing: llvmpipe would first finish drawing the frame,
+// on the calling thread, before it let go of a texture.
+void beforeFrame(Scene* running);
+
+// Once a frame, after drawing `running`: makes one spare when one is missing.
 void afterFrame(Scene* running);
 
 // How many spares are ready now, of any size or of this one in pixels.

@@ -61,6 +61,11 @@ TEST_F(RenderTargetSparesTest, ATargetFromASpareStartsClearAndDrawsLikeANewOne) 
 }
 
 TEST_F(RenderTargetSparesTest, ANodesWishHoldsWhileItIsOnStageAndGoesWithIt) {
+    // What the draw hooks do around a frame of `running`.
+    const auto frame = [](Scene* running) {
+        RenderTargetSpares::beforeFrame(running);
+        RenderTargetSpares::afterFrame(running);
+    };
     RefPtr<Scene> other(Scene::create());
     RefPtr<Node> studio(Node::create());
     scene->addChild(studio.get());
@@ -68,38 +73,42 @@ TEST_F(RenderTargetSparesTest, ANodesWishHoldsWhileItIsOnStageAndGoesWithIt) {
     wish->keep(studio.get(), 20, 10, 1);
 
     // Off stage: only the run's own size is made.
-    for (int i = 0; i < 3; ++i) RenderTargetSpares::afterFrame(other.get());
+    for (int i = 0; i < 3; ++i) frame(other.get());
     EXPECT_EQ(RenderTargetSpares::ready(40, 20), 0);
     EXPECT_EQ(RenderTargetSpares::ready(64, 96), 2);
 
-    RenderTargetSpares::afterFrame(scene.get());
+    frame(scene.get());
     EXPECT_EQ(RenderTargetSpares::ready(40, 20), 1) << "on stage";
     // The scene a transition brings in is on stage: nothing made, nothing dropped.
     RefPtr<Scene> coming(TransitionSlideInR::create(0.5f, scene.get()));
-    RenderTargetSpares::afterFrame(coming.get());
+    frame(coming.get());
     EXPECT_EQ(RenderTargetSpares::ready(40, 20), 1);
     RefPtr<RenderTexture> canvas(RenderTexture::create(20, 10));
     ASSERT_TRUE(canvas);
     EXPECT_EQ(RenderTargetSpares::ready(40, 20), 0) << "taken";
 
-    // Made again while on stage, dropped once its scene has gone.
-    RenderTargetSpares::afterFrame(scene.get());
-    RenderTargetSpares::afterFrame(scene.get());
-    EXPECT_EQ(RenderTargetSpares::ready(40, 20), 1) << "no more than wished";
-    // Dropped as soon as its scene starts to leave.
+    // Made again while on stage, no more than wished.
+    frame(scene.get());
+    frame(scene.get());
+    EXPECT_EQ(RenderTargetSpares::ready(40, 20), 1);
+    // Dropped as soon as its scene starts to leave, before that frame draws.
     Director::instance().runWithScene(scene.get());
     Director::instance().tick(1.0f / 60.0f);
     RefPtr<TransitionScene> going(TransitionSlideInR::create(0.5f, other.get()));
     Director::instance().end();
     ASSERT_EQ(going->getOutScene(), scene.get());
     RenderTargetSpares::afterFrame(going.get());
+    EXPECT_EQ(RenderTargetSpares::ready(40, 20), 1) << "never after drawing";
+    RenderTargetSpares::beforeFrame(going.get());
     EXPECT_EQ(RenderTargetSpares::ready(40, 20), 0);
     EXPECT_EQ(RenderTargetSpares::ready(64, 96), 2) << "the run's own stay";
 
-    // The wish goes with its object.
+    // The wish goes with its object, and its spares with it.
+    frame(scene.get());
+    ASSERT_EQ(RenderTargetSpares::ready(40, 20), 1);
     wish.reset();
-    RenderTargetSpares::afterFrame(scene.get());
     EXPECT_EQ(RenderTargetSpares::ready(40, 20), 0);
+    EXPECT_EQ(RenderTargetSpares::ready(64, 96), 2);
 }
 
 TEST_F(RenderTargetSparesTest, SparesOfAContextGoneSinceAreDropped) {
