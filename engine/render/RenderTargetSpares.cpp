@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <vector>
 
@@ -142,6 +143,10 @@ void noteTargetMade() { spares().targetMadeThisFrame = true; }
 void beforeFrame(Scene* running) {
     if (!gl::isContextCurrent()) return;
     dropStale();
+    // Not in the frame the scene changes, which has just built the next
+    // one: letting go of a texture costs llvmpipe most of a millisecond.
+    static const Scene* lastRunning = nullptr;
+    if (std::exchange(lastRunning, running) != running) return;
     // Those of a scene gone off stage go at once, busy frame or not: their
     // memory is better spent on what is on stage now.
     trim(wanted(running, false));

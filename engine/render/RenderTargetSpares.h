@@ -56,8 +56,9 @@ RefPtr<Texture2D> take(int pixelsWide, int pixelsHigh);
 void noteTargetMade();
 
 // Once a frame, before drawing `running`: drops the spares no longer
-// wanted. Not after drawing: llvmpipe would first finish drawing the frame,
-// on the calling thread, before it let go of a texture.
+// wanted, from the second frame of a new running scene on. Not after
+// drawing: llvmpipe would first finish drawing the frame, on the calling
+// thread, before it let go of a texture.
 void beforeFrame(Scene* running);
 
 // Once a frame, after drawing `running`: makes one spare when one is missing.

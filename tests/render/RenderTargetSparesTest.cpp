@@ -91,12 +91,15 @@ TEST_F(RenderTargetSparesTest, ANodesWishHoldsWhileItIsOnStageAndGoesWithIt) {
     frame(scene.get());
     frame(scene.get());
     EXPECT_EQ(RenderTargetSpares::ready(40, 20), 1);
-    // Dropped as soon as its scene starts to leave, before that frame draws.
+    // Dropped as soon as its scene starts to leave, before a frame draws,
+    // from the second frame of the transition on.
     Director::instance().runWithScene(scene.get());
     Director::instance().tick(1.0f / 60.0f);
     RefPtr<TransitionScene> going(TransitionSlideInR::create(0.5f, other.get()));
     Director::instance().end();
     ASSERT_EQ(going->getOutScene(), scene.get());
+    frame(going.get());
+    EXPECT_EQ(RenderTargetSpares::ready(40, 20), 1) << "not in the frame the scene changes";
     RenderTargetSpares::afterFrame(going.get());
     EXPECT_EQ(RenderTargetSpares::ready(40, 20), 1) << "never after drawing";
     RenderTargetSpares::beforeFrame(going.get());
