@@ -29,6 +29,7 @@ struct Spares {
     std::vector<const WhileOnStage*> wishes;
     unsigned generation = 0; // of the context the spares were made in
     bool targetMadeThisFrame = false;
+    const Scene* lastRunning = nullptr; // drawn by the last frame, for beforeFrame
     std::vector<Spare> ready;
 };
 
@@ -145,8 +146,7 @@ void beforeFrame(Scene* running) {
     dropStale();
     // Not in the frame the scene changes, which has just built the next
     // one: letting go of a texture costs llvmpipe most of a millisecond.
-    static const Scene* lastRunning = nullptr;
-    if (std::exchange(lastRunning, running) != running) return;
+    if (std::exchange(spares().lastRunning, running) != running) return;
     // Those of a scene gone off stage go at once, busy frame or not: their
     // memory is better spent on what is on stage now.
     trim(wanted(running, false));
