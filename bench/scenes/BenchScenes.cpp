@@ -36,6 +36,7 @@
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/driver/ScriptRunner.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureDeletions.h"
 #include "engine/scene/Scene.h"
 #include "shell/AppDelegate.h"
 #include "shell/GameSharedService.h"
@@ -60,6 +61,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+// Storage of released textures still queued for deletion is GL's until then.
+std::size_t textureBytes() { return eng::Texture2D::liveBytes() + eng::TextureDeletions::queuedBytes(); }
 
 // Budgets on the reference machine.
 constexpr unsigned kDrawCallsMax = 30;
@@ -214,7 +218,7 @@ int main(int argc, char** argv) {
         // Counted as the first script's start menu being built; its time is
         // start-up's budget, not a frame's.
         chain = scripts.empty() ? "launch" : scripts.front().chain;
-        tally.add(chain, host.sceneName(), host.searchRoot(), launch, eng::Texture2D::liveBytes(), false);
+        tally.add(chain, host.sceneName(), host.searchRoot(), launch, textureBytes(), false);
 
         eng::DriverHost timed = host;
         long frameNumber = 0;
@@ -227,12 +231,12 @@ int main(int argc, char** argv) {
             const double wallMs = msSince(began);
             glFinish();
             const eng::FrameSample f = host.lastFrame();
-            tally.add(chain, host.sceneName(), host.searchRoot(), f, eng::Texture2D::liveBytes());
+            tally.add(chain, host.sceneName(), host.searchRoot(), f, textureBytes());
             ++frameNumber;
             if (slowMs >= 0 && tally.visits().size() != visitsSeen) {
                 visitsSeen = tally.visits().size();
                 std::fprintf(stderr, "visit %s rss_mb=%.1f textures_mb=%.1f\n", tally.visits().back().label.c_str(),
-                             residentMb(), static_cast<double>(eng::Texture2D::liveBytes()) / kMb);
+                             residentMb(), static_cast<double>(textureBytes()) / kMb);
             }
             if (slowMs >= 0 && f.cpuMs > slowMs)
                 std::fprintf(stderr, "frame %ld %s/%s cpu_ms=%.3f wall_ms=%.3f draw_calls=%u quads=%u\n", frameNumber,

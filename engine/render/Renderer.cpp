@@ -7,6 +7,7 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TextureDeletions.h"
 #include "engine/scene/Node.h"
 
 #include <GLES2/gl2.h>
@@ -22,6 +23,7 @@ namespace {
 constexpr std::size_t kMaxQuadsPerBatch = QuadQueue::kMaxQuadsPerRun;
 constexpr int kMaxClipDepth = 8;
 constexpr double kUploadBudgetMs = 1.0;
+constexpr double kDeleteBudgetMs = 1.0;
 static_assert(sizeof(Quad) == 4 * sizeof(Vertex), "quads are sent as runs of vertices");
 
 std::uint64_t nowNs() {
@@ -82,12 +84,18 @@ bool Renderer::init() {
     current_ = frameTarget();
     applyTarget(current_);
     live_ = this;
+    TextureDeletions::setDeferred(true);
     return true;
 }
 
 Renderer::~Renderer() {
-    if (live_ == this) live_ = nullptr;
-    if (!gl::isContextCurrent()) return; // the context (and all its objects) is already gone
+    if (live_ == this) {
+        live_ = nullptr;
+        // No frame will begin to delete what is queued: now, or never if
+        // the context (and all its objects) is already gone.
+        TextureDeletions::setDeferred(false);
+    }
+    if (!gl::isContextCurrent()) return;
     if (white_) white_->release();
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
@@ -130,6 +138,9 @@ void Renderer::beginFrame() {
     if (lastFrameStartNs_) lastFrameMs_ = static_cast<double>(now - lastFrameStartNs_) / 1e6;
     lastFrameStartNs_ = now;
     flush();
+    // Storage let go of in earlier frames first, so that it is free before
+    // new pictures take theirs.
+    TextureDeletions::deleteQueued(kDeleteBudgetMs);
     // Pictures decoded in the background since the last frame, a few a frame.
     TextureCache::instance().uploadReady(kUploadBudgetMs);
     stats_ = {};

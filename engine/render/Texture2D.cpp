@@ -5,6 +5,7 @@
 #include "engine/image/ImageWorkers.h"
 #include "engine/render/GLContextPresence.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureDeletions.h"
 
 #include <GLES2/gl2.h>
 
@@ -142,7 +143,7 @@ Texture2D::~Texture2D() {
     // A name from a context gone since is not ours to delete.
     if (name_ && gl::isContextCurrent() && generation_ == gl::contextGeneration()) {
         Renderer::textureWillBeDeleted(name_);
-        glDeleteTextures(1, &name_);
+        TextureDeletions::deleteTexture(name_, bytes_);
     }
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace eng {
+
+// Gives the GL storage of a large texture back as a later frame begins,
+// not when its last reference goes. Freeing a few megabytes costs a
+// software driver most of a millisecond a texture, and the frame that lets
+// go of a scene's pictures is the one that builds the next scene.
+namespace TextureDeletions {
+
+// Textures this large or larger are queued while deferring is on.
+constexpr std::size_t kLargeBytes = 1 << 20;
+
+// On while a renderer draws frames; turning it off deletes what is queued.
+void setDeferred(bool deferred);
+// Deletes a texture name of the current context now, or queues a large one.
+void deleteTexture(std::uint32_t name, std::size_t bytes);
+// As a frame begins: deletes names queued before the last call, for about
+// budgetMs (at least one). Names of a context gone since are only dropped.
+void deleteQueued(double budgetMs);
+// GL bytes of the queued names (no longer in Texture2D::liveBytes).
+std::size_t queuedBytes();
+
+} // namespace TextureDeletions
+
+} // namespace eng
