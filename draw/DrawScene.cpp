@@ -111,6 +111,7 @@ bool DrawScene::init() {
     // Leaving flattens the canvas: that target is made ahead while the child paints.
     const Size picture = pictureSize(win);
     pictureSpare_.keep(this, picture.width, picture.height, 1);
+    noRunSpares_.forgoRunSpares(this);
     PXLoadingIndicator::hideLoadingIndicator();
     return true;
 }

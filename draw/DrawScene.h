@@ -125,6 +125,7 @@ private:
     float eraserScale_ = kInitialEraserScale;
     bool leaving_ = false;
     eng::RenderTargetSpares::WhileOnStage pictureSpare_; // for saveCanvas
+    eng::RenderTargetSpares::WhileOnStage noRunSpares_;  // it takes none of them
 };
 
 } // namespace ZarvelDraw

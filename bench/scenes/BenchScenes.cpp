@@ -10,7 +10,8 @@
 // out); build is the first frame a scene is shown, in which it
 // is built and first drawn (the launch's start menu: from the launch to
 // its first drawn frame). Texture memory is every live GL texture after a
-// frame: cached pictures, render targets, glyph atlases. A last line sums
+// frame: cached pictures, render targets, glyph atlases, and the storage
+// of released ones still queued for deletion. A last line sums
 // up the run: start-up to the first drawn frame of the start menu (from
 // main), the most texture memory at any moment, and the peak RSS.
 //
@@ -19,7 +20,9 @@
 // scene's launch builder, as --scene does) with `#state: FIELD=VALUE`
 // lines before it. --check exits 1 naming every figure over its budget;
 // --frames MS prints each frame that took longer, to standard error, with
-// its wall-clock time (GL's own drawing included).
+// its wall-clock time (GL's own drawing included), each scene visit's
+// resident set as it begins, and each frame that raised the peak RSS by a
+// megabyte or more since the last one shown.
 // Run with LP_NUM_THREADS=0 (bench/scenes/run.sh sets it, and builds the
 // release tree first when needed). With llvmpipe, the first draw with a new
 // combination of GL state (shader, blending, stencil, target format, the
@@ -145,6 +148,13 @@ double residentMb() {
     return 0;
 }
 
+// The most this process has been resident so far.
+double peakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 struct NullBuffer : std::streambuf {
     int overflow(int c) override { return c; }
 };
@@ -223,6 +233,7 @@ int main(int argc, char** argv) {
         eng::DriverHost timed = host;
         long frameNumber = 0;
         std::size_t visitsSeen = 0;
+        double lastPeakShownMb = 0;
         timed.frame = [&] {
             // The driver's frame (a tick, then GL's drawing finished off the
             // clock), with the tick's wall-clock time seen as well.
@@ -237,6 +248,16 @@ int main(int argc, char** argv) {
                 visitsSeen = tally.visits().size();
                 std::fprintf(stderr, "visit %s rss_mb=%.1f textures_mb=%.1f\n", tally.visits().back().label.c_str(),
                              residentMb(), static_cast<double>(textureBytes()) / kMb);
+            }
+            if (slowMs >= 0) {
+                // Where the peak grows: the frame, and what GL holds then.
+                const double peak = peakRssMb();
+                if (peak >= lastPeakShownMb + 1.0) {
+                    lastPeakShownMb = peak;
+                    std::fprintf(stderr, "peak %ld %s/%s rss_mb=%.1f textures_mb=%.1f\n", frameNumber,
+                                 chain.c_str(), host.sceneName().c_str(), peak,
+                                 static_cast<double>(textureBytes()) / kMb);
+                }
             }
             if (slowMs >= 0 && f.cpuMs > slowMs)
                 std::fprintf(stderr, "frame %ld %s/%s cpu_ms=%.3f wall_ms=%.3f draw_calls=%u quads=%u\n", frameNumber,
@@ -258,9 +279,7 @@ int main(int argc, char** argv) {
     fs::remove_all(work, ignored);
     if (code != 0) return code;
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const double peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    const double peakMb = peakRssMb();
     const double texturesMb = static_cast<double>(tally.textureBytesMax()) / kMb;
     std::vector<std::string> over;
     for (const auto& v : tally.visits()) {
@@ -271,11 +290,11 @@ int main(int argc, char** argv) {
         if (v.worstMs() > kWorstMsMax) over.push_back(v.label + " cpu_ms_worst");
     }
     std::fprintf(results, "run scenes=%zu startup_ms=%.1f textures_mb_max=%.1f peak_rss_mb=%.1f\n",
-                 tally.visits().size(), startupMs, texturesMb, peakRssMb);
+                 tally.visits().size(), startupMs, texturesMb, peakMb);
     std::fflush(results);
     if (texturesMb > kTexturesMbMax) over.push_back("textures_mb_max");
     if (startupMs > kStartupMsMax) over.push_back("startup_ms");
-    if (peakRssMb > kPeakRssMbMax) over.push_back("peak_rss_mb");
+    if (peakMb > kPeakRssMbMax) over.push_back("peak_rss_mb");
     if (!check) return 0;
     for (const auto& what : over) std::cerr << "over budget: " << what << std::endl;
     return over.empty() ? 0 : 1;

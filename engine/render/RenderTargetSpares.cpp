@@ -58,9 +58,9 @@ bool onStage(const Node* node, const Scene* running) {
     return transition && node == transition->getInScene();
 }
 
-// How many spares of each size are wanted: those of the whole run, and
-// those of the wishes whose owners are on stage (all of them when no scene
-// is named).
+// How many spares of each size are wanted: those of the wishes whose
+// owners are on stage, and the run's own unless one of them named its size.
+// With no scene named, how many could be wanted: every wish's and the run's.
 struct Want {
     int wide, high, count;
 };
@@ -68,7 +68,7 @@ std::vector<Want> wanted(const Scene* running, bool anyStage) {
     Spares& s = spares();
     std::vector<Want> out;
     auto add = [&](int w, int h, int count) {
-        if (count <= 0 || w <= 0 || h <= 0) return;
+        if (count < 0 || w <= 0 || h <= 0) return;
         for (Want& want : out) {
             if (want.wide == w && want.high == h) {
                 // Two scenes on stage at once ask for the same need.
@@ -78,9 +78,13 @@ std::vector<Want> wanted(const Scene* running, bool anyStage) {
         }
         out.push_back({w, h, count});
     };
-    add(s.wide, s.high, s.wanted);
-    for (const WhileOnStage* wish : s.wishes)
-        if (anyStage || onStage(wish->owner(), running)) add(wish->pixelsWide(), wish->pixelsHigh(), wish->count());
+    bool runSizeNamed = false;
+    for (const WhileOnStage* wish : s.wishes) {
+        if (!anyStage && !onStage(wish->owner(), running)) continue;
+        add(wish->pixelsWide(), wish->pixelsHigh(), wish->count());
+        runSizeNamed = runSizeNamed || (wish->pixelsWide() == s.wide && wish->pixelsHigh() == s.high);
+    }
+    if (anyStage || !runSizeNamed) add(s.wide, s.high, s.wanted);
     return out;
 }
 
@@ -126,6 +130,13 @@ void WhileOnStage::keep(const Node* owner, float width, float height, int count)
     count_ = count;
     auto& w = spares().wishes;
     if (std::find(w.begin(), w.end(), this) == w.end()) w.push_back(this);
+}
+
+void WhileOnStage::forgoRunSpares(const Node* owner) {
+    const Spares& s = spares();
+    keep(owner, 0, 0, 0);
+    wide_ = s.wide;
+    high_ = s.high;
 }
 
 RefPtr<Texture2D> take(int pixelsWide, int pixelsHigh) {

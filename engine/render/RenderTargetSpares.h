@@ -18,7 +18,9 @@ class Texture2D;
 // targets take them; their first clear makes a taken spare as new.
 //
 // One size is kept for the whole run (keep); a scene that knows what its
-// next step will need asks for more while it is on stage (WhileOnStage).
+// next steps will need says so while it is on stage (WhileOnStage): more
+// of another size, or none of the run's own when nothing before the next
+// scenes' builds can take them.
 namespace RenderTargetSpares {
 
 // Keeps `count` spares of width x height points from now on (0: none).
@@ -35,9 +37,13 @@ public:
     WhileOnStage(const WhileOnStage&) = delete;
     WhileOnStage& operator=(const WhileOnStage&) = delete;
 
-    // `count` spares of width x height points while `owner` is on stage
-    // (0: none); asks again with each call.
+    // `count` spares of width x height points while `owner` is on stage;
+    // asks again with each call. For a size of its own, 0 asks for none;
+    // for the run's size, the count replaces the run's own while it is on
+    // stage (two wishes on stage at once: the larger).
     void keep(const Node* owner, float width, float height, int count);
+    // None of the run's own size while `owner` is on stage.
+    void forgoRunSpares(const Node* owner);
 
     const Node* owner() const { return owner_; }
     int pixelsWide() const { return wide_; }

@@ -23,7 +23,7 @@ namespace {
 constexpr std::size_t kMaxQuadsPerBatch = QuadQueue::kMaxQuadsPerRun;
 constexpr int kMaxClipDepth = 8;
 constexpr double kUploadBudgetMs = 1.0;
-constexpr double kDeleteBudgetMs = 1.0;
+constexpr double kDeleteBudgetMs = 4.0;
 static_assert(sizeof(Quad) == 4 * sizeof(Vertex), "quads are sent as runs of vertices");
 
 std::uint64_t nowNs() {

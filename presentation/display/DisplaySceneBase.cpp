@@ -104,6 +104,10 @@ bool DisplaySceneBase::init() {
     // quiet frames before.
     const Size canvas = ZarvelDraw::DrawScene::canvasSize(Director::instance().getWinSize());
     studioCanvas_.keep(this, canvas.width, canvas.height, 2);
+    // After its build nothing here or in the studio draws into a target of
+    // the design box: the run's spares give their memory back until the
+    // next drink's scenes are on stage.
+    noRunSpares_.forgoRunSpares(this);
 
     doodleNode = Node::create();
     if (doodleNode) drinkLayer->addChild(doodleNode.get(), kDoodleZ);

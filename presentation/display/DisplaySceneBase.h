@@ -100,4 +100,5 @@ private:
     ChoiceKit::SceneExit exit_;
     bool studioOpen_ = false;
     eng::RenderTargetSpares::WhileOnStage studioCanvas_; // its two targets, made ahead
+    eng::RenderTargetSpares::WhileOnStage noRunSpares_;
 };

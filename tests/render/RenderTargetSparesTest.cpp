@@ -114,6 +114,36 @@ TEST_F(RenderTargetSparesTest, ANodesWishHoldsWhileItIsOnStageAndGoesWithIt) {
     EXPECT_EQ(RenderTargetSpares::ready(64, 96), 2);
 }
 
+TEST_F(RenderTargetSparesTest, AWishOnStageSaysHowManyOfTheRunsOwnSizeAreKept) {
+    const auto frame = [](Scene* running) {
+        RenderTargetSpares::beforeFrame(running);
+        RenderTargetSpares::afterFrame(running);
+    };
+    RefPtr<Scene> other(Scene::create());
+    RefPtr<Node> display(Node::create()), studio(Node::create());
+    scene->addChild(display.get());
+    other->addChild(studio.get());
+    RenderTargetSpares::WhileOnStage none, one;
+    none.forgoRunSpares(display.get());
+    for (int i = 0; i < 3; ++i) frame(other.get());
+    ASSERT_EQ(RenderTargetSpares::ready(64, 96), 2) << "off stage the run's own are made";
+
+    frame(scene.get()); // the frame the scene changes
+    frame(scene.get());
+    EXPECT_EQ(RenderTargetSpares::ready(64, 96), 0) << "none while it is on stage";
+    frame(scene.get());
+    EXPECT_EQ(RenderTargetSpares::ready(64, 96), 0) << "nor made again";
+
+    // A wish of the run's size counts instead of the run's, the larger of two.
+    one.keep(studio.get(), 32, 48, 1);
+    for (int i = 0; i < 3; ++i) frame(other.get());
+    EXPECT_EQ(RenderTargetSpares::ready(64, 96), 1);
+    display->removeFromParent();
+    other->addChild(display.get());
+    frame(other.get());
+    EXPECT_EQ(RenderTargetSpares::ready(64, 96), 1);
+}
+
 TEST_F(RenderTargetSparesTest, SparesOfAContextGoneSinceAreDropped) {
     RenderTargetSpares::afterFrame(scene.get());
     ASSERT_EQ(RenderTargetSpares::ready(), 1);
