@@ -21,9 +21,13 @@ struct Queued {
 struct State {
     bool deferred = false;
     unsigned long epoch = 0;
+    int atOnce = 0; // deleted at once since this frame began
     std::size_t bytes = 0;
     std::vector<Queued> queue; // oldest first
 };
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
 State& state() {
     static State s;
@@ -52,23 +56,30 @@ void deleteTexture(std::uint32_t name, std::size_t bytes) {
         glDeleteTextures(1, &name);
         return;
     }
+    // What fits in the frame's share goes now: its memory is then free for
+    // what the frame goes on to load.
+    if (s.atOnce < kAtOnce) {
+        ++s.atOnce;
+        glDeleteTextures(1, &name);
+        return;
+    }
     s.queue.push_back({name, gl::contextGeneration(), bytes, s.epoch});
     s.bytes += bytes;
 }
 
 void deleteQueued(double budgetMs) {
-    using Clock = std::chrono::steady_clock;
     State& s = state();
     const unsigned long thisFrame = s.epoch++;
     const auto start = Clock::now();
     std::size_t done = 0;
     while (done < s.queue.size() && s.queue[done].epoch < thisFrame) {
-        if (done > 0 && std::chrono::duration<double, std::milli>(Clock::now() - start).count() >= budgetMs) break;
+        if (done > 0 && msSince(start) >= budgetMs) break;
         deleteOne(s.queue[done]);
         s.bytes -= s.queue[done].bytes;
         ++done;
     }
     s.queue.erase(s.queue.begin(), s.queue.begin() + static_cast<std::ptrdiff_t>(done));
+    s.atOnce = 0;
 }
 
 std::size_t queuedBytes() { return state().bytes; }

@@ -5,18 +5,23 @@
 
 namespace eng {
 
-// Gives the GL storage of a large texture back as a later frame begins,
-// not when its last reference goes. Freeing a few megabytes costs a
-// software driver most of a millisecond a texture, and the frame that lets
-// go of a scene's pictures is the one that builds the next scene.
+// Gives the GL storage of a large texture back as a later frame begins
+// when the frame that let go of it has already deleted one at once.
+// Freeing a few megabytes costs a software driver most of a millisecond a
+// texture, and the frame that lets go of a scene's pictures is the one
+// that builds the next scene.
 namespace TextureDeletions {
 
-// Textures this large or larger are queued while deferring is on.
+// While deferring is on, textures this large or larger beyond the first
+// kAtOnce a frame are queued. One at once keeps what a frame spends
+// deleting under a millisecond and frees memory for what it goes on to load.
 constexpr std::size_t kLargeBytes = 1 << 20;
+constexpr int kAtOnce = 1;
 
 // On while a renderer draws frames; turning it off deletes what is queued.
 void setDeferred(bool deferred);
-// Deletes a texture name of the current context now, or queues a large one.
+// Deletes a texture name of the current context now, or queues a large one
+// when the frame has deleted its share at once.
 void deleteTexture(std::uint32_t name, std::size_t bytes);
 // As a frame begins: deletes names queued before the last call, for about
 // budgetMs (at least one). Names of a context gone since are only dropped.

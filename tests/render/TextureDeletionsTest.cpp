@@ -1,5 +1,5 @@
-// A large texture let go of gives its storage back as a later frame
-// begins; the frame that let go of it does not pay for it.
+// Large textures let go of beyond the first of a frame give their storage
+// back as a later frame begins; the frame that let go of them does not pay.
 #include "GLFixture.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -26,51 +26,63 @@ void beginAndEndFrame() {
     r.endFrame();
 }
 
-TEST(TextureDeletions, ALargeTextureIsDeletedAsTheSecondFrameAfterItsReleaseBeginsASmallOneAtOnce) {
-    Texture2D* large = made(1024);
-    Texture2D* small = made(16);
-    const GLuint largeName = large->name(), smallName = small->name();
-    const std::size_t largeBytes = large->byteSize(), liveBefore = Texture2D::liveBytes();
-    ASSERT_GE(largeBytes, TextureDeletions::kLargeBytes);
+// Two large textures let go of in one frame, the second queued.
+struct LetGoOfTwo {
+    GLuint first = 0, second = 0;
+    std::size_t secondBytes = 0;
+    LetGoOfTwo() {
+        Texture2D* a = made(1024);
+        Texture2D* b = made(1024);
+        first = a->name();
+        second = b->name();
+        secondBytes = b->byteSize();
+        beginAndEndFrame(); // a frame that has deleted nothing yet
+        a->release();
+        b->release();
+    }
+};
 
-    large->release();
+TEST(TextureDeletions, ALargeTextureBeyondTheFirstOfAFrameIsDeletedAsALaterFrameBegins) {
+    Texture2D* small = made(16);
+    const GLuint smallName = small->name();
+    const std::size_t liveBefore = Texture2D::liveBytes();
+    const LetGoOfTwo two;
+    ASSERT_GE(two.secondBytes, TextureDeletions::kLargeBytes);
     small->release();
-    EXPECT_FALSE(glIsTexture(smallName));
-    EXPECT_TRUE(glIsTexture(largeName));
-    EXPECT_EQ(TextureDeletions::queuedBytes(), largeBytes);
+    EXPECT_FALSE(glIsTexture(two.first)) << "the first at once";
+    EXPECT_FALSE(glIsTexture(smallName)) << "a small one at once";
+    EXPECT_TRUE(glIsTexture(two.second));
+    EXPECT_EQ(TextureDeletions::queuedBytes(), two.secondBytes);
     EXPECT_LT(Texture2D::liveBytes(), liveBefore) << "no texture holds it any more";
 
     beginAndEndFrame(); // the frame whose update let go of it
-    EXPECT_TRUE(glIsTexture(largeName));
+    EXPECT_TRUE(glIsTexture(two.second));
     beginAndEndFrame();
-    EXPECT_FALSE(glIsTexture(largeName));
+    EXPECT_FALSE(glIsTexture(two.second));
     EXPECT_EQ(TextureDeletions::queuedBytes(), 0u);
 }
 
 TEST(TextureDeletions, TurningDeferringOffDeletesWhatIsQueued) {
-    Texture2D* large = made(1024);
-    const GLuint name = large->name();
-    large->release();
-    ASSERT_TRUE(glIsTexture(name));
+    const LetGoOfTwo two;
+    ASSERT_TRUE(glIsTexture(two.second));
     TextureDeletions::setDeferred(false);
-    EXPECT_FALSE(glIsTexture(name));
+    EXPECT_FALSE(glIsTexture(two.second));
     EXPECT_EQ(TextureDeletions::queuedBytes(), 0u);
     TextureDeletions::setDeferred(true);
 }
 
 TEST(TextureDeletions, ANameOfAContextGoneSinceIsDroppedNotDeleted) {
-    Texture2D* large = made(1024);
-    const GLuint name = large->name();
-    large->release();
+    const LetGoOfTwo two;
+    ASSERT_TRUE(glIsTexture(two.second));
     // The same context stands in for a new one: only the count moves, and
     // the old name may now stand for another texture of the new context.
     gl::setContextCurrent(false);
     gl::setContextCurrent(true);
     beginAndEndFrame();
     beginAndEndFrame();
-    EXPECT_TRUE(glIsTexture(name));
+    EXPECT_TRUE(glIsTexture(two.second));
     EXPECT_EQ(TextureDeletions::queuedBytes(), 0u);
-    glDeleteTextures(1, &name);
+    glDeleteTextures(1, &two.second);
 }
 
 } // namespace
