@@ -23,8 +23,9 @@ void setDeferred(bool deferred);
 // Deletes a texture name of the current context now, or queues a large one
 // when the frame has deleted its share at once.
 void deleteTexture(std::uint32_t name, std::size_t bytes);
-// As a frame begins: deletes names queued before the last call, for about
-// budgetMs (at least one). Names of a context gone since are only dropped.
+// As a frame begins: deletes what earlier frames queued, for about
+// budgetMs (at least one), and starts the frame's share of deleting at
+// once. Names of a context gone since are only dropped.
 void deleteQueued(double budgetMs);
 // GL bytes of the queued names (no longer in Texture2D::liveBytes).
 std::size_t queuedBytes();
