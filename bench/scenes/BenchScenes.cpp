@@ -77,6 +77,7 @@ constexpr double kStartupMsMax = 300;
 constexpr double kPeakRssMbMax = 160;
 
 constexpr double kMb = 1024.0 * 1024.0;
+double textureMb() { return static_cast<double>(textureBytes()) / kMb; }
 
 struct ChainScript {
     std::string path, chain;
@@ -244,19 +245,18 @@ int main(int argc, char** argv) {
             const eng::FrameSample f = host.lastFrame();
             tally.add(chain, host.sceneName(), host.searchRoot(), f, textureBytes());
             ++frameNumber;
-            if (slowMs >= 0 && tally.visits().size() != visitsSeen) {
-                visitsSeen = tally.visits().size();
-                std::fprintf(stderr, "visit %s rss_mb=%.1f textures_mb=%.1f\n", tally.visits().back().label.c_str(),
-                             residentMb(), static_cast<double>(textureBytes()) / kMb);
-            }
             if (slowMs >= 0) {
+                if (tally.visits().size() != visitsSeen) {
+                    visitsSeen = tally.visits().size();
+                    std::fprintf(stderr, "visit %s rss_mb=%.1f textures_mb=%.1f\n",
+                                 tally.visits().back().label.c_str(), residentMb(), textureMb());
+                }
                 // Where the peak grows: the frame, and what GL holds then.
                 const double peak = peakRssMb();
                 if (peak >= lastPeakShownMb + 1.0) {
                     lastPeakShownMb = peak;
                     std::fprintf(stderr, "peak %ld %s/%s rss_mb=%.1f textures_mb=%.1f\n", frameNumber,
-                                 chain.c_str(), host.sceneName().c_str(), peak,
-                                 static_cast<double>(textureBytes()) / kMb);
+                                 chain.c_str(), host.sceneName().c_str(), peak, textureMb());
                 }
             }
             if (slowMs >= 0 && f.cpuMs > slowMs)

@@ -56,8 +56,8 @@ void deleteTexture(std::uint32_t name, std::size_t bytes) {
         glDeleteTextures(1, &name);
         return;
     }
-    // What fits in the frame's share goes now: its memory is then free for
-    // what the frame goes on to load.
+    // The frame's share goes now: its memory is then free for what the
+    // frame goes on to load.
     if (s.atOnce < kAtOnce) {
         ++s.atOnce;
         glDeleteTextures(1, &name);
