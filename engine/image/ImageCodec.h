@@ -23,9 +23,10 @@ ImageFormat imageFormatOf(const std::uint8_t* data, std::size_t size);
 Image decodeImage(const std::uint8_t* data, std::size_t size, bool rgba = false);
 
 // The pixels a texture is made of: the picture decoded, its colour
-// multiplied by alpha (RGB gets opaque alpha), halved when asked (see
-// halvedRGBA). Empty when the data does not decode.
-Image texturePixels(const std::uint8_t* data, std::size_t size, bool halved = false);
+// multiplied by alpha (RGB gets opaque alpha), halved `halvings` times
+// (see halvedRGBA; 1 is half the width and height, 2 a quarter). Empty
+// when the data does not decode.
+Image texturePixels(const std::uint8_t* data, std::size_t size, int halvings = 0);
 
 // The size the decoder would give, from the header alone, with the
 // decoder's own checks of it: false for whatever it would refuse before
@@ -42,10 +43,11 @@ bool isPlainRgbPng(const std::uint8_t* data, std::size_t size);
 // True for a PNG of 8-bit RGB or RGBA, not interlaced, without a
 // transparent colour, gamma or colour space: the layout of saved pictures.
 bool isPlainPng(const std::uint8_t* data, std::size_t size);
-// Such a PNG premultiplied and halved as halvedRGBA does it, two rows at a
-// time: a thumbnail of a frame-sized screenshot never holds the whole
-// picture (8 MB at 1080 x 1920). Empty for any other data.
-Image decodePngHalved(const std::uint8_t* data, std::size_t size);
+// Such a PNG premultiplied and halved `halvings` times (1 to 3) as
+// halvedRGBA does it, 2^halvings rows at a time: a thumbnail of a
+// frame-sized screenshot never holds the whole picture (8 MB at
+// 1080 x 1920). Empty for any other data.
+Image decodePngHalved(const std::uint8_t* data, std::size_t size, int halvings = 1);
 
 // Writes an RGB or RGBA PNG, replacing the file atomically (a good file
 // under the name stays until the new one is whole). False when the image

@@ -39,13 +39,14 @@ Image decodeImage(const std::uint8_t* data, std::size_t size, bool rgba) {
     return {};
 }
 
-Image texturePixels(const std::uint8_t* data, std::size_t size, bool halved) {
-    if (halved && isPlainPng(data, size)) return decodePngHalved(data, size);
+Image texturePixels(const std::uint8_t* data, std::size_t size, int halvings) {
+    if (halvings > 0 && isPlainPng(data, size)) return decodePngHalved(data, size, halvings);
     Image rgba = decodeImage(data, size, true);
     // A picture without alpha has nothing to multiply (most backdrops).
     const bool opaque = imageFormatOf(data, size) == ImageFormat::Jpeg || isPlainRgbPng(data, size);
     if (!opaque) rgba = premultipliedRGBA(std::move(rgba));
-    return halved ? halvedRGBA(rgba) : rgba;
+    for (int i = 0; i < halvings && !rgba.empty(); ++i) rgba = halvedRGBA(rgba);
+    return rgba;
 }
 
 bool readImageSize(const std::uint8_t* data, std::size_t size, int& width, int& height) {

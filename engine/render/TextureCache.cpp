@@ -46,14 +46,17 @@ std::string TextureCache::keyFor(const std::string& fileName) const {
     return FileUtils::instance().fullPathForFilename(fileName);
 }
 
-Texture2D* TextureCache::addImage(const std::string& fileName) { return load(fileName, false); }
+Texture2D* TextureCache::addImage(const std::string& fileName) { return load(fileName, 0); }
 
-Texture2D* TextureCache::addImageHalved(const std::string& fileName) { return load(fileName, true); }
+Texture2D* TextureCache::addImageReduced(const std::string& fileName, int halvings) {
+    if (halvings < 1 || halvings > 3) return nullptr;
+    return load(fileName, halvings);
+}
 
-Texture2D* TextureCache::load(const std::string& fileName, bool halved) {
+Texture2D* TextureCache::load(const std::string& fileName, int halvings) {
     const std::string path = keyFor(fileName);
     // '\n' never ends a path the file layer accepts: no file's key.
-    const std::string key = halved && !path.empty() ? path + "\n1/2" : path;
+    const std::string key = halvings > 0 && !path.empty() ? path + "\n1/" + std::to_string(1 << halvings) : path;
     if (key.empty()) {
         if (!fileName.empty())
             reportProblemOnce("picture " + fileName, "picture " + printable(fileName) + ": outside the game's folders");
@@ -74,12 +77,12 @@ Texture2D* TextureCache::load(const std::string& fileName, bool halved) {
             return nullptr;
         }
         const std::size_t cost = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-        auto pixels = ImageWorkers::make([bytes = std::move(bytes), halved] {
-            return texturePixels(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), halved);
+        auto pixels = ImageWorkers::make([bytes = std::move(bytes), halvings] {
+            return texturePixels(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), halvings);
         });
         if (holds_ > 0) held_.push_back({pixels, cost});
         else ImageWorkers::instance().enqueue(pixels, cost);
-        if (halved) width = (width + 1) / 2, height = (height + 1) / 2;
+        for (int i = 0; i < halvings; ++i) width = (width + 1) / 2, height = (height + 1) / 2;
         texture = Texture2D::createPending(width, height, pixels);
         if (!texture) pixels->cancel();
     } else {
@@ -91,9 +94,10 @@ Texture2D* TextureCache::load(const std::string& fileName, bool halved) {
                               "picture " + printable(fileName) + ": " + whyNotDecoded(read, data, bytes.size()));
             return nullptr;
         }
-        if (halved) {
-            const Image half = halvedRGBA(premultipliedRGBA(image));
-            texture = Texture2D::createWithPremultipliedRGBA(half.pixels.data(), half.width, half.height);
+        if (halvings > 0) {
+            Image small = premultipliedRGBA(image);
+            for (int i = 0; i < halvings; ++i) small = halvedRGBA(small);
+            texture = Texture2D::createWithPremultipliedRGBA(small.pixels.data(), small.width, small.height);
         } else {
             texture = Texture2D::createWithImage(image);
         }

@@ -28,11 +28,12 @@ public:
     // whichever comes first, so nothing ever draws half a picture. A file
     // whose header reads but whose pixels do not shows nothing.
     Texture2D* addImage(const std::string& fileName);
-    // The picture at half its width and height (each 2 x 2 pixels averaged),
-    // cached apart from the whole one under the same source name: for a
-    // picture only ever shown small (a thumbnail of a saved screenshot), a
-    // quarter of the texture memory.
-    Texture2D* addImageHalved(const std::string& fileName);
+    // The picture halved `halvings` times (1 to 3: each 2 x 2 pixels
+    // averaged, again and again), cached apart from the whole one under the
+    // same source name: for a picture only ever shown small (a thumbnail of
+    // a saved screenshot), a quarter of the texture memory a halving.
+    Texture2D* addImageReduced(const std::string& fileName, int halvings);
+    Texture2D* addImageHalved(const std::string& fileName) { return addImageReduced(fileName, 1); }
     // Starts loading pictures a scene will show later (the cells of a grid
     // not yet open), so that showing them costs no decoding then.
     void preload(const std::vector<std::string>& fileNames);
@@ -75,7 +76,7 @@ public:
     std::size_t bytes() const;
 
 private:
-    Texture2D* load(const std::string& fileName, bool halved);
+    Texture2D* load(const std::string& fileName, int halvings);
     TextureCache() = default;
     ~TextureCache();
     std::string keyFor(const std::string& fileName) const;

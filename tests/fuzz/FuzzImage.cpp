@@ -9,6 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::decodePng(data, size);
     eng::decodeJpeg(data, size);
     eng::texturePixels(data, size);
-    eng::texturePixels(data, size, true);
+    eng::texturePixels(data, size, 1);
+    eng::texturePixels(data, size, 2);
     return 0;
 }

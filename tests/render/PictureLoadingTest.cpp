@@ -353,20 +353,29 @@ TEST(Image, PremultipliedInPlaceMatchesTheCopy) {
     EXPECT_TRUE(premultipliedRGBA(std::move(cut)).empty()) << "fewer bytes than the size says";
 }
 
-// A thumbnail decoded two rows at a time is the picture decoded whole,
-// then premultiplied and halved; other layouts are left to that path.
+// A thumbnail decoded a few rows at a time is the picture decoded whole,
+// then premultiplied and halved as often; other layouts are left to that
+// path. Six rows halved twice is where padding only the rows read would
+// differ from padding each level.
 TEST(ImageCodec, PngHalvedAsItDecodesMatchesHalvingTheWholePicture) {
-    for (int channels : {3, 4}) {
-        for (Size size : {Size(6, 4), Size(7, 5), Size(1, 1)}) {
-            Image img = Image::blank(static_cast<int>(size.width), static_cast<int>(size.height), channels);
-            for (std::size_t i = 0; i < img.pixels.size(); ++i) img.pixels[i] = static_cast<std::uint8_t>(i * 37 + 11);
-            const std::vector<std::uint8_t> png = encodePng(img);
-            const Image streamed = decodePngHalved(png.data(), png.size());
-            const Image whole = halvedRGBA(premultipliedRGBA(decodePng(png.data(), png.size())));
-            EXPECT_EQ(streamed.width, whole.width) << channels << " channels, " << size.width << "x" << size.height;
-            EXPECT_EQ(streamed.height, whole.height);
-            EXPECT_EQ(streamed.pixels, whole.pixels) << channels << " channels, " << size.width << "x" << size.height;
-            EXPECT_EQ(texturePixels(png.data(), png.size(), true).pixels, whole.pixels);
+    for (int halvings : {1, 2, 3}) {
+        for (int channels : {3, 4}) {
+            for (Size size : {Size(6, 4), Size(7, 5), Size(1, 1), Size(5, 6), Size(9, 11)}) {
+                Image img = Image::blank(static_cast<int>(size.width), static_cast<int>(size.height), channels);
+                for (std::size_t i = 0; i < img.pixels.size(); ++i)
+                    img.pixels[i] = static_cast<std::uint8_t>(i * 37 + 11);
+                const std::vector<std::uint8_t> png = encodePng(img);
+                const Image streamed = decodePngHalved(png.data(), png.size(), halvings);
+                Image whole = premultipliedRGBA(decodePng(png.data(), png.size()));
+                for (int i = 0; i < halvings; ++i) whole = halvedRGBA(whole);
+                const std::string what = std::to_string(halvings) + " halvings, " + std::to_string(channels) +
+                                         " channels, " + std::to_string(static_cast<int>(size.width)) + "x" +
+                                         std::to_string(static_cast<int>(size.height));
+                EXPECT_EQ(streamed.width, whole.width) << what;
+                EXPECT_EQ(streamed.height, whole.height) << what;
+                EXPECT_EQ(streamed.pixels, whole.pixels) << what;
+                EXPECT_EQ(texturePixels(png.data(), png.size(), halvings).pixels, whole.pixels) << what;
+            }
         }
     }
     std::vector<std::uint8_t> png = encodePng(solidImage(4, 4, {1, 2, 3, 4}));
@@ -376,6 +385,8 @@ TEST(ImageCodec, PngHalvedAsItDecodesMatchesHalvingTheWholePicture) {
     const std::vector<std::uint8_t> cut(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
     EXPECT_TRUE(decodePngHalved(cut.data(), cut.size()).empty()) << "truncated";
     EXPECT_TRUE(decodePngHalved(nullptr, 0).empty());
+    EXPECT_TRUE(decodePngHalved(png.data(), png.size(), 0).empty()) << "not a halving";
+    EXPECT_TRUE(decodePngHalved(png.data(), png.size(), 4).empty()) << "more halvings than it does";
 }
 
 TEST(Image, HalvedAveragesEachTwoByTwoBlock) {
@@ -422,6 +433,13 @@ TEST(TextureCache, AHalvedPictureIsCachedApartUnderItsOwnName) {
     EXPECT_EQ(whole->getPixelsWide(), 7);
     EXPECT_EQ(cache.textureForKey("cache/shot.png"), whole);
     EXPECT_EQ(cache.addImageHalved("cache/missing.png"), nullptr);
+    Texture2D* quarter = cache.addImageReduced("cache/shot.png", 2);
+    ASSERT_TRUE(quarter);
+    EXPECT_NE(quarter, half);
+    EXPECT_EQ(cache.addImageReduced("cache/shot.png", 2), quarter);
+    EXPECT_EQ(quarter->getPixelsWide(), 2);
+    EXPECT_EQ(quarter->getPixelsHigh(), 1);
+    EXPECT_EQ(cache.addImageReduced("cache/shot.png", 0), nullptr) << "the whole picture is addImage's";
 
     Scene* scene = Scene::create();
     Sprite* s = Sprite::createWithTexture(half);
