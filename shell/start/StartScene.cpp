@@ -3,6 +3,7 @@
 #include "choice/widgets/popup/RVPopLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/ContentScale.h"
 #include "engine/director/Director.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -158,20 +159,33 @@ void StartScene::buildDrinkMenus() {
     addChild(lowerMenu_, 5);
 }
 
+namespace {
+// A saved picture is the screen pixel for pixel, while a texture counts
+// kContentScale pixels a point: the scale that shows it at the window's
+// size, on a screen of any pixels per point.
+float screenPictureScale() {
+    const Director& d = Director::instance();
+    const float frameWidth = d.getFrameSize().width;
+    return frameWidth > 0 ? kContentScale * d.getWinSize().width / frameWidth : 1.0f;
+}
+} // namespace
+
 void StartScene::buildGallery() {
     galleryMenu_ = Menu::create();
     const int n = PictureCounter::next();
     const int k = n <= 2 ? n : 3;
-    // Thumbnails are 0.22 of the picture's own size on screen, whatever the
-    // bottom layer's scale: drawn from the picture at half its size (a
-    // quarter of the memory of three whole screenshots), scaled twice as much.
-    const float scale = 2 * 0.22f / RVUtilities::calculateFitScaleTimes(kDesignSize);
+    // Thumbnails are 0.22 of the picture's own size (the screen's) on
+    // screen, whatever the bottom layer's scale: drawn from the picture at a
+    // quarter of its size (a sixteenth of the memory of three whole
+    // screenshots, still a little more than the screen shows), scaled four
+    // times as much.
+    const float scale = 4 * 0.22f * screenPictureScale() / RVUtilities::calculateFitScaleTimes(kDesignSize);
     for (int i = 1; i <= k; ++i) {
         const int m = n - i; // newest first, on the left
         std::string file = setPictureName(m);
-        Texture2D* half = TextureCache::instance().addImageHalved(file);
-        if (!half) continue;
-        auto* item = MenuItemSprite::create(Sprite::createWithTexture(half), Sprite::createWithTexture(half),
+        Texture2D* small = TextureCache::instance().addImageReduced(file, 2);
+        if (!small) continue;
+        auto* item = MenuItemSprite::create(Sprite::createWithTexture(small), Sprite::createWithTexture(small),
                                             [this](MenuItem* s) { touchPicture(s); });
         if (!item) continue;
         item->setTag(kPictureTagBase + m);
@@ -243,12 +257,14 @@ void StartScene::touchPicture(MenuItem* sender) {
     Menu* menu = Menu::createWithItem(item);
     menu->setPosition(win.width * 0.5f, win.height * 0.5f);
     item->setPosition(0, 0);
+    item->setScale(screenPictureScale());
     item->runAction(FadeIn::create(0.3f));
     pictureLayer_.get()->addChild(pop, 300, kEnlargedPictureTag);
     pop->addChild(menu);
     if (Sprite* logo = Sprite::create("sy_logo.png")) {
         Size s = item->getContentSize();
         logo->setPosition(0.5f * s.width, 0.92f * s.height);
+        logo->setScale(1 / item->getScale()); // the logo's own size, not the picture's scale
         item->addChild(logo);
         logo->runAction(FadeIn::create(0.4f));
     }

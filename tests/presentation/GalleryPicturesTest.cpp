@@ -1,0 +1,69 @@
+// The start menu's gallery shows the pictures the display saved: each is a
+// whole screen, so its thumbnail is 0.22 of the screen's width and, opened,
+// it covers the window, on a screen of 2 pixels a point as on one of 3.375.
+
+#include "tests/presentation/DisplayFixture.h"
+
+#include "engine/director/Director.h"
+#include "engine/image/ImageCodec.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/storage/SettingsStore.h"
+#include "shell/start/StartScene.h"
+
+using namespace eng;
+using display_test::DisplayTest;
+
+namespace {
+
+Node* findByTag(Node* n, int tag) {
+    if (!n) return nullptr;
+    if (n->getTag() == tag) return n;
+    for (Node* child : n->getChildren())
+        if (Node* found = findByTag(child, tag)) return found;
+    return nullptr;
+}
+
+// The node's width on the screen, in pixels.
+float pixelsWide(const Node* n) {
+    const Size s = n->getContentSize();
+    const float points = n->convertToWorldSpace(Vec2(s.width, 0)).x - n->convertToWorldSpace(Vec2()).x;
+    const Director& d = Director::instance();
+    return points * d.getFrameSize().width / d.getWinSize().width;
+}
+
+} // namespace
+
+TEST_F(DisplayTest, ASavedPictureIsShownAtTheScreensSize) {
+    Director& d = Director::instance();
+    const Size frameWas = d.getFrameSize(), winWas = d.getWinSize();
+    int m = 0; // each screen its own picture, the newest
+    for (Size frame : {Size(640, 960), Size(1080, 1920)}) {
+        const std::string what = std::to_string(static_cast<int>(frame.width)) + " pixels wide";
+        d.setFrameSize(frame);
+        d.setDesignResolutionSize(320, 320 * frame.height / frame.width, ResolutionPolicy::NoBorder);
+        const Image screen = Image::blank(static_cast<int>(frame.width), static_cast<int>(frame.height), 4);
+        ASSERT_TRUE(savePng(writable(std::to_string(m) + ".png"), screen));
+        SettingsStore::instance().setIntegerForKey("CAKE_PICTURE", m + 1);
+
+        if (runningScene()) d.replaceScene(StartScene::scene());
+        else start(StartScene::scene());
+        seconds(0.5f);
+        auto* thumbnail = dynamic_cast<MenuItem*>(findByTag(runningScene(), StartScene::kPictureTagBase + m));
+        ASSERT_NE(thumbnail, nullptr) << what;
+        EXPECT_NEAR(pixelsWide(thumbnail), 0.22f * frame.width, 2) << what;
+
+        thumbnail->activate();
+        seconds(0.5f);
+        Node* pop = findByTag(runningScene(), StartScene::kEnlargedPictureTag);
+        ASSERT_NE(pop, nullptr) << what;
+        Node* opened = nullptr;
+        for (Node* menu : pop->getChildren())
+            for (Node* item : menu->getChildren())
+                if (dynamic_cast<MenuItem*>(item)) opened = item;
+        ASSERT_NE(opened, nullptr) << what;
+        EXPECT_NEAR(pixelsWide(opened), frame.width, 2) << what;
+        ++m;
+    }
+    d.setFrameSize(frameWas);
+    d.setDesignResolutionSize(winWas.width, winWas.height, ResolutionPolicy::NoBorder);
+}
