@@ -61,11 +61,13 @@ bool decodeInto(MemoryReader& reader, int halvings, Image& out, std::vector<std:
         int levelWidth = static_cast<int>(width);
         for (int level = 0; level < halvings; ++level) {
             const png_uint_32 halves = (count + 1) / 2;
-            for (png_uint_32 i = 0; i < halves; ++i) halveRows(row(2 * i), row(std::min(2 * i + 1, count - 1)), levelWidth, row(i));
+            for (png_uint_32 i = 0; i < halves; ++i)
+                halveRows(row(2 * i), row(std::min(2 * i + 1, count - 1)), levelWidth, row(i));
             count = halves;
             levelWidth = (levelWidth + 1) / 2;
         }
-        std::memcpy(out.pixels.data() + static_cast<std::size_t>(y >> halvings) * out.rowBytes(), row(0), out.rowBytes());
+        std::memcpy(out.pixels.data() + static_cast<std::size_t>(y >> halvings) * out.rowBytes(), row(0),
+                    out.rowBytes());
     }
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
