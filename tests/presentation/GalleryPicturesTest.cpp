@@ -31,12 +31,21 @@ float pixelsWide(const Node* n) {
     return points * d.getFrameSize().width / d.getWinSize().width;
 }
 
+// The suite's screen comes back however the test ends.
+struct ScreenKept {
+    Size frame = Director::instance().getFrameSize(), win = Director::instance().getWinSize();
+    ~ScreenKept() {
+        Director::instance().setFrameSize(frame);
+        Director::instance().setDesignResolutionSize(win.width, win.height, ResolutionPolicy::NoBorder);
+    }
+};
+
 } // namespace
 
 TEST_F(DisplayTest, ASavedPictureIsShownAtTheScreensSize) {
     Director& d = Director::instance();
-    const Size frameWas = d.getFrameSize(), winWas = d.getWinSize();
-    int m = 0; // each screen its own picture, the newest
+    const ScreenKept kept;
+    int m = 0; // each screen its own picture (the newest), not the last one's cached texture
     for (Size frame : {Size(640, 960), Size(1080, 1920)}) {
         const std::string what = std::to_string(static_cast<int>(frame.width)) + " pixels wide";
         d.setFrameSize(frame);
@@ -64,6 +73,4 @@ TEST_F(DisplayTest, ASavedPictureIsShownAtTheScreensSize) {
         EXPECT_NEAR(pixelsWide(opened), frame.width, 2) << what;
         ++m;
     }
-    d.setFrameSize(frameWas);
-    d.setDesignResolutionSize(winWas.width, winWas.height, ResolutionPolicy::NoBorder);
 }
