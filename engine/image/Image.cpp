@@ -125,4 +125,9 @@ Image halvedRGBA(const Image& src) {
     return out;
 }
 
+Image halvedRGBA(Image src, int halvings) {
+    for (int i = 0; i < halvings && !src.empty(); ++i) src = halvedRGBA(src);
+    return src;
+}
+
 } // namespace eng

@@ -57,5 +57,11 @@ void halveRows(const std::uint8_t* top, const std::uint8_t* bottom, int width, s
 // the mean of a 2 x 2 block (the last column or row of an odd side counts
 // twice). Empty for anything but a well-formed 4-channel image.
 Image halvedRGBA(const Image& src);
+// The same `halvings` times over (src itself for none), and the side a
+// picture has after as many halvings, each rounding up.
+Image halvedRGBA(Image src, int halvings);
+constexpr int halvedSide(int side, int halvings) {
+    return halvings <= 0 ? side : static_cast<int>((static_cast<long long>(side) + (1LL << halvings) - 1) >> halvings);
+}
 
 } // namespace eng

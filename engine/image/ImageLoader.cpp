@@ -45,8 +45,7 @@ Image texturePixels(const std::uint8_t* data, std::size_t size, int halvings) {
     // A picture without alpha has nothing to multiply (most backdrops).
     const bool opaque = imageFormatOf(data, size) == ImageFormat::Jpeg || isPlainRgbPng(data, size);
     if (!opaque) rgba = premultipliedRGBA(std::move(rgba));
-    for (int i = 0; i < halvings && !rgba.empty(); ++i) rgba = halvedRGBA(rgba);
-    return rgba;
+    return halvedRGBA(std::move(rgba), halvings);
 }
 
 bool readImageSize(const std::uint8_t* data, std::size_t size, int& width, int& height) {

@@ -41,9 +41,8 @@ bool decodeInto(MemoryReader& reader, int halvings, Image& out, std::vector<std:
     if (png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != static_cast<std::size_t>(width) * 4) png_error(png, "not RGBA");
-    int outWidth = static_cast<int>(width), outHeight = static_cast<int>(height);
-    for (int i = 0; i < halvings; ++i) outWidth = (outWidth + 1) / 2, outHeight = (outHeight + 1) / 2;
-    out = Image::blank(outWidth, outHeight, 4);
+    out =
+        Image::blank(halvedSide(static_cast<int>(width), halvings), halvedSide(static_cast<int>(height), halvings), 4);
     const png_uint_32 block = 1u << halvings;
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     rows.resize(rowBytes * block);

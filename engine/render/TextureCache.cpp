@@ -82,8 +82,7 @@ Texture2D* TextureCache::load(const std::string& fileName, int halvings) {
         });
         if (holds_ > 0) held_.push_back({pixels, cost});
         else ImageWorkers::instance().enqueue(pixels, cost);
-        for (int i = 0; i < halvings; ++i) width = (width + 1) / 2, height = (height + 1) / 2;
-        texture = Texture2D::createPending(width, height, pixels);
+        texture = Texture2D::createPending(halvedSide(width, halvings), halvedSide(height, halvings), pixels);
         if (!texture) pixels->cancel();
     } else {
         // Without a context only the size is kept: nothing to do later.
@@ -95,8 +94,7 @@ Texture2D* TextureCache::load(const std::string& fileName, int halvings) {
             return nullptr;
         }
         if (halvings > 0) {
-            Image small = premultipliedRGBA(image);
-            for (int i = 0; i < halvings; ++i) small = halvedRGBA(small);
+            const Image small = halvedRGBA(premultipliedRGBA(image), halvings);
             texture = Texture2D::createWithPremultipliedRGBA(small.pixels.data(), small.width, small.height);
         } else {
             texture = Texture2D::createWithImage(image);
