@@ -12,7 +12,6 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
-#include "engine/ui/MenuItemImage.h"
 #include "making/cola/ColaDrinks.h"
 #include "props/beverage/BeverageContainerSprite.h"
 #include "props/pour/KWPourOutAccelerateSprite.h"
@@ -42,6 +41,9 @@ constexpr float kPouringX = 0.75f;
 constexpr float kBottleY = 0.775f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kStreamFrameSeconds = 0.2f;
+const char* const kDrinkCell = "sl_yl_yl_%d.png";
+const char* const kDrinkCellFrame = "ui_ant.png";
+const char* const kDrinkCellFrameSelected = "ui_ant_1.png";
 
 // The hint bubble starts invisible so its fade-in is all that is seen.
 void fadeInFromNothing(KWMessageSprite* bubble) {
@@ -85,6 +87,14 @@ bool CA_BeverageSelectScene::init() {
     return true;
 }
 
+void CA_BeverageSelectScene::onEnter() {
+    RVKeyPadScence::onEnter();
+    // Composed while the scene slides in: the list's first frame then
+    // finds its cells' page ready instead of waiting for it.
+    ChoiceKit::packCellsAhead(this, {ChoiceKit::numberedList(kDrinkCell, kDrinkCount)}, kDrinkCellFrame,
+                              kDrinkCellFrameSelected);
+}
+
 void CA_BeverageSelectScene::loadGameUI() {
     drinkListMenu_ = ChoiceKit::makeChoiceButton("slx_qs.png", at(0.5f, 0.8f),
                                                  [this](MenuItem* s) { selectBeverageMenuItemCallFunc(s); });
@@ -113,16 +123,9 @@ void CA_BeverageSelectScene::loadGameUI() {
 }
 
 MenuItem* CA_BeverageSelectScene::itemInScrollViewAtIndex(RVScrollView*, int index) {
-    auto* cell = MenuItemImage::create("ui_ant.png", "ui_ant_1.png", "ui_ant_1.png",
-                                       [this](MenuItem* s) { selectCellInScrollItemMenuCallFunc(s); });
-    if (!cell) return nullptr;
-    cell->setTag(cellTagBase + index + 1);
-    if (Sprite* drink = Sprite::create(numbered("sl_yl_yl_%d.png", index + 1))) {
-        const Size s = cell->getContentSize();
-        drink->setPosition(s.width / 2, s.height / 2);
-        cell->addChild(drink, 1);
-    }
-    return cell;
+    return ChoiceKit::makeCell(
+        numbered(kDrinkCell, index + 1), cellTagBase + index + 1,
+        [this](MenuItem* s) { selectCellInScrollItemMenuCallFunc(s); }, kDrinkCellFrame, kDrinkCellFrameSelected);
 }
 
 void CA_BeverageSelectScene::selectBeverageMenuItemCallFunc(MenuItem*) {

@@ -29,6 +29,7 @@ public:
     static eng::Scene* scene();
     static CA_BeverageSelectScene* create();
     bool init() override;
+    void onEnter() override;
 
     int numberOfCellInScrollView(RVScrollView*) override { return kDrinkCount; }
     int numberOfCellInARow(RVScrollView*) override { return 2; }
