@@ -118,6 +118,9 @@ bool DrawScene::init() {
 
 void DrawScene::preparePictures() {
     for (const char* list : kFrameLists) SpriteFrameCache::instance().addSpriteFramesWithFile(list);
+    // The menus' backdrops are decoded while the child paints: a menu's
+    // first frame then finds its biggest picture uploaded already.
+    TextureCache::instance().preload({DrawPensMenu::kBackground, DrawStampsMenu::kBackground});
 }
 
 Size DrawScene::canvasSize(Size win) { return Size(std::floor(win.width), std::floor(win.height - topBarHeight)); }

@@ -32,7 +32,13 @@ CPSticker* titleSticker(const std::string& key) {
 
 void setTitle(CPSticker* sticker, const std::string& key) {
     if (!sticker) return;
-    if (auto* label = dynamic_cast<Label*>(sticker->getSprite())) label->setString(localised(key));
+    if (auto* label = dynamic_cast<Label*>(sticker->getSprite())) {
+        const std::string text = localised(key);
+        // The same words: the outline and shadow drawn for them still
+        // hold, and drawing them again is most of a menu's opening.
+        if (label->getString() == text) return;
+        label->setString(text);
+    }
     sticker->reload();
 }
 

@@ -16,7 +16,8 @@ namespace MenuKit {
 
 // The localised title in white, outlined in brown with a faint shadow.
 CPSticker* titleSticker(const std::string& key);
-// Changes the title's text and builds its outline again.
+// Changes the title's text and builds its outline again (nothing when
+// the text stays the same).
 void setTitle(CPSticker* sticker, const std::string& key);
 // The round close button, at the pop layer's touch priority.
 CPMenuControlButton* closeButton();

@@ -10,6 +10,7 @@
 #include "draw/widgets/CPSticker.h"
 #include "engine/director/Director.h"
 #include "engine/input/KeypadDispatcher.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/text/Label.h"
 #include "engine/scene/Scene.h"
@@ -34,6 +35,14 @@ struct Studio : Ref {
 std::string titleOf(DrawPensMenu* menu) {
     auto* label = dynamic_cast<Label*>(menu->getTitleSticker()->getSprite());
     return label ? label->getString() : std::string();
+}
+
+// The title's outline was drawn for the words it now shows.
+void expectOutlineFitsTitle(DrawPensMenu* menu) {
+    CPSticker* sticker = menu->getTitleSticker();
+    ASSERT_TRUE(sticker->getBorderRenderTexture());
+    EXPECT_FLOAT_EQ(sticker->getBorderRenderTexture()->getContentSize().width,
+                    sticker->getSprite()->getContentSize().width + 2 * sticker->getBorderWidth());
 }
 
 std::string localised(const std::string& key) { return RVSupports::RVLanguages::curLanguages()->valueForString(key); }
@@ -121,6 +130,10 @@ TEST_F(MenuTest, ChangingTheKindUpdatesTheMenuAndTellsTheStudioWithoutClosing) {
     DrawPensMenu* menu = openPens(DrawPensMenu::DataControl());
     DrawPenTypeSegmentedControl* kinds = menu->getPenTypeSegmentedControl();
     EXPECT_EQ(titleOf(menu), localised("Pencil"));
+    // Opened on the kind it was made with, the title is drawn once.
+    const RenderTexture* firstOutline = menu->getTitleSticker()->getBorderRenderTexture();
+    menu->setDataControl(DrawPensMenu::DataControl());
+    EXPECT_EQ(menu->getTitleSticker()->getBorderRenderTexture(), firstOutline);
     struct Step {
         int segment;
         const char* key;
@@ -140,6 +153,7 @@ TEST_F(MenuTest, ChangingTheKindUpdatesTheMenuAndTellsTheStudioWithoutClosing) {
         EXPECT_EQ(kinds->getSelectedIndex(), s.segment);
         EXPECT_EQ(DrawPensMenu::titleKey(s.segment, true), s.key);
         EXPECT_EQ(titleOf(menu), localised(s.key));
+        expectOutlineFitsTitle(menu);
         EXPECT_EQ(menu->getDrawPensListLayer()->getAllButtons().size(), s.cells);
         EXPECT_EQ(disabledCell(menu->getDrawPensListLayer()), s.selectedCell);
         EXPECT_FLOAT_EQ(menu->getPenWidthSlider()->getValue(), s.slider);
