@@ -248,15 +248,15 @@ int main(int argc, char** argv) {
             if (slowMs >= 0) {
                 if (tally.visits().size() != visitsSeen) {
                     visitsSeen = tally.visits().size();
-                    std::fprintf(stderr, "visit %s rss_mb=%.1f textures_mb=%.1f\n",
-                                 tally.visits().back().label.c_str(), residentMb(), textureMb());
+                    std::fprintf(stderr, "visit %s rss_mb=%.1f textures_mb=%.1f\n", tally.visits().back().label.c_str(),
+                                 residentMb(), textureMb());
                 }
                 // Where the peak grows: the frame, and what GL holds then.
                 const double peak = peakRssMb();
                 if (peak >= lastPeakShownMb + 1.0) {
                     lastPeakShownMb = peak;
-                    std::fprintf(stderr, "peak %ld %s/%s rss_mb=%.1f textures_mb=%.1f\n", frameNumber,
-                                 chain.c_str(), host.sceneName().c_str(), peak, textureMb());
+                    std::fprintf(stderr, "peak %ld %s/%s rss_mb=%.1f textures_mb=%.1f\n", frameNumber, chain.c_str(),
+                                 host.sceneName().c_str(), peak, textureMb());
                 }
             }
             if (slowMs >= 0 && f.cpuMs > slowMs)

@@ -14,7 +14,7 @@ GlassSceneMember colaMember() {
     m.nextSeconds = 0.5f;
     return m;
 }
-}
+} // namespace
 
 REGISTER_SCENE(CA_GlassSelectScene, [](const HandOver&) { return CA_GlassSelectScene::scene(); });
 CA_GlassSelectScene::CA_GlassSelectScene() : GlassSelectSceneBase(colaMember()) {}

@@ -15,7 +15,7 @@ GlassSceneMember juiceMember() {
     m.nextSeconds = 0.3f;
     return m;
 }
-}
+} // namespace
 
 REGISTER_SCENE(FT_GlassSelectScene, [](const HandOver&) { return FT_GlassSelectScene::scene(); });
 FT_GlassSelectScene::FT_GlassSelectScene() : GlassSelectSceneBase(juiceMember()) {}

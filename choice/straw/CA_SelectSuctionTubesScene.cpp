@@ -25,11 +25,10 @@ StrawSceneMember colaMember() {
     m.drinkTo = &GameSharedService::drinkImage;
     return m;
 }
-}
+} // namespace
 
-REGISTER_SCENE(CA_SelectSuctionTubesScene, [](const HandOver& h) {
-    return CA_SelectSuctionTubesScene::scene(h.background, h.lower, h.upper);
-});
+REGISTER_SCENE(CA_SelectSuctionTubesScene,
+               [](const HandOver& h) { return CA_SelectSuctionTubesScene::scene(h.background, h.lower, h.upper); });
 
 CA_SelectSuctionTubesScene::CA_SelectSuctionTubesScene() : StrawSelectSceneBase(colaMember()) {}
 

@@ -23,11 +23,10 @@ StrawSceneMember juiceMember() {
     m.drinkTo = &GameSharedService::juiceDrinkImage;
     return m;
 }
-}
+} // namespace
 
-REGISTER_SCENE(FT_SelectSuctionTubesScene, [](const HandOver& h) {
-    return FT_SelectSuctionTubesScene::scene(h.background, h.lower, h.upper);
-});
+REGISTER_SCENE(FT_SelectSuctionTubesScene,
+               [](const HandOver& h) { return FT_SelectSuctionTubesScene::scene(h.background, h.lower, h.upper); });
 
 FT_SelectSuctionTubesScene::FT_SelectSuctionTubesScene() : StrawSelectSceneBase(juiceMember()) {}
 

@@ -26,11 +26,10 @@ StrawSceneMember smoothieMember() {
     m.extraBackground = "ui_bg_3.png";
     return m;
 }
-}
+} // namespace
 
-REGISTER_SCENE(SM_SelectSuctionTubesScene, [](const HandOver& h) {
-    return SM_SelectSuctionTubesScene::scene(h.background, h.lower, h.upper);
-});
+REGISTER_SCENE(SM_SelectSuctionTubesScene,
+               [](const HandOver& h) { return SM_SelectSuctionTubesScene::scene(h.background, h.lower, h.upper); });
 
 SM_SelectSuctionTubesScene::SM_SelectSuctionTubesScene() : StrawSelectSceneBase(smoothieMember()) {}
 

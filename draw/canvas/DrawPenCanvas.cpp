@@ -304,8 +304,10 @@ void DrawPenCanvas::bakeAuxiliary() {
         // clear cover exactly the pixels the dabs may have touched.
         const float px = static_cast<float>(kContentScale);
         const float w = static_cast<float>(aux->getPixelsWide()), h = static_cast<float>(aux->getPixelsHigh());
-        const float x0 = std::max(std::floor(auxBox_.x0 * px) - 1, 0.0f), x1 = std::min(std::ceil(auxBox_.x1 * px) + 1, w);
-        const float y0 = std::max(std::floor(auxBox_.y0 * px) - 1, 0.0f), y1 = std::min(std::ceil(auxBox_.y1 * px) + 1, h);
+        const float x0 = std::max(std::floor(auxBox_.x0 * px) - 1, 0.0f),
+                    x1 = std::min(std::ceil(auxBox_.x1 * px) + 1, w);
+        const float y0 = std::max(std::floor(auxBox_.y0 * px) - 1, 0.0f),
+                    y1 = std::min(std::ceil(auxBox_.y1 * px) + 1, h);
         if (x0 < x1 && y0 < y1) {
             Sprite* shown = aux->getSprite();
             paintInto(renderTexture_, [&] {

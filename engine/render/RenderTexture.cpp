@@ -63,7 +63,8 @@ bool RenderTexture::createFramebuffer(bool withStencil) {
     if (withStencil) {
         glGenRenderbuffers(1, &stencil_);
         glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture_->getStorageWide(), texture_->getStorageHigh());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture_->getStorageWide(),
+                              texture_->getStorageHigh());
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             // Some drivers only combine stencil with depth.

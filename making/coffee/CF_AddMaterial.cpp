@@ -69,9 +69,7 @@ CF_AddMaterial* CF_AddMaterial::create() {
 }
 
 bool CF_AddMaterial::milk() const { return GameSharedService::getGameInstance()->coffeeKind == kMilkKind; }
-bool CF_AddMaterial::hot() const {
-    return GameSharedService::getGameInstance()->coffeeTemperature == kHotTemperature;
-}
+bool CF_AddMaterial::hot() const { return GameSharedService::getGameInstance()->coffeeTemperature == kHotTemperature; }
 
 bool CF_AddMaterial::init() {
     if (!RVKeyPadScence::init()) return false;
@@ -111,7 +109,8 @@ bool CF_AddMaterial::init() {
         place(this, "too_bkt_1.png", 0.5f, 0.34f, 3);
     }
 
-    if (Menu* next = SceneKit::nextButton(at(0.84f, 0.06f), [this](MenuItem* s) { onNextMenuClick(s); }, &nextItem)) {
+    if (Menu* next = SceneKit::nextButton(
+            at(0.84f, 0.06f), [this](MenuItem* s) { onNextMenuClick(s); }, &nextItem)) {
         nextItem->setVisible(false);
         buttonLayer_.get()->addChild(next, 1);
     }

@@ -88,7 +88,8 @@ bool CF_FillingCoffeeCupScene::init() {
     } else {
         cupSprite = place(props(), "bz_dxz_drbz_1.png", at(0.5f, 0.29f), 5);
     }
-    if (Menu* next = SceneKit::nextButton(at(0.8f, 0.06f), [this](MenuItem* s) { OnNextMenuClick(s); }, &nextItem)) {
+    if (Menu* next = SceneKit::nextButton(
+            at(0.8f, 0.06f), [this](MenuItem* s) { OnNextMenuClick(s); }, &nextItem)) {
         nextItem->setVisible(false);
         props()->addChild(next, 16);
     }
@@ -111,18 +112,18 @@ KWPourOutAccelerateSprite* CF_FillingCoffeeCupScene::bringJug(bool second) {
     jug->setAccelerometerEnabled(false);
     jug->setTouchEnabled(false);
     props()->addChild(jug, hot_ ? 5 : 3);
-    jug->runAction(Sequence::create({MoveTo::create(0.35f, Vec2(at(0.57f, 0).x, jugY())),
-                                     CallFuncN::create([this, second](Node* node) {
-                                         auto* arrived = static_cast<KWPourOutAccelerateSprite*>(node);
-                                         arrived->setAccelerometerEnabled(true);
-                                         arrived->setTouchEnabled(true);
-                                         arrived->startAccelerateTipAction();
-                                         if (messageSprite) {
-                                             if (second) messageSprite->setText("pour_the_coffee");
-                                             messageSprite->setVisible(true);
-                                             messageSprite->fadeIn();
-                                         }
-                                     })}));
+    jug->runAction(Sequence::create(
+        {MoveTo::create(0.35f, Vec2(at(0.57f, 0).x, jugY())), CallFuncN::create([this, second](Node* node) {
+             auto* arrived = static_cast<KWPourOutAccelerateSprite*>(node);
+             arrived->setAccelerometerEnabled(true);
+             arrived->setTouchEnabled(true);
+             arrived->startAccelerateTipAction();
+             if (messageSprite) {
+                 if (second) messageSprite->setText("pour_the_coffee");
+                 messageSprite->setVisible(true);
+                 messageSprite->fadeIn();
+             }
+         })}));
     return jug;
 }
 

@@ -236,7 +236,8 @@ void CF_GrindingCoffeeBeans::didAllBeverageFillInComplete() {
     if (pushItem) pushItem->unselected();
     if (beanPile) beanPile->stopAllActions();
     if (coffeeFlow) coffeeFlow->stopAllActions();
-    if (Menu* next = SceneKit::nextButton(at(0.82f, 0.04f), [this](MenuItem* s) { nextItemClick(s); }, &nextItem))
+    if (Menu* next = SceneKit::nextButton(
+            at(0.82f, 0.04f), [this](MenuItem* s) { nextItemClick(s); }, &nextItem))
         button_.get()->addChild(next, 1);
 }
 

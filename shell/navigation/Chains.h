@@ -10,8 +10,8 @@
 namespace Chains {
 
 struct Chain {
-    const char* drink;                // "cola", "coffee", ...
-    std::vector<const char*> scenes;  // in the order the player meets them
+    const char* drink;               // "cola", "coffee", ...
+    std::vector<const char*> scenes; // in the order the player meets them
 };
 
 const std::vector<Chain>& all();

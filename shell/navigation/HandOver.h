@@ -15,12 +15,12 @@ class Node;
 // the ones it keeps while it is built.
 struct HandOver {
     eng::Node* background = nullptr;
-    eng::Node* lower = nullptr;  // decorations stamped below the drink's front
-    eng::Node* upper = nullptr;  // and above it
-    eng::Node* food = nullptr;   // the flattened food picture (ice pop, ice cream)
-    eng::Node* mould = nullptr;  // the ice-pop mould sprite
-    eng::Node* stick = nullptr;  // the decorated ice pop's stick, never bitten
-    unsigned juiceIndex = 0;     // the fruit, 0 = none handed over
+    eng::Node* lower = nullptr; // decorations stamped below the drink's front
+    eng::Node* upper = nullptr; // and above it
+    eng::Node* food = nullptr;  // the flattened food picture (ice pop, ice cream)
+    eng::Node* mould = nullptr; // the ice-pop mould sprite
+    eng::Node* stick = nullptr; // the decorated ice pop's stick, never bitten
+    unsigned juiceIndex = 0;    // the fruit, 0 = none handed over
     // The ice-cream balls, in the order they were dropped.
     std::vector<eng::Node*> scoops;
 };

@@ -39,8 +39,7 @@ eng::Scene* SceneRegistry::build(const std::string& name, const HandOver& handOv
         static unsigned long long lastFrame = ~0ULL;
         static std::string lastName;
         const unsigned long long frame = eng::Director::instance().frameCount();
-        if (frame == lastFrame)
-            eng::reportProblem("two scenes built in one frame: " + lastName + " and then " + name);
+        if (frame == lastFrame) eng::reportProblem("two scenes built in one frame: " + lastName + " and then " + name);
         lastFrame = frame;
         lastName = name;
         return it->second(handOver);

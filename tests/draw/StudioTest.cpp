@@ -35,7 +35,6 @@ using draw_test::pixelAt;
 
 namespace {
 
-
 // A display scene's part: lends a picture, keeps the doodle it gets back.
 struct DisplayStandIn : DrawSceneDelegate {
     RefPtr<Node> background;

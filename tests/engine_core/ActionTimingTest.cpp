@@ -102,8 +102,9 @@ TEST_F(CoreTest, EasesKeepEndsAndBendTheMiddle) {
         stage()->addChild(n);
         n->runAction(c.make(MoveTo::create(1.0f, Vec2(100, 0))));
         frames(15);
-        if (c.slowStart) { EXPECT_LT(n->getPosition().x, 25.0f) << c.name; }
-        else EXPECT_GT(n->getPosition().x, 25.0f) << c.name;
+        if (c.slowStart) {
+            EXPECT_LT(n->getPosition().x, 25.0f) << c.name;
+        } else EXPECT_GT(n->getPosition().x, 25.0f) << c.name;
         frames(45);
         EXPECT_FLOAT_EQ(n->getPosition().x, 100.0f) << c.name;
         n->removeFromParent();

@@ -334,9 +334,17 @@ TEST(Image, PremultipliedInPlaceMatchesTheCopy) {
         std::vector<std::uint8_t> in;
         std::vector<std::uint8_t> out;
     } cases[] = {
-        {"RGB widened, last pixel first", 3, 1, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9},
+        {"RGB widened, last pixel first",
+         3,
+         1,
+         3,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9},
          {1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255}},
-        {"alpha multiplied, opaque and clear kept", 2, 2, 4, {200, 100, 50, 128, 9, 9, 9, 255, 7, 7, 7, 0, 255, 0, 0, 1},
+        {"alpha multiplied, opaque and clear kept",
+         2,
+         2,
+         4,
+         {200, 100, 50, 128, 9, 9, 9, 255, 7, 7, 7, 0, 255, 0, 0, 1},
          {100, 50, 25, 128, 9, 9, 9, 255, 0, 0, 0, 0, 1, 0, 0, 1}},
     };
     for (const Case& c : cases) {
@@ -398,9 +406,19 @@ TEST(Image, HalvedAveragesEachTwoByTwoBlock) {
         int outW, outH;
         std::vector<std::uint8_t> out;
     } cases[] = {
-        {"a block", 2, 2, {0, 0, 0, 0, 100, 100, 100, 100, 200, 200, 200, 200, 101, 1, 1, 255}, 1, 1,
+        {"a block",
+         2,
+         2,
+         {0, 0, 0, 0, 100, 100, 100, 100, 200, 200, 200, 200, 101, 1, 1, 255},
+         1,
+         1,
          {100, 75, 75, 139}},
-        {"an odd side counts its last column twice", 3, 1, {10, 0, 0, 255, 20, 0, 0, 255, 40, 0, 0, 255}, 2, 1,
+        {"an odd side counts its last column twice",
+         3,
+         1,
+         {10, 0, 0, 255, 20, 0, 0, 255, 40, 0, 0, 255},
+         2,
+         1,
          {15, 0, 0, 255, 40, 0, 0, 255}},
         {"a single pixel stays", 1, 1, {9, 8, 7, 6}, 1, 1, {9, 8, 7, 6}},
     };
