@@ -13,29 +13,44 @@ using IntField = int GameSharedService::*;
 using FlagField = bool GameSharedService::*;
 using NodeField = eng::Node* GameSharedService::*;
 
+// The values a choice can take. Every integer field may also hold 0, its
+// value before the player has chosen (and after the replay reset).
+struct Range {
+    int lo = 0, hi = 0;
+};
+
 struct Field {
     const char* name;
     std::variant<IntField, FlagField, NodeField> member;
+    Range range{};
 };
 
 const Field kFields[] = {
-    {"creamContainerIndex", &GameSharedService::creamContainerIndex},
-    {"creamFlavourIndex", &GameSharedService::creamFlavourIndex},
-    {"coffeeKind", &GameSharedService::coffeeKind},
-    {"coffeeTemperature", &GameSharedService::coffeeTemperature},
-    {"smoothieFlavour", &GameSharedService::smoothieFlavour},
-    {"smoothieCupIndex", &GameSharedService::smoothieCupIndex},
+    {"creamContainerIndex", &GameSharedService::creamContainerIndex, {0, 7}},
+    {"creamFlavourIndex", &GameSharedService::creamFlavourIndex, {0, 19}},
+    {"coffeeKind", &GameSharedService::coffeeKind, {10003, 10004}},
+    {"coffeeTemperature", &GameSharedService::coffeeTemperature, {10005, 10006}},
+    {"smoothieFlavour", &GameSharedService::smoothieFlavour, {0, 3}},
+    {"smoothieCupIndex", &GameSharedService::smoothieCupIndex, {1, 16}},
     {"smoothieDrinkImage", &GameSharedService::smoothieDrinkImage},
-    {"colaGlassIndex", &GameSharedService::colaGlassIndex},
+    {"colaGlassIndex", &GameSharedService::colaGlassIndex, {1, 12}},
     {"drinkImage", &GameSharedService::drinkImage},
-    {"juiceGlassIndex", &GameSharedService::juiceGlassIndex},
+    {"juiceGlassIndex", &GameSharedService::juiceGlassIndex, {1, 12}},
     {"juiceDrinkImage", &GameSharedService::juiceDrinkImage},
-    {"iceMouldIndex", &GameSharedService::iceMouldIndex},
-    {"iceStickIndex", &GameSharedService::iceStickIndex},
+    {"iceMouldIndex", &GameSharedService::iceMouldIndex, {1, 4}},
+    {"iceStickIndex", &GameSharedService::iceStickIndex, {1, 30}},
     {"isFirstShow", &GameSharedService::isFirstShow},
     {"isMusicOn", &GameSharedService::isMusicOn},
-    {"drinkKind", &GameSharedService::drinkKind},
+    {"drinkKind", &GameSharedService::drinkKind, {GameSharedService::kDrinkCoffee, GameSharedService::kDrinkSmoothie}},
 };
+
+bool inRange(int n, Range r) { return n == 0 || (n >= r.lo && n <= r.hi); }
+
+// "1 to 12, or 0 (none chosen yet)"
+std::string describe(Range r) {
+    std::string text = std::to_string(r.lo) + (r.hi == r.lo + 1 ? " or " : " to ") + std::to_string(r.hi);
+    return r.lo > 0 ? text + ", or 0 (none chosen yet)" : text;
+}
 
 template <class... F>
 struct Visitor : F... {
@@ -73,9 +88,11 @@ bool set(const std::string& field, const std::string& value, std::string& error)
         return std::visit(Visitor{
                               [&](IntField m) {
                                   const std::optional<int> n = eng::settings::parseInt(value);
-                                  if (!n) error = field + " takes a whole number";
+                                  // Scenes index pictures and tables by these numbers.
+                                  const bool ok = n && inRange(*n, f.range);
+                                  if (!ok) error = field + " takes " + describe(f.range);
                                   else s->*m = *n;
-                                  return n.has_value();
+                                  return ok;
                               },
                               [&](FlagField m) {
                                   const bool ok = value == "true" || value == "false";

@@ -14,7 +14,8 @@ namespace SharedStateFields {
 std::vector<std::pair<std::string, std::string>> list();
 
 // Sets one field from its text. An unknown field or a value it cannot take
-// changes nothing and returns false, with the reason in error.
+// (an integer outside the choices the game offers, 0 aside) changes nothing
+// and returns false, with the reason, naming the range, in error.
 bool set(const std::string& field, const std::string& value, std::string& error);
 
 } // namespace SharedStateFields

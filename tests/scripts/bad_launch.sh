@@ -63,6 +63,11 @@ expect 2 '^unknown argument --x{100,}\.\.\. \(100002 bytes\)$' "--$long"
 for option in --script --scene --resources --writable --lang --size --setting; do
   expect 2 "^$option needs a value, not an empty one$" "$option" "" --script ok.txt
 done
+# Shared-state values outside what the game offers name the range.
+expect 2 '^bad --state colaGlassIndex=999999 \(colaGlassIndex takes 1 to 12, or 0 \(none chosen yet\)\)$' \
+  --state colaGlassIndex=999999 --scene UnionDisplayScene --script ok.txt
+expect 2 '^bad --state drinkKind=-1 \(drinkKind takes 800000 to 800003, or 0 \(none chosen yet\)\)$' \
+  --state drinkKind=-1 --scene UnionDisplayScene --script ok.txt
 # Folders that will not do; the settings given are not written either.
 expect 2 '^resources folder /nonexistent/res is missing$' --resources /nonexistent/res --setting CAKE_PICTURE=3 --script ok.txt
 expect 2 '^resources folder .*/a-file is not a folder$' --resources "$work/a-file" --script ok.txt

@@ -117,13 +117,13 @@ TEST(SharedState, FieldsByNameAsText) {
 
     std::string error;
     EXPECT_TRUE(SharedStateFields::set("drinkKind", "800000", error));
-    EXPECT_TRUE(SharedStateFields::set("coffeeTemperature", "-3", error));
+    EXPECT_TRUE(SharedStateFields::set("coffeeTemperature", "10006", error));
     EXPECT_TRUE(SharedStateFields::set("isMusicOn", "false", error));
     int dummy = 0;
     s->drinkImage = reinterpret_cast<eng::Node*>(&dummy);
     EXPECT_TRUE(SharedStateFields::set("drinkImage", "none", error));
     EXPECT_EQ(s->drinkKind, 800000);
-    EXPECT_EQ(s->coffeeTemperature, -3);
+    EXPECT_EQ(s->coffeeTemperature, 10006);
     EXPECT_FALSE(s->isMusicOn);
     EXPECT_EQ(s->drinkImage, nullptr);
     for (const auto& [name, value] : SharedStateFields::list()) {
@@ -150,6 +150,44 @@ TEST(SharedState, FieldsByNameAsText) {
     }
     EXPECT_EQ(s->drinkKind, 800000) << "a bad value changes nothing";
     s->isMusicOn = true;
+    s->resetForNewDrink();
+}
+
+// Each integer field takes the choices the game offers, and 0 (nothing
+// chosen yet); anything else would have a scene look for pictures that do
+// not exist. The error names the range.
+TEST(SharedState, IntegerFieldsTakeOnlyTheirRange) {
+    GameSharedService* s = GameSharedService::getGameInstance();
+    const struct {
+        const char *field, *first, *last, *outside, *range;
+    } cases[] = {
+        {"creamContainerIndex", "0", "7", "8", "0 to 7"},
+        {"creamFlavourIndex", "0", "19", "-1", "0 to 19"},
+        {"coffeeKind", "10003", "10004", "10005", "10003 or 10004, or 0 (none chosen yet)"},
+        {"coffeeTemperature", "10005", "10006", "10004", "10005 or 10006, or 0 (none chosen yet)"},
+        {"smoothieFlavour", "0", "3", "4", "0 to 3"},
+        {"smoothieCupIndex", "1", "16", "17", "1 to 16, or 0 (none chosen yet)"},
+        {"colaGlassIndex", "1", "12", "999999", "1 to 12, or 0 (none chosen yet)"},
+        {"juiceGlassIndex", "1", "12", "-1", "1 to 12, or 0 (none chosen yet)"},
+        {"iceMouldIndex", "1", "4", "5", "1 to 4, or 0 (none chosen yet)"},
+        {"iceStickIndex", "1", "30", "31", "1 to 30, or 0 (none chosen yet)"},
+        {"drinkKind", "800000", "800003", "-1", "800000 to 800003, or 0 (none chosen yet)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::string error;
+        for (const char* good : {c.first, c.last, "0"}) {
+            EXPECT_TRUE(SharedStateFields::set(c.field, good, error)) << good;
+        }
+        ASSERT_TRUE(SharedStateFields::set(c.field, c.last, error));
+        EXPECT_FALSE(SharedStateFields::set(c.field, c.outside, error));
+        EXPECT_EQ(error, std::string(c.field) + " takes " + c.range);
+        for (const auto& [name, value] : SharedStateFields::list()) {
+            if (name == c.field) {
+                EXPECT_EQ(value, c.last) << "a value outside changes nothing";
+            }
+        }
+    }
     s->resetForNewDrink();
 }
 
