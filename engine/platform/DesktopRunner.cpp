@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/RunnerStage.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/platform/WindowInput.h"
 #include "engine/platform/driver/Monkey.h"
 #include "engine/platform/driver/ScriptRunner.h"
@@ -43,6 +44,7 @@ void keepBigBlocksMapped() {
 
 int runHeadless(const std::vector<script::Command>& commands, const RunHooks& hooks, RunnerStage& stage) {
     DriverHost host = stage.driverHost(hooks);
+    host.stopCode = stopSignals::exitCode;
     if (hooks.driver) return hooks.driver(host);
     ScriptRunner runner(std::move(host), std::cout, std::cerr);
     return runner.run(commands);
@@ -54,6 +56,7 @@ int runMonkey(const LaunchOptions& o, const RunHooks& hooks) {
     host.sceneName = mainLayerName;
     host.searchRoot = [] { return static_cast<Node*>(visibleScene()); };
     host.sceneNames = hooks.sceneNames;
+    host.stopCode = stopSignals::exitCode;
     if (hooks.buildScene) {
         host.jumpTo = [build = hooks.buildScene](const std::string& name) {
             Scene* scene = build(name);
@@ -83,7 +86,7 @@ int runWindow(Application& app, GLContext& context, RunnerStage& stage, const La
     }
     auto next = std::chrono::steady_clock::now();
     bool background = false;
-    while (!platform::quitRequested()) {
+    while (!platform::quitRequested() && !stopSignals::received()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             WindowInput::Result result;
@@ -133,6 +136,10 @@ int runWindow(Application& app, GLContext& context, RunnerStage& stage, const La
 
 int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) {
     keepBigBlocksMapped();
+    // Ours, not SDL's (which would only queue a quit event that a headless
+    // run never reads).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    stopSignals::install();
     // A headless run is its script: a bad one stops before the game starts.
     std::vector<script::Command> commands;
     const bool monkey = o.headless && o.monkeyEvents > 0;
@@ -179,6 +186,10 @@ int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) 
     stage.reset();
     platform::setWindow(nullptr);
     context.reset();
+    if (const int signal = stopSignals::received()) {
+        std::cerr << "stopped by " << stopSignals::name(signal) << std::endl;
+        return stopSignals::exitCode();
+    }
     return code;
 }
 

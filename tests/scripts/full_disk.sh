@@ -25,8 +25,9 @@ scene
 expect scene UnionDisplayScene
 SCRIPT
 cd "$work"
-# Writes past the limit fail with EFBIG instead of killing the game.
-( trap '' XFSZ; ulimit -f 1; export XDG_PICTURES_DIR="$work/pictures"
+# A file-size limit stands for the full disk: the game itself must not die
+# of SIGXFSZ, its writes fail with EFBIG.
+( ulimit -f 1; export XDG_PICTURES_DIR="$work/pictures"
   exec "$game" --headless --writable "$w" --scene UnionDisplayScene --script "$work/play.txt" ) \
   2> >(cat >err.txt) | cat >out.txt
 code=${PIPESTATUS[0]}

@@ -39,7 +39,7 @@ float Monkey::random(float lo, float hi) {
 bool Monkey::chance(double p) { return static_cast<double>(rng_() >> 11) / 9007199254740992.0 < p; }
 
 void Monkey::frames(int n) {
-    for (int i = 0; i < n; ++i) host_.frame();
+    for (int i = 0; i < n && !stopCode(); ++i) host_.frame();
 }
 
 Monkey::Event Monkey::pickEvent() {
@@ -270,6 +270,11 @@ int Monkey::run() {
     window_ = Director::instance().getWinSize();
     noteScene();
     for (long n = 0; n < options_.events; ++n) {
+        if (const int stop = stopCode()) {
+            TouchDispatcher::instance().cancelAll();
+            out_ << "monkey stopped after " << n << " events" << std::endl;
+            return stop;
+        }
         Node* root = host_.searchRoot ? host_.searchRoot() : nullptr;
         targets_ = findTouchTargets(root, window_);
         play(pickEvent());

@@ -23,6 +23,8 @@ struct MonkeyHost {
     // Replaces the running scene by the named one, prepared as if the
     // player had reached it; false when it cannot be built.
     std::function<bool(const std::string&)> jumpTo;
+    // Non-zero: stop before the next frame, with this exit code.
+    std::function<int()> stopCode;
 };
 
 struct MonkeyOptions {
@@ -50,6 +52,7 @@ private:
     Event pickEvent();
     void play(Event e);
     void frames(int n);
+    int stopCode() const { return host_.stopCode ? host_.stopCode() : 0; }
     Vec2 pointOn(const TouchTarget& t);
     Vec2 anywhere();
     Vec2 somewhereToTouch(); // on or near a target, or anywhere

@@ -92,6 +92,10 @@ std::optional<int> ScriptRunner::advance(int maxFrames) {
             break;
         }
         if (drawn >= maxFrames) return std::nullopt;
+        if (const int stop = host_.stopCode ? host_.stopCode() : 0) {
+            exitCode_ = stop;
+            break;
+        }
         bool drew = false;
         if (auto code = step(drew)) exitCode_ = code;
         if (drew) ++drawn;

@@ -22,6 +22,7 @@ struct DriverHost {
     std::function<std::string()> sceneName;                                  // class of the main layer
     std::function<Node*()> searchRoot;                                       // where IMAGE targets are looked up
     std::function<FrameSample()> lastFrame;                                  // figures of the frame just run
+    std::function<int()> stopCode; // non-zero: stop before the next event or frame, with this exit code
 };
 
 // Runs parsed commands one after the other. Returns the process exit code:
