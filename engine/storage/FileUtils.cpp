@@ -157,6 +157,14 @@ void FileUtils::setWritablePath(const std::string& dir) {
     writableCreated_ = false;
 }
 
+std::vector<std::string> FileUtils::writableFolderNames() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(getWritablePath(), ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    return names;
+}
+
 void FileUtils::setPopupNotify(bool on) {
     std::lock_guard lock(mutex_);
     popupNotify_ = on;

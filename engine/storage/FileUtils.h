@@ -45,6 +45,9 @@ public:
     // setting an empty dir goes back to it.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& dir);
+    // The names of everything in the writable folder, files and folders
+    // alike, in no order; empty when it cannot be listed.
+    std::vector<std::string> writableFolderNames() const;
 
     // Whether a missing resource should raise an alert. Only stored: the
     // desktop build never shows one.

@@ -6,11 +6,34 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsFormat.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+
 namespace eng {
 
 namespace {
 
 std::string settingsPath() { return FileUtils::instance().getWritablePath() + SettingsStore::kFileName; }
+
+// Moves a file that does not parse out of the way under a name no other file
+// has, so that what is left of the player's settings can still be looked at.
+// False when it could not be moved.
+bool keepAside(const std::string& path, std::string& keptAs, std::string& why) {
+    constexpr int kNames = 100;
+    for (int i = 1; i <= kNames; ++i) {
+        keptAs = path + SettingsStore::kDamagedSuffix + (i == 1 ? "" : "-" + std::to_string(i));
+        struct stat info {};
+        if (::lstat(keptAs.c_str(), &info) == 0) continue;
+        if (errno != ENOENT) break;
+        if (std::rename(path.c_str(), keptAs.c_str()) == 0) return true;
+        why = std::strerror(errno);
+        return false;
+    }
+    why = "no free name beside it";
+    return false;
+}
 
 } // namespace
 
@@ -31,8 +54,21 @@ void SettingsStore::loadIfNeeded() {
         return;
     }
     unreadable_ = false;
+    const std::optional<settings::Values> read = settings::parse(text);
+    if (!read && !text.empty()) {
+        const std::string path = settingsPath();
+        std::string keptAs, why;
+        if (keepAside(path, keptAs, why)) {
+            reportProblem("settings file " + printable(path) + " does not parse: kept as " + printable(keptAs) +
+                          ", the settings start from their defaults");
+        } else {
+            damagedInPlace_ = true;
+            reportProblem("settings file " + printable(path) + " does not parse and could not be kept aside (" + why +
+                          "): it stays, the settings start from their defaults and are not saved");
+        }
+    }
     // Values set while the file could not be read win over the file's.
-    for (const auto& [key, value] : settings::parse(text).value_or(settings::Values{})) values_.try_emplace(key, value);
+    for (const auto& [key, value] : read.value_or(settings::Values{})) values_.try_emplace(key, value);
 }
 
 int SettingsStore::getIntegerForKey(const std::string& key, int defaultValue) {
@@ -61,6 +97,7 @@ bool SettingsStore::flush() {
         reportProblem("could not save " + printable(settingsPath()) + ": the file there cannot be read, so it is kept");
         return false;
     }
+    if (damagedInPlace_) return false; // said once, as it was read
     if (!dirty_) return true;
     const std::string path = settingsPath();
     std::string why;
@@ -93,6 +130,7 @@ void SettingsStore::reset() {
     values_.clear();
     loaded_ = false;
     unreadable_ = false;
+    damagedInPlace_ = false;
     dirty_ = false;
 }
 

@@ -9,11 +9,15 @@ namespace eng {
 // Integers by key, kept across runs in "<writable folder>settings.txt"
 // (format in SettingsFormat.h). The file is read on first use; changes stay
 // in memory until flush(), which replaces the file atomically, so a crash
-// during a flush leaves the previous file intact. A missing, truncated or
-// corrupt file reads as empty. A file that is there but cannot be read
-// (permissions, I/O error) is never overwritten: it is read again on each
-// access, flush() fails meanwhile, and values set meanwhile stay in memory
-// and win over the file's once it reads.
+// during a flush leaves the previous file intact. A missing or empty file
+// reads as empty. So does a truncated or corrupt one, which is first kept
+// aside as "settings.txt.damaged" (or "settings.txt.damaged-2", -3...,
+// never replacing an older one), with one line saying so; where it cannot
+// be moved, it stays and is never overwritten (flush() fails). A file that
+// is there but cannot be read (permissions, I/O error) is never
+// overwritten either: it is read again on each access, flush() fails
+// meanwhile, and values set meanwhile stay in memory and win over the
+// file's once it reads.
 class SettingsStore {
 public:
     static SettingsStore& instance();
@@ -37,6 +41,7 @@ public:
     void reset();
 
     static constexpr const char* kFileName = "settings.txt";
+    static constexpr const char* kDamagedSuffix = ".damaged";
 
 private:
     SettingsStore() = default;
@@ -46,6 +51,7 @@ private:
     std::map<std::string, int> values_;
     bool loaded_ = false;
     bool unreadable_ = false;
+    bool damagedInPlace_ = false; // a corrupt file that could not be kept aside
     bool dirty_ = false;
 };
 

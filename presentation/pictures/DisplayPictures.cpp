@@ -9,6 +9,7 @@
 #include "shell/state/PictureCounter.h"
 #include "shell/bridge/PXJni.h"
 
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -22,8 +23,14 @@ bool& saveInFlight() {
     return inFlight;
 }
 
-void listenForSaveReports() {
-    PXSharers::setPictureDidSaveListener([](int) { saveInFlight() = false; });
+// A copy the shell could not save is not counted, so it goes: the next save
+// takes its number again, and the strip never shows a picture the album
+// does not have.
+void listenForSaveReports(const std::string& path) {
+    PXSharers::setPictureDidSaveListener([path](int ok) {
+        saveInFlight() = false;
+        if (!ok) std::remove(path.c_str());
+    });
 }
 
 } // namespace
@@ -62,7 +69,7 @@ bool saveScreenToFile(const std::string& fileName) {
 
 std::string getPicturePath() { return std::to_string(PictureCounter::next()) + ".png"; }
 
-void save() { PXSharers::saveToAlbumWithFile(writablePath(getPicturePath())); }
+void save(const std::string& fileName) { PXSharers::saveToAlbumWithFile(writablePath(fileName)); }
 
 void mail() {
     eng::Director::instance().purgeUnusedTextures();
@@ -71,11 +78,17 @@ void mail() {
 
 bool saveToAlbum() {
     if (saveInFlight()) return false;
+    if (PictureCounter::next() >= PictureCounter::kMax) {
+        eng::reportProblemOnce("album full", "could not save a picture: every picture number is taken");
+        return false;
+    }
+    // Named once: the copy, once there, moves the next number past itself.
+    const std::string fileName = getPicturePath();
     // No copy, no request: the shell's success would count a missing file.
-    if (!saveScreenToFile(getPicturePath())) return false;
-    listenForSaveReports();
+    if (!saveScreenToFile(fileName)) return false;
+    listenForSaveReports(writablePath(fileName));
     saveInFlight() = true;
-    save();
+    save(fileName);
     return true;
 }
 

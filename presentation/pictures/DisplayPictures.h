@@ -23,11 +23,12 @@ void screenToTempFolder();
 // no screenshot or nothing could be written.
 bool saveScreenToFile(const std::string& fileName);
 
-// The next album picture's file name, "CAKE_PICTURE" + ".png" (no folder).
+// The next album picture's file name, "N.png" (no folder): past the stored
+// "CAKE_PICTURE" and past every numbered picture in the folder.
 std::string getPicturePath();
 
-// Asks the shell to put the numbered copy into the album.
-void save();
+// Asks the shell to put the numbered copy fileName into the album.
+void save(const std::string& fileName);
 
 // Opens an e-mail with "screen.png" attached.
 void mail();
@@ -36,7 +37,9 @@ void mail();
 // to save it. While that save is in flight (until the shell's report)
 // another press does nothing: the report advances the number, and a second
 // request for the same number would count one file twice and leave the
-// gallery a number without a picture. True when a save was asked for.
+// gallery a number without a picture. A copy the shell reports it could not
+// save is removed, so the next save writes that number again. True when a
+// save was asked for.
 bool saveToAlbum();
 bool isSaveInFlight();
 

@@ -172,16 +172,18 @@ float screenPictureScale() {
 
 void StartScene::buildGallery() {
     galleryMenu_ = Menu::create();
-    const int n = PictureCounter::next();
-    const int k = n <= 2 ? n : 3;
     // Thumbnails are 0.22 of the picture's own size (the screen's) on
     // screen, whatever the bottom layer's scale: drawn from the picture at a
     // quarter of its size (a sixteenth of the memory of three whole
     // screenshots, still a little more than the screen shows), scaled four
     // times as much.
     const float scale = 4 * 0.22f * screenPictureScale() / RVUtilities::calculateFitScaleTimes(kDesignSize);
-    for (int i = 1; i <= k; ++i) {
-        const int m = n - i; // newest first, on the left
+    // The newest three pictures there are, newest first, on the left: the
+    // folder's, not the counter's, which a lost or damaged settings file
+    // can put behind them.
+    int shown = 0;
+    for (const int m : PictureCounter::onDisk()) {
+        if (shown == 3) break;
         std::string file = setPictureName(m);
         Texture2D* small = TextureCache::instance().addImageReduced(file, 2);
         if (!small) continue;
@@ -192,6 +194,7 @@ void StartScene::buildGallery() {
         item->setScale(scale);
         galleryMenu_->addChild(item, 3);
         galleryMenu_->alignItemsHorizontallyWithPadding(0.25f * kDesignSize.width / 3);
+        ++shown;
     }
     galleryMenu_->setPosition(at(0.5f, 0.215f));
     bottomLayer_.get()->addChild(galleryMenu_, 6);

@@ -32,12 +32,15 @@ TEST_F(DisplayTest, OnTheDesktopEveryAlbumCopyIsKept) {
         EXPECT_TRUE(std::filesystem::exists(writable(std::to_string(n) + ".png")));
         EXPECT_TRUE(std::filesystem::exists(album + std::to_string(n) + ".png"));
     }
-    // Numbered again (the settings were lost): the album keeps both.
-    settings.setIntegerForKey("CAKE_PICTURE", 1);
+    // The settings lost: the number still goes past the pictures here, and
+    // a picture of that name already in the album (another install's) stays.
+    settings.setIntegerForKey("CAKE_PICTURE", 0);
+    ASSERT_TRUE(eng::savePng(album + "2.png", eng::Image::blank(4, 4, 4)));
     ASSERT_TRUE(DisplayPictures::saveToAlbum());
     eng::MainLoopQueue::instance().runPending();
-    EXPECT_TRUE(std::filesystem::exists(album + "1.png"));
-    EXPECT_TRUE(std::filesystem::exists(album + "1-1.png"));
-    EXPECT_EQ(settings.getIntegerForKey("CAKE_PICTURE", 0), 2);
+    EXPECT_TRUE(std::filesystem::exists(writable("2.png")));
+    EXPECT_EQ(eng::loadImage(album + "2.png").width, 4);
+    EXPECT_TRUE(std::filesystem::exists(album + "2-1.png"));
+    EXPECT_EQ(settings.getIntegerForKey("CAKE_PICTURE", 0), 3);
     unsetenv("XDG_PICTURES_DIR");
 }

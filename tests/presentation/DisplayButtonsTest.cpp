@@ -69,9 +69,12 @@ TEST_F(DisplayButtonsTest, AlbumCopiesThenAsksOnceAndCountsOnlyWhatTheShellSaved
     press(album);
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"saveToAlbumWithFile " + writable("1.png")});
 
-    // A failed save keeps the number: the next press writes it again.
+    // A failed save keeps the number and drops its copy: the next press
+    // writes it again.
     PXSharers::pictureDidSave(0);
     EXPECT_EQ(cakePicture(), 1);
+    EXPECT_FALSE(std::filesystem::exists(writable("1.png")));
+    EXPECT_TRUE(std::filesystem::exists(writable("0.png")));
     press(album);
     EXPECT_EQ(takeCalls(), std::vector<std::string>{"saveToAlbumWithFile " + writable("1.png")});
     PXSharers::pictureDidSave(1);

@@ -10,6 +10,9 @@
 #include "engine/storage/SettingsStore.h"
 #include "shell/start/StartScene.h"
 
+#include <algorithm>
+#include <filesystem>
+
 using namespace eng;
 using display_test::DisplayTest;
 
@@ -72,5 +75,39 @@ TEST_F(DisplayTest, ASavedPictureIsShownAtTheScreensSize) {
         ASSERT_NE(opened, nullptr) << what;
         EXPECT_NEAR(pixelsWide(opened), frame.width, 2) << what;
         ++m;
+    }
+}
+
+// The strip shows the newest three pictures in the folder, newest on the
+// left, whatever the counter says: deleted pictures leave no hole, and
+// pictures the counter is behind (a lost settings file) are not hidden.
+TEST_F(DisplayTest, TheStripShowsTheNewestPicturesInTheFolder) {
+    const struct {
+        const char* what;
+        int counter;
+        std::vector<int> saved, shown;
+    } cases[] = {
+        {"as counted", 5, {0, 1, 2, 3, 4}, {4, 3, 2}},
+        {"gaps", 9, {0, 1, 3}, {3, 1, 0}},
+        {"counter behind", 0, {0, 1, 2, 7}, {7, 2, 1}},
+        {"none", 4, {}, {}},
+    };
+    const Image screen = Image::blank(64, 96, 4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int n = 0; n < 10; ++n) std::filesystem::remove(writable(std::to_string(n) + ".png"));
+        for (int n : c.saved) ASSERT_TRUE(savePng(writable(std::to_string(n) + ".png"), screen));
+        SettingsStore::instance().setIntegerForKey("CAKE_PICTURE", c.counter);
+        if (runningScene()) Director::instance().replaceScene(StartScene::scene());
+        else start(StartScene::scene());
+        seconds(0.5f);
+        std::vector<std::pair<float, int>> items; // x on screen, number
+        for (int n = 0; n < 10; ++n)
+            if (Node* item = findByTag(runningScene(), StartScene::kPictureTagBase + n))
+                items.emplace_back(centreOf(item).x, n);
+        std::sort(items.begin(), items.end());
+        std::vector<int> shown;
+        for (const auto& [x, n] : items) shown.push_back(n);
+        EXPECT_EQ(shown, c.shown);
     }
 }

@@ -83,11 +83,10 @@ TEST_F(SettingsStoreTest, UnflushedValuesAreNotWritten) {
     EXPECT_EQ(reread("CAKE_PICTURE"), 1);
 }
 
-TEST_F(SettingsStoreTest, DamagedFileReadsAsEmptyAndIsReplacedOnFlush) {
+TEST_F(SettingsStoreTest, DamagedFileReadsAsEmptyAndIsKeptAsideBeforeANewOneIsWritten) {
     const std::string valid = "littlesips-settings 1\nA=1\nCAKE_PICTURE=5\nend 2\n";
     ASSERT_EQ(eng::settings::parse(valid)->at("CAKE_PICTURE"), 5);
     const std::string damaged[] = {
-        "",
         "garbage",
         std::string("\0\0\0\xff\xfe", 5),
         "littlesips-settings 1\n",                           // no end line
@@ -103,14 +102,51 @@ TEST_F(SettingsStoreTest, DamagedFileReadsAsEmptyAndIsReplacedOnFlush) {
         "littlesips-settings 2\nCAKE_PICTURE=5\nend 1\n",
         "littlesips-settings 1\nCAKE_PICTURE=5\nend 1\ntrailing\n",
     };
+    std::vector<std::string> lines;
+    eng::setProblemSink([&](const std::string& line) { lines.push_back(line); });
     for (const std::string& text : damaged) {
         SCOPED_TRACE(testing::PrintToString(text));
+        for (const auto& name : others()) std::filesystem::remove(folder / name);
+        writeFile(file() + ".damaged", "an older one");
         writeFile(file(), text);
+        lines.clear();
         EXPECT_EQ(reread("CAKE_PICTURE"), -1);
         store().setIntegerForKey("CAKE_PICTURE", 7);
         ASSERT_TRUE(store().flush());
         EXPECT_EQ(reread("CAKE_PICTURE"), 7);
+        // Whole, beside the older one, and said once.
+        EXPECT_EQ(readFile(file() + ".damaged-2"), text);
+        EXPECT_EQ(readFile(file() + ".damaged"), "an older one");
+        EXPECT_EQ(lines, std::vector<std::string>{"settings file " + file() + " does not parse: kept as " + file() +
+                                                  ".damaged-2, the settings start from their defaults"});
     }
+    // An empty file holds nothing to keep.
+    for (const auto& name : others()) std::filesystem::remove(folder / name);
+    writeFile(file(), "");
+    lines.clear();
+    EXPECT_EQ(reread("CAKE_PICTURE"), -1);
+    EXPECT_TRUE(others().empty());
+    EXPECT_TRUE(lines.empty());
+    eng::setProblemSink({});
+}
+
+TEST_F(SettingsStoreTest, DamagedFileThatCannotBeKeptAsideIsNeverOverwritten) {
+    const std::string text = "littlesips-settings 1\nCAKE_PICTURE=zzz\nend 1\n";
+    writeFile(file(), text);
+    writeFile(file() + ".damaged", "");
+    for (int i = 2; i <= 100; ++i) writeFile(file() + ".damaged-" + std::to_string(i), "");
+    std::vector<std::string> lines;
+    eng::setProblemSink([&](const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(reread("CAKE_PICTURE"), -1);
+    store().setIntegerForKey("CAKE_PICTURE", 7);
+    EXPECT_FALSE(store().flush());
+    EXPECT_FALSE(store().flush());
+    eng::setProblemSink({});
+    EXPECT_EQ(readFile(file()), text);
+    EXPECT_EQ(store().getIntegerForKey("CAKE_PICTURE"), 7) << "kept in memory";
+    EXPECT_EQ(lines, std::vector<std::string>{"settings file " + file() +
+                                              " does not parse and could not be kept aside (no free name beside it): "
+                                              "it stays, the settings start from their defaults and are not saved"});
 }
 
 TEST_F(SettingsStoreTest, LeftoverTempFileFromACrashDoesNotClobberTheSavedValue) {

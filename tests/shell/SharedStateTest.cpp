@@ -197,6 +197,7 @@ TEST(SharedState, IntegerFieldsTakeOnlyTheirRange) {
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
 
 // A settings file is the player's to break: the picture number reads as 0
 // when it is negative or absurd, and never grows past its maximum.
@@ -227,4 +228,50 @@ TEST(PictureCounter, OutOfRangeNumbersAreIgnoredAndTheCountStopsAtItsMaximum) {
     settings.reset();
     eng::FileUtils::instance().setWritablePath("");
     std::filesystem::remove_all(pattern);
+}
+
+// The pictures in the folder count too: a settings file that is lost,
+// damaged or behind them never has a save replace one, and only the names
+// the game writes are pictures.
+TEST(PictureCounter, TheNextNumberIsPastEveryPictureInTheFolder) {
+    const struct {
+        const char* what;
+        int stored; // -1: absent
+        std::vector<std::string> names;
+        int next;
+    } cases[] = {
+        {"absent, five pictures", -1, {"0.png", "1.png", "2.png", "3.png", "4.png"}, 5},
+        {"behind", 2, {"0.png", "1.png", "2.png", "3.png", "4.png"}, 5},
+        {"ahead (pictures deleted)", 9, {"0.png", "4.png"}, 9},
+        {"ignored out of range", -7, {"0.png", "1.png"}, 2},
+        {"a folder under a picture's name", 0, {"0.png", "6.png/"}, 7},
+        {"names the game never writes",
+         0,
+         {"05.png", "-1.png", "+3.png", "7.png.XXXXXX", "x.png", ".png", "8.PNG", "1000000.png", "99999999999.png"},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        char pattern[] = "/tmp/ls-counter-XXXXXX";
+        ASSERT_TRUE(mkdtemp(pattern));
+        const std::string folder = std::string(pattern) + "/";
+        eng::FileUtils::instance().setWritablePath(folder);
+        auto& settings = eng::SettingsStore::instance();
+        settings.reset();
+        if (c.stored != -1) settings.setIntegerForKey(PictureCounter::kKey, c.stored);
+        for (const std::string& name : c.names) {
+            if (name.back() == '/') std::filesystem::create_directory(folder + name);
+            else std::ofstream(folder + name) << "x";
+        }
+        EXPECT_EQ(PictureCounter::next(), c.next);
+        // The shell reports the picture saved under that number.
+        std::ofstream(folder + std::to_string(c.next) + ".png") << "x";
+        EXPECT_TRUE(PictureCounter::advance());
+        settings.reset();
+        EXPECT_EQ(settings.getIntegerForKey(PictureCounter::kKey, -1), c.next + 1);
+        EXPECT_EQ(PictureCounter::onDisk().front(), c.next) << "newest first";
+        settings.reset();
+        eng::FileUtils::instance().setWritablePath("");
+        std::filesystem::remove_all(pattern);
+    }
 }
