@@ -26,8 +26,7 @@ bool keepAside(const std::string& path, std::string& keptAs, std::string& why) {
         keptAs = path + SettingsStore::kDamagedSuffix + (i == 1 ? "" : "-" + std::to_string(i));
         struct stat info {};
         if (::lstat(keptAs.c_str(), &info) == 0) continue;
-        if (errno != ENOENT) break;
-        if (std::rename(path.c_str(), keptAs.c_str()) == 0) return true;
+        if (errno == ENOENT && std::rename(path.c_str(), keptAs.c_str()) == 0) return true;
         why = std::strerror(errno);
         return false;
     }

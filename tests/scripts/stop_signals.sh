@@ -21,12 +21,12 @@ fail() { echo "FAIL $1"; status=1; }
   for _ in $(seq 400); do printf 'tap ui_button_xc.png\nwait 0.1\n'; done
 } >saving.txt
 
-# stop NAME SIGNAL DELAY ARGS...: runs the game, signals it after DELAY
+# stop NAME SIGNAL DELAY COMMAND...: runs the game, signals it after DELAY
 # seconds, and checks how it ended.
 stop() {
   local name="$1" signal="$2" delay="$3"
   shift 3
-  "$game" "$@" >out.txt 2>err.txt &
+  "$@" >out.txt 2>err.txt &
   local pid=$!
   sleep "$delay"
   kill -s "$signal" "$pid" 2>/dev/null || { fail "$name: ended before the signal"; wait "$pid"; return; }
@@ -60,7 +60,7 @@ whole() {
   done
 }
 
-stop "monkey" TERM 3 --headless --writable "$work/m" --monkey 20000 --seed 101
+stop "monkey" TERM 3 "$game" --headless --writable "$work/m" --monkey 20000 --seed 101
 grep -qx 'monkey stopped after [0-9]* events' out.txt || fail "monkey: no line says how far it got"
 whole monkey "$work/m"
 
@@ -69,7 +69,7 @@ for delay in 3.3 4.2 5.1; do
   for signal in TERM INT; do
     w="$work/save-$signal-$delay"
     stop "saving, SIG$signal after $delay s" "$signal" "$delay" \
-      --headless --writable "$w" --scene UnionDisplayScene --script saving.txt
+      "$game" --headless --writable "$w" --scene UnionDisplayScene --script saving.txt
     whole "saving, SIG$signal after $delay s" "$w"
     saved=$((saved + $(find "$w" -name '[0-9]*.png' | wc -l)))
   done
@@ -77,6 +77,11 @@ done
 [ "$saved" -gt 0 ] || fail "the signals came before any picture was saved"
 echo "$saved pictures saved before the signals"
 
-stop "window" TERM 3 --writable "$work/window"
-stop "window" INT 3 --writable "$work/window"
+# SDL unloads the window's GL library as it quits, so LeakSanitizer finds
+# that library's allocations in an unknown module, past any suppression by
+# name, after every window run, stopped by a signal or not. Leaks are
+# checked in the headless runs above.
+window=(env "ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0" "$game")
+stop "window" TERM 3 "${window[@]}" --writable "$work/window"
+stop "window" INT 3 "${window[@]}" --writable "$work/window"
 exit $status
