@@ -97,7 +97,7 @@ TEST_F(WebShellTest, AlbumOffersTheDownloadThenReportsOnTheMainLoop) {
 // panel; the album still reports whether the picture is there.
 TEST_F(WebShellTest, HeadlessAsksThePageNothing) {
     install(true);
-    const std::string path = picture("3.png");
+    const std::string path = picture("0.png");
     PXJni::showExitConfirmDlg();
     PXSharers::shareByEmailWithFile(path);
     PXSharers::saveToAlbumWithFile(path);

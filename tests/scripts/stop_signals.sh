@@ -21,16 +21,22 @@ fail() { echo "FAIL $1"; status=1; }
   for _ in $(seq 400); do printf 'tap ui_button_xc.png\nwait 0.1\n'; done
 } >saving.txt
 
-# stop NAME SIGNAL DELAY COMMAND...: runs the game, signals it after DELAY
-# seconds, and checks how it ended.
+# stop NAME SIGNAL AFTER DELAY COMMAND...: runs the game, signals it DELAY
+# seconds after the file AFTER appears (- for its start), and checks how it
+# ended.
 stop() {
-  local name="$1" signal="$2" delay="$3"
-  shift 3
+  local name="$1" signal="$2" after="$3" delay="$4"
+  shift 4
   "$@" >out.txt 2>err.txt &
   local pid=$!
+  local waited=0
+  while [ "$after" != - ] && [ ! -e "$after" ] && kill -0 "$pid" 2>/dev/null && [ $waited -lt 600 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
   sleep "$delay"
   kill -s "$signal" "$pid" 2>/dev/null || { fail "$name: ended before the signal"; wait "$pid"; return; }
-  local waited=0
+  waited=0
   while kill -0 "$pid" 2>/dev/null && [ $waited -lt 100 ]; do sleep 0.1; waited=$((waited + 1)); done
   if kill -0 "$pid" 2>/dev/null; then
     fail "$name: still running 10 s after SIG$signal"
@@ -60,17 +66,17 @@ whole() {
   done
 }
 
-stop "monkey" TERM 3 "$game" --headless --writable "$work/m" --monkey 20000 --seed 101
+stop "monkey" TERM - 3 "$game" --headless --writable "$work/m" --monkey 20000 --seed 101
 grep -qx 'monkey stopped after [0-9]* events' out.txt || fail "monkey: no line says how far it got"
 whole monkey "$work/m"
 
 saved=0
-for delay in 3.3 4.2 5.1; do
+for delay in 0 0.4 0.9; do
   for signal in TERM INT; do
     w="$work/save-$signal-$delay"
-    stop "saving, SIG$signal after $delay s" "$signal" "$delay" \
+    stop "saving, SIG$signal $delay s into it" "$signal" "$w/0.png" "$delay" \
       "$game" --headless --writable "$w" --scene UnionDisplayScene --script saving.txt
-    whole "saving, SIG$signal after $delay s" "$w"
+    whole "saving, SIG$signal $delay s into it" "$w"
     saved=$((saved + $(find "$w" -name '[0-9]*.png' | wc -l)))
   done
 done
@@ -82,6 +88,6 @@ echo "$saved pictures saved before the signals"
 # name, after every window run, stopped by a signal or not. Leaks are
 # checked in the headless runs above.
 window=(env "ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0" "$game")
-stop "window" TERM 3 "${window[@]}" --writable "$work/window"
-stop "window" INT 3 "${window[@]}" --writable "$work/window"
+stop "window" TERM - 3 "${window[@]}" --writable "$work/window"
+stop "window" INT - 3 "${window[@]}" --writable "$work/window"
 exit $status
