@@ -2,7 +2,9 @@
 // resource package with a progress bar (a failed fetch offers a retry, and
 // nothing starts until everything has arrived), keeps the writable folder in
 // IndexedDB, turns the device's motion into tilt, starts the sound on the
-// first tap, and plays the shell's dialogs and downloads.
+// first tap, and plays the shell's dialogs and downloads. Once the game runs
+// it registers the service worker (sw.js), which keeps the page's files for
+// playing offline, and says when a new build is ready to start.
 //
 // index.html?script=FILE runs a driver script as `--headless --script` does
 // on the desktop: FILE is a file of this folder; &scene=NAME, &state=F=V,
@@ -322,6 +324,40 @@
     picture.href = '#';
   };
 
+  // ---- offline: the service worker ----
+
+  function registerOffline() {
+    const sw = navigator.serviceWorker;
+    if (!sw || !window.isSecureContext) return;
+    let starting = false;
+    // Only the page that asked for the new build reloads into it; the first
+    // visit's page, taken over as it plays, runs on.
+    sw.addEventListener('controllerchange', () => {
+      if (starting) location.reload();
+    });
+    const offer = (registration) => {
+      const waiting = registration.waiting;
+      if (!waiting || !sw.controller) return;
+      $('update').hidden = false;
+      $('update-start').onclick = () => {
+        starting = true;
+        $('update').hidden = true;
+        waiting.postMessage('start');
+      };
+    };
+    sw.register('sw.js').then(
+      (registration) => {
+        const watch = (worker) => {
+          if (worker) worker.addEventListener('statechange', () => offer(registration));
+        };
+        offer(registration);
+        watch(registration.installing);
+        registration.addEventListener('updatefound', () => watch(registration.installing));
+      },
+      (e) => console.warn('the page cannot be kept for playing offline', e),
+    );
+  }
+
   // ---- the program ----
 
   function startProgram() {
@@ -367,6 +403,7 @@
     if (Module.gameRunning) {
       Module.firstFrameMs = performance.now();
       setInterval(syncWritable, 2000);
+      registerOffline();
       return;
     }
     if (driver) driverExit(code);

@@ -17,6 +17,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".js": "text/javascript",
         ".data": "application/octet-stream",
         ".txt": "text/plain; charset=utf-8",
+        ".html": "text/html; charset=utf-8",
+        ".webmanifest": "application/manifest+json",
+        ".json": "application/json",
+        ".png": "image/png",
     }
 
     def list_directory(self, path):
