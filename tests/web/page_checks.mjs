@@ -7,7 +7,12 @@
 //   - the whole cola chain's script, which saves a picture; the page loaded
 //     again in the same context shows it in the start menu's gallery (the
 //     writable folder lives in IndexedDB);
-//   - a mouse click and a touch are fingers, Escape the back key;
+//   - a mouse click and a touch are fingers, Escape and the browser's back
+//     (a phone's back gesture) the back key;
+//   - the picture's download and the mail panel wait behind a grown-up
+//     check; with the browser's storage full a save says it could not be
+//     kept, loses nothing, and is kept once there is room;
+//   - a phone held sideways shows a card asking to turn it;
 //   - addresses the desktop's command line would refuse exit 2;
 //   - installing: the manifest as Chromium reads it, its icons, nothing
 //     that keeps the page from being installed;
@@ -101,6 +106,8 @@ class Checks {
         await step('firstFrame', browser, server);
         await step('gallerySurvivesReload', browser, server);
         await step('playedInput', browser, server);
+        await step('fullStorage', browser, server);
+        await step('sideways', browser, server);
         await step('badAddresses', browser, server);
         await step('offline', browser, scripts);
         await step('secondBuild', browser);
@@ -158,6 +165,7 @@ class Checks {
       this.expect(!faults.length, 'the whole cola chain plays in the page and saves a picture');
       faults = await this.script(browser, server, 'gallery_after_reload', { page });
       this.expect(!faults.length, "after a reload the start menu's gallery shows the saved picture");
+      await this.grownUpCheck(page);
     } finally {
       await page.context().close();
     }
@@ -189,8 +197,105 @@ class Checks {
       await page.evaluate(() => document.getElementById('leave-stay').click());
       const stays = await page.evaluate(() => document.getElementById('leave').hidden && Module.gameRunning);
       this.expect(!!stays, 'Stay keeps the game');
+      await page.evaluate(() => history.back());
+      const again = await settle('bridge showExitConfirmDlg', 2);
+      const still = await waitFor(
+        page,
+        () => !document.getElementById('leave').hidden && location.pathname.endsWith('index.html') && Module.gameRunning,
+        5,
+      );
+      this.expect(again && !!still, "the browser's back (a phone's back gesture) is the back key, and the page stays");
+      await page.evaluate(() => history.back());
+      const closed = await waitFor(page, () => document.getElementById('leave').hidden, 5);
+      this.expect(!!closed && !(await settle('bridge showExitConfirmDlg', 3, 1)), 'a second back closes the prompt');
     } finally {
       await page.context().close();
+    }
+  }
+
+  // The sum the grown-up check asks, from its words.
+  async answerGate(page, right) {
+    const words = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+    const question = await page.textContent('#gate-question');
+    const [a, b] = question.split(' plus ').map((w) => words.indexOf(w));
+    await page.fill('#gate-answer', String(a + b + (right ? 0 : 1)));
+    await page.click('#gate-ok');
+  }
+
+  // What leads out of the game (the picture's download, the mail panel)
+  // opens only behind the grown-up check; the game's own buttons stay.
+  async grownUpCheck(page) {
+    const downloads = [];
+    page.on('download', (d) => downloads.push(d.suggestedFilename()));
+    const offered = await page.evaluate(() => Module.littleSips.offerDownload('/writable/0.png', 'little-sips-0.png'));
+    const gate = await waitFor(page, () => !document.getElementById('gate').hidden, 5);
+    this.expect(offered && gate && !downloads.length, 'the picture\'s download asks a grown-up first, and waits');
+    await this.answerGate(page, false);
+    const wrong = await page.evaluate(() => !document.getElementById('gate-wrong').hidden);
+    await sleep(500);
+    this.expect(wrong && !downloads.length, 'a wrong answer downloads nothing and asks another sum');
+    await this.answerGate(page, true);
+    await waitFor(page, () => document.getElementById('gate').hidden, 5);
+    const deadline = Date.now() + 5000;
+    while (!downloads.length && Date.now() < deadline) await sleep(100);
+    this.expect(downloads.join() === 'little-sips-0.png', `the right answer downloads the picture (${downloads.join()})`);
+
+    await page.evaluate(() => Module.littleSips.offerMail('/writable/0.png', 'little-sips-0.png'));
+    const mailHidden = await page.evaluate(() => document.getElementById('mail').hidden);
+    await page.click('#gate-close');
+    const closed = await page.evaluate(() => document.getElementById('mail').hidden);
+    this.expect(mailHidden && closed, 'the mail panel waits behind the check, and closing the check leaves it shut');
+    await page.evaluate(() => Module.littleSips.offerMail('/writable/0.png', 'little-sips-0.png'));
+    await this.answerGate(page, true);
+    const link = await page.evaluate(
+      () => !document.getElementById('mail').hidden && document.getElementById('mail-write').href,
+    );
+    this.expect(link && link.startsWith('mailto:'), 'answered, the mail panel opens with its link');
+    await page.click('#mail-close');
+  }
+
+  // A full IndexedDB: the save says it could not be kept, and the picture,
+  // kept in memory, is stored at the next try once there is room. (Chromium
+  // takes a quota override only before the origin's storage is first used.)
+  async fullStorage(browser, server) {
+    const page = await openPage(browser, 640, 960);
+    try {
+      const cdp = await page.context().newCDPSession(page);
+      const origin = server.url.replace(/\/$/, '');
+      await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1024 });
+      const url = server.url + 'index.html?script=cases/cola_whole_chain.txt';
+      const result = await play(browser, url, path.join(this.out, 'cola_full_storage'), 240, page);
+      const said = result.lines.find((l) => l.startsWith('the saved pictures could not be stored'));
+      const faults = check(path.join(CASES, 'cola_whole_chain.txt'), result);
+      this.expect(!faults.length && !!said, `with the storage full the chain plays and the save says so (${said || faults})`);
+      await cdp.send('Storage.overrideQuotaForOrigin', { origin });
+      await sleep(3000); // the next try
+      const later = await this.script(browser, server, 'gallery_after_reload', { page });
+      this.expect(!later.length, 'nothing is lost: with room again the picture is kept and in the gallery');
+    } finally {
+      await page.context().close();
+    }
+  }
+
+  // A phone held sideways shows a card asking to turn it; upright, the game.
+  async sideways(browser, server) {
+    for (const [width, height, shown] of [
+      [900, 420, true],
+      [420, 900, false],
+    ]) {
+      const page = await openPage(browser, width, height, { isMobile: true, hasTouch: true });
+      try {
+        await page.goto(server.url + 'index.html');
+        await waitFor(page, running, 60);
+        const visible = await page.isVisible('#turn');
+        if (shown) await page.screenshot({ path: path.join(this.out, 'sideways.png') });
+        this.expect(
+          visible === shown,
+          shown ? 'a phone held sideways is asked to turn' : 'a phone held upright shows the game, no card',
+        );
+      } finally {
+        await page.context().close();
+      }
     }
   }
 
