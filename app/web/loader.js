@@ -169,6 +169,7 @@
       if (driver) document.title = 'driver failed: ' + e.message;
       return;
     }
+    if (!driver) seedOffline();
     startProgram();
   }
 
@@ -521,6 +522,25 @@
 
   // ---- offline: the service worker ----
 
+  // The first visit's downloads, handed to the service worker's install
+  // (sw.js takes them after checking their hashes), so that it need not
+  // download them again. Nothing when a service worker already serves them.
+  let seeded = Promise.resolve();
+  function seedOffline() {
+    const sw = navigator.serviceWorker;
+    if (!sw || sw.controller || !window.caches || !window.isSecureContext) return;
+    const types = { wasm: 'application/wasm', data: 'application/octet-stream' };
+    // Copied now, before the program has the bytes.
+    const copies = Object.entries(files).map(([key, url]) => [
+      url,
+      new Response(fetched[key], { headers: { 'Content-Type': types[key] } }),
+    ]);
+    seeded = caches
+      .open('littlesips-fetched')
+      .then((cache) => Promise.all(copies.map(([url, response]) => cache.put(url, response))))
+      .catch(() => {});
+  }
+
   function registerOffline() {
     const sw = navigator.serviceWorker;
     if (!sw || !window.isSecureContext) return;
@@ -540,7 +560,7 @@
         waiting.postMessage('start');
       };
     };
-    sw.register('sw.js').then(
+    seeded.then(() => sw.register('sw.js')).then(
       (registration) => {
         const watch = (worker) => {
           if (worker) worker.addEventListener('statechange', () => offer(registration));

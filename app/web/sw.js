@@ -2,7 +2,10 @@
 // make_sw.py). Installing fetches every file of the build into a cache of
 // that build's own, checking each against its hash, so a cache never holds
 // two builds: a file the server has already replaced fails the install,
-// which the browser tries again later. The build's files are answered from
+// which the browser tries again later. A file whose bytes are already in a
+// cache (the first visit's page puts what it fetched in SEEDS, and an older
+// build shares most files with a newer one) is taken from there, checked
+// the same way, rather than downloaded again. The build's files are answered from
 // that cache, whatever the network does. A new build installs beside the
 // running one and waits; the page offers to start it, and then asks it to
 // take over ("start"). Anything else of the same site (a driver script) is
@@ -12,10 +15,23 @@
 const PREFIX = 'littlesips-';
 const CACHE = PREFIX + BUILD;
 const EXTRA = PREFIX + 'extra';
+const SEEDS = PREFIX + 'fetched';
 
 async function sha256(bytes) {
   const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
   return Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+// The file's bytes from a cache that holds them, or null.
+async function cached(name, sum) {
+  for (const key of await caches.keys()) {
+    if (!key.startsWith(PREFIX) || key === CACHE || key === EXTRA) continue;
+    const response = await caches.match(name, { cacheName: key });
+    if (!response) continue;
+    const bytes = await response.arrayBuffer();
+    if ((await sha256(bytes)) === sum) return { bytes, type: response.headers.get('Content-Type') };
+  }
+  return null;
 }
 
 async function fill() {
@@ -23,13 +39,16 @@ async function fill() {
   try {
     await Promise.all(
       Object.entries(FILES).map(async ([name, sum]) => {
-        // Revalidated: the first visit's copies come from the HTTP cache.
-        const response = await fetch(name, { cache: 'no-cache' });
-        if (!response.ok) throw new Error(name + ': ' + response.status);
-        const bytes = await response.arrayBuffer();
-        if ((await sha256(bytes)) !== sum) throw new Error(name + ' belongs to another build');
-        const headers = { 'Content-Type': response.headers.get('Content-Type') || 'application/octet-stream' };
-        await cache.put(name, new Response(bytes, { headers }));
+        let file = await cached(name, sum);
+        if (!file) {
+          const response = await fetch(name, { cache: 'no-cache' });
+          if (!response.ok) throw new Error(name + ': ' + response.status);
+          const bytes = await response.arrayBuffer();
+          if ((await sha256(bytes)) !== sum) throw new Error(name + ' belongs to another build');
+          file = { bytes, type: response.headers.get('Content-Type') };
+        }
+        const headers = { 'Content-Type': file.type || 'application/octet-stream' };
+        await cache.put(name, new Response(file.bytes, { headers }));
       }),
     );
   } catch (e) {

@@ -53,7 +53,7 @@ async function main() {
     console.log(`link: ${mbit} Mbit/s, ${latency} ms; no compression`);
     console.log(`before the first frame: ${(before / MB).toFixed(2)} MB`);
     console.log(`first frame: ${firstFrame ? (firstFrame / 1000).toFixed(2) + ' s' : 'none in 300 s'}`);
-    console.log(`whole visit: ${(bytes / MB).toFixed(2)} MB`);
+    console.log(`the page's own fetches in all: ${(bytes / MB).toFixed(2)} MB (the service worker takes its copies from the page)`);
   } finally {
     await browser.close();
     await server.stop();

@@ -331,10 +331,14 @@ class Checks {
     const site = scratchSite(this.pageFolder, scripts);
     const server = await Server.start(site);
     const page = await openPage(browser, 640, 960);
+    const asked = [];
+    page.context().on('request', (r) => asked.push(new URL(r.url()).pathname));
     try {
       await page.goto(server.url + 'index.html');
       const cache = await waitFor(page, offlineReady, 120);
       this.expect(!!cache, `after the first visit the page is kept for offline (${cache})`);
+      const twice = ['/littlesips.data', '/littlesips.wasm'].filter((f) => asked.filter((a) => a === f).length !== 1);
+      this.expect(!twice.length, `the first visit downloads the program and the resources once (${twice})`);
       // The driver's script is no file of the build: fetched once online,
       // the service worker keeps its last copy.
       await page.evaluate(() => fetch('cases/cola_whole_chain.txt').then((r) => r.text()));
@@ -389,7 +393,8 @@ class Checks {
       // A build whose files do not match its list (the server half-way
       // through replacing them) never installs.
       const third = this.copyBuild(builds, 'third', (html) => html.replace('<head>', '<head>\n<!-- third -->'));
-      fs.appendFileSync(path.join(third, 'loader.js'), '\n// changed after the list was made\n');
+      // index.html is the file no cache holds already, so it is downloaded.
+      fs.appendFileSync(path.join(third, 'index.html'), '<!-- changed after the list was made -->\n');
       linkPage(third, site);
       const outcome = await page.evaluate(async () => {
         const registration = await navigator.serviceWorker.getRegistration();
