@@ -30,6 +30,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 import {
+  FLAGS,
   HERE,
   Server,
   check,
@@ -445,7 +446,7 @@ class Checks {
       executablePath: chromiumPath(),
       headless: true,
       viewport: { width: 640, height: 960 },
-      args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking'],
+      args: FLAGS,
     });
     try {
       const page = context.pages()[0] || (await context.newPage());
