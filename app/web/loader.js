@@ -568,6 +568,14 @@
         offer(registration);
         watch(registration.installing);
         registration.addEventListener('updatefound', () => watch(registration.installing));
+        // An installed app may stay open for days: coming back to it asks
+        // for a newer build, at most once an hour.
+        let asked = Date.now();
+        document.addEventListener('visibilitychange', () => {
+          if (document.visibilityState !== 'visible' || Date.now() - asked < 3600e3) return;
+          asked = Date.now();
+          registration.update().catch(() => {});
+        });
       },
       (e) => console.warn('the page cannot be kept for playing offline', e),
     );
