@@ -1,8 +1,13 @@
 // The page around the game. It checks for WebGL, fetches the program and the
 // resource package with a progress bar (a failed fetch offers a retry, and
 // nothing starts until everything has arrived), keeps the writable folder in
-// IndexedDB, turns the device's motion into tilt, starts the sound on the
-// first tap, and plays the shell's dialogs and downloads.
+// IndexedDB (saying so when the browser's storage is full), turns the
+// device's motion into tilt, starts the sound on the first tap, makes the
+// browser's back (a phone's back gesture) the back key, and plays the
+// shell's dialogs and downloads; what leads out of the game (a download,
+// the mail panel) waits behind a grown-up check. Once the game runs
+// it registers the service worker (sw.js), which keeps the page's files for
+// playing offline, and says when a new build is ready to start.
 //
 // index.html?script=FILE runs a driver script as `--headless --script` does
 // on the desktop: FILE is a file of this folder; &scene=NAME, &state=F=V,
@@ -44,6 +49,17 @@
     button.hidden = !retry;
     button.textContent = retry ? retry.label : '';
     button.onclick = retry ? retry.run : null;
+  }
+
+  let noteTimer = 0;
+  function showNote(text) {
+    const note = $('note');
+    note.textContent = text;
+    note.hidden = false;
+    clearTimeout(noteTimer);
+    noteTimer = setTimeout(() => {
+      note.hidden = true;
+    }, 8000);
   }
 
   // ---- launch options from the address ----
@@ -153,17 +169,89 @@
       if (driver) document.title = 'driver failed: ' + e.message;
       return;
     }
+    if (!driver) seedOffline();
     startProgram();
   }
 
   // ---- the writable folder, kept in IndexedDB ----
 
+  // One record per file or folder under /writable, keyed by its path, as
+  // {timestamp, mode, contents} in the database "/writable", store
+  // "FILE_DATA": the layout of Emscripten's IDBFS, so what it stored reads
+  // back. Not IDBFS itself: it never reports a transaction the browser
+  // aborts (a full quota), and its store would then hang. A store here is
+  // one transaction: it completes whole, or leaves the database as it was
+  // and the new pictures in memory, to be stored at the next try.
+  const DB_NAME = '/writable';
+  const DB_STORE = 'FILE_DATA';
+  let db = null;
+  const stored = new Map(); // path -> timestamp (ms) of what the database holds
+
+  function request(r) {
+    return new Promise((resolve, reject) => {
+      r.onsuccess = () => resolve(r.result);
+      r.onerror = () => reject(r.error);
+    });
+  }
+
+  function openDatabase() {
+    const r = indexedDB.open(DB_NAME, 21);
+    r.onupgradeneeded = () => {
+      const files = r.result.createObjectStore(DB_STORE);
+      files.createIndex('timestamp', 'timestamp', { unique: false });
+    };
+    return request(r);
+  }
+
+  function localEntries(fs) {
+    const entries = new Map();
+    const walk = (dir) => {
+      for (const name of fs.readdir(dir)) {
+        if (name === '.' || name === '..') continue;
+        const p = dir + '/' + name;
+        const st = fs.stat(p);
+        entries.set(p, { timestamp: st.mtime, mode: st.mode });
+        if (fs.isDir(st.mode)) walk(p);
+      }
+    };
+    walk('/writable');
+    return entries;
+  }
+
+  function storeOnce() {
+    const fs = Module.FS;
+    const local = localEntries(fs);
+    const puts = [...local].filter(([p, e]) => stored.get(p) !== e.timestamp.getTime());
+    const deletes = [...stored.keys()].filter((p) => !local.has(p));
+    if (!puts.length && !deletes.length) return Promise.resolve();
+    return new Promise((resolve, reject) => {
+      const tx = db.transaction([DB_STORE], 'readwrite');
+      const files = tx.objectStore(DB_STORE);
+      try {
+        for (const [p, e] of puts) {
+          if (!fs.isDir(e.mode)) e.contents = fs.readFile(p);
+          files.put(e, p);
+        }
+        for (const p of deletes) files.delete(p);
+      } catch (e) {
+        tx.abort();
+        reject(e);
+        return;
+      }
+      tx.oncomplete = () => {
+        for (const [p, e] of puts) stored.set(p, e.timestamp.getTime());
+        for (const p of deletes) stored.delete(p);
+        resolve();
+      };
+      tx.onabort = () => reject(tx.error || new Error('the store was aborted'));
+    });
+  }
+
   let syncing = false;
   let syncAgain = [];
 
   function syncWritable(done) {
-    const fs = window.Module && Module.FS;
-    if (!fs || !Module.writablePersists) {
+    if (!db || !window.Module || !Module.FS) {
       if (done) done();
       return;
     }
@@ -172,29 +260,63 @@
     syncing = true;
     const waiting = syncAgain;
     syncAgain = [];
-    fs.syncfs(false, (err) => {
+    storeOnce().then(
+      () => {
+        storeFailing = false;
+      },
+      storeFailed,
+    ).finally(() => {
       syncing = false;
-      if (err) console.warn('the saved pictures could not be stored', err);
       waiting.forEach((f) => f());
       if (syncAgain.length) syncWritable();
     });
   }
 
+  let storeFailing = false;
+  function storeFailed(err) {
+    if (storeFailing) return;
+    storeFailing = true;
+    const why = (err && (err.name || err.message)) || String(err);
+    line('the saved pictures could not be stored (' + why + ')');
+    showNote(
+      'Your picture could not be kept: there is no room left in this browser. ' +
+        'It stays until the page is closed; make some room to keep it.',
+    );
+  }
+
+  // Reads the database back into /writable before the program starts.
   function mountWritable() {
     const fs = Module.FS;
     fs.mkdir('/writable');
-    try {
-      fs.mount(fs.filesystems.IDBFS, {}, '/writable');
-    } catch (e) {
-      console.warn('no IndexedDB: the saved pictures last until the page closes', e);
+    if (!window.indexedDB) {
+      console.warn('no IndexedDB: the saved pictures last until the page closes');
       return;
     }
     Module.addRunDependency('writable');
-    fs.syncfs(true, (err) => {
-      if (err) console.warn('the saved pictures could not be read back', err);
-      else Module.writablePersists = true;
-      Module.removeRunDependency('writable');
-    });
+    (async () => {
+      const opened = await openDatabase();
+      const files = opened.transaction([DB_STORE], 'readonly').objectStore(DB_STORE);
+      const [keys, values] = await Promise.all([request(files.getAllKeys()), request(files.getAll())]);
+      // Folders before the files in them.
+      const order = keys.map((k, i) => i).sort((i, j) => (keys[i] < keys[j] ? -1 : 1));
+      for (const i of order) {
+        const p = keys[i];
+        const e = values[i];
+        if (!p.startsWith('/writable/')) continue;
+        if (fs.isDir(e.mode)) {
+          if (!fs.analyzePath(p).exists) fs.mkdir(p, e.mode);
+        } else {
+          fs.writeFile(p, e.contents, { canOwn: true });
+          fs.chmod(p, e.mode);
+        }
+        const ms = new Date(e.timestamp).getTime();
+        fs.utime(p, ms, ms);
+        stored.set(p, ms);
+      }
+      db = opened;
+    })()
+      .catch((e) => console.warn('the saved pictures could not be read back; they last until the page closes', e))
+      .finally(() => Module.removeRunDependency('writable'));
   }
 
   // ---- sound and tilt ----
@@ -252,6 +374,54 @@
     window.addEventListener('deviceorientation', onOrientation);
   }
 
+  // ---- a grown-up check: a sum in words, answered in digits ----
+
+  const WORDS = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+  let gateSum = 0;
+  let gatePassed = null;
+  let gateClosed = null;
+
+  function newSum() {
+    const a = 3 + Math.floor(Math.random() * 7);
+    const b = 3 + Math.floor(Math.random() * 7);
+    gateSum = a + b;
+    $('gate-question').textContent = WORDS[a] + ' plus ' + WORDS[b];
+    $('gate-answer').value = '';
+  }
+
+  function askGrownUp(passed, closed) {
+    gatePassed = passed;
+    gateClosed = closed || null;
+    newSum();
+    $('gate-wrong').hidden = true;
+    $('gate').hidden = false;
+    $('gate-answer').focus();
+  }
+
+  function closeGate(pass) {
+    const then = pass ? gatePassed : gateClosed;
+    gatePassed = gateClosed = null;
+    $('gate').hidden = true;
+    if (then) then();
+  }
+
+  function answerGate() {
+    if ($('gate-answer').value.trim() === String(gateSum)) {
+      closeGate(true);
+    } else {
+      $('gate-wrong').hidden = false;
+      newSum();
+    }
+  }
+
+  $('gate-ok').onclick = answerGate;
+  $('gate-close').onclick = () => closeGate(false);
+  // Keys typed here are the answer's, not the game's (Backspace is its back key).
+  $('gate-answer').addEventListener('keydown', (e) => {
+    e.stopPropagation();
+    if (e.key === 'Enter') answerGate();
+  });
+
   // ---- the shell's dialogs and downloads (backends/web/page) ----
 
   function download(url, name) {
@@ -284,8 +454,13 @@
       } catch (e) {
         return false;
       }
-      download(url, name);
-      setTimeout(() => URL.revokeObjectURL(url), 60000);
+      askGrownUp(
+        () => {
+          download(url, name);
+          setTimeout(() => URL.revokeObjectURL(url), 60000);
+        },
+        () => URL.revokeObjectURL(url),
+      );
       return true;
     },
     offerMail(path, name) {
@@ -303,24 +478,108 @@
         encodeURIComponent('A drink from Little Sips') +
         '&body=' +
         encodeURIComponent('Look at the drink I made! The picture is attached.');
-      $('mail').hidden = false;
+      askGrownUp(
+        () => {
+          $('mail').hidden = false;
+        },
+        closeMail,
+      );
     },
   };
 
   $('leave-stay').onclick = () => {
     $('leave').hidden = true;
   };
+  let leaving = false;
   $('leave-go').onclick = () => {
     $('leave').hidden = true;
     Module._ls_web_quit();
-    if (history.length > 1) history.back();
+    // Past the entry catchBack added, to the page before this one.
+    leaving = true;
+    history.go(-2);
   };
-  $('mail-close').onclick = () => {
+  function closeMail() {
     $('mail').hidden = true;
     const picture = $('mail-picture');
     if (picture.href.startsWith('blob:')) URL.revokeObjectURL(picture.href);
     picture.href = '#';
-  };
+  }
+  $('mail-close').onclick = closeMail;
+
+  // The browser's back stays in the page (an entry of its own, put back
+  // each time): it closes a panel, or else is the game's back key.
+  function catchBack() {
+    history.pushState({ littleSips: true }, '');
+    window.addEventListener('popstate', () => {
+      if (leaving) return;
+      history.pushState({ littleSips: true }, '');
+      if (!$('gate').hidden) closeGate(false);
+      else if (!$('mail').hidden) closeMail();
+      else if (!$('leave').hidden) $('leave').hidden = true;
+      else if (Module.gameRunning) Module._ls_web_back();
+    });
+  }
+
+  // ---- offline: the service worker ----
+
+  // The first visit's downloads, handed to the service worker's install
+  // (sw.js takes them after checking their hashes), so that it need not
+  // download them again. Nothing when a service worker already serves them.
+  let seeded = Promise.resolve();
+  function seedOffline() {
+    const sw = navigator.serviceWorker;
+    if (!sw || sw.controller || !window.caches || !window.isSecureContext) return;
+    const types = { wasm: 'application/wasm', data: 'application/octet-stream' };
+    // Copied now, before the program has the bytes.
+    const copies = Object.entries(files).map(([key, url]) => [
+      url,
+      new Response(fetched[key], { headers: { 'Content-Type': types[key] } }),
+    ]);
+    seeded = caches
+      .open('littlesips-fetched')
+      .then((cache) => Promise.all(copies.map(([url, response]) => cache.put(url, response))))
+      .catch(() => {});
+  }
+
+  function registerOffline() {
+    const sw = navigator.serviceWorker;
+    if (!sw || !window.isSecureContext) return;
+    let starting = false;
+    // Only the page that asked for the new build reloads into it; the first
+    // visit's page, taken over as it plays, runs on.
+    sw.addEventListener('controllerchange', () => {
+      if (starting) location.reload();
+    });
+    const offer = (registration) => {
+      const waiting = registration.waiting;
+      if (!waiting || !sw.controller) return;
+      $('update').hidden = false;
+      $('update-start').onclick = () => {
+        starting = true;
+        $('update').hidden = true;
+        waiting.postMessage('start');
+      };
+    };
+    seeded.then(() => sw.register('sw.js')).then(
+      (registration) => {
+        const watch = (worker) => {
+          if (worker) worker.addEventListener('statechange', () => offer(registration));
+        };
+        offer(registration);
+        watch(registration.installing);
+        registration.addEventListener('updatefound', () => watch(registration.installing));
+        // An installed app may stay open for days: coming back to it asks
+        // for a newer build, at most once an hour.
+        let asked = Date.now();
+        document.addEventListener('visibilitychange', () => {
+          if (document.visibilityState !== 'visible' || Date.now() - asked < 3600e3) return;
+          asked = Date.now();
+          registration.update().catch(() => {});
+        });
+      },
+      (e) => console.warn('the page cannot be kept for playing offline', e),
+    );
+  }
 
   // ---- the program ----
 
@@ -367,6 +626,11 @@
     if (Module.gameRunning) {
       Module.firstFrameMs = performance.now();
       setInterval(syncWritable, 2000);
+      // A scripted run is a test's: it keeps nothing for offline itself.
+      if (!driver) {
+        registerOffline();
+        catchBack();
+      }
       return;
     }
     if (driver) driverExit(code);

@@ -167,5 +167,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ls_web_tilt(double x, double y, double z) {
     if (eng::g_session && !eng::g_session->driver) eng::g_session->input.setDeviceTilt(x, y, z);
 }
 
+// The browser's back (a phone's back gesture): the back key, taken in the
+// next frame as a key press is.
+extern "C" EMSCRIPTEN_KEEPALIVE void ls_web_back() {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDLK_AC_BACK;
+    e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    SDL_PushEvent(&e);
+}
+
 // The page's "leave" answer to the exit dialog.
 extern "C" EMSCRIPTEN_KEEPALIVE void ls_web_quit() { eng::platform::requestQuit(); }

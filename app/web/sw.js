@@ -1,0 +1,114 @@
+// The page's service worker (BUILD and FILES are written above it by
+// make_sw.py). Installing fetches every file of the build into a cache of
+// that build's own, checking each against its hash, so a cache never holds
+// two builds: a file the server has already replaced fails the install,
+// which the browser tries again later. A file whose bytes are already in a
+// cache (the first visit's page puts what it fetched in SEEDS, and an older
+// build shares most files with a newer one) is taken from there, checked
+// the same way, rather than downloaded again. The build's files are answered from
+// that cache, whatever the network does. A new build installs beside the
+// running one and waits; the page offers to start it, and then asks it to
+// take over ("start"). Anything else of the same site (a driver script) is
+// fetched from the network, with the last copy kept for when it is gone.
+'use strict';
+
+const PREFIX = 'littlesips-';
+const CACHE = PREFIX + BUILD;
+const EXTRA = PREFIX + 'extra';
+const SEEDS = PREFIX + 'fetched';
+
+async function sha256(bytes) {
+  const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+  return Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+// The file's bytes from a cache that holds them, or null.
+async function cached(name, sum) {
+  for (const key of await caches.keys()) {
+    if (!key.startsWith(PREFIX) || key === CACHE || key === EXTRA) continue;
+    const response = await caches.match(name, { cacheName: key });
+    if (!response) continue;
+    const bytes = await response.arrayBuffer();
+    if ((await sha256(bytes)) === sum) return { bytes, type: response.headers.get('Content-Type') };
+  }
+  return null;
+}
+
+async function fill() {
+  const cache = await caches.open(CACHE);
+  try {
+    await Promise.all(
+      Object.entries(FILES).map(async ([name, sum]) => {
+        let file = await cached(name, sum);
+        if (!file) {
+          const response = await fetch(name, { cache: 'no-cache' });
+          if (!response.ok) throw new Error(name + ': ' + response.status);
+          const bytes = await response.arrayBuffer();
+          if ((await sha256(bytes)) !== sum) throw new Error(name + ' belongs to another build');
+          file = { bytes, type: response.headers.get('Content-Type') };
+        }
+        const headers = { 'Content-Type': file.type || 'application/octet-stream' };
+        await cache.put(name, new Response(file.bytes, { headers }));
+      }),
+    );
+  } catch (e) {
+    await caches.delete(CACHE);
+    throw e;
+  }
+}
+
+self.addEventListener('install', (event) => event.waitUntil(fill()));
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(
+    (async () => {
+      for (const name of await caches.keys()) {
+        if (name.startsWith(PREFIX) && name !== CACHE && name !== EXTRA) await caches.delete(name);
+      }
+      // The first visit's page runs on without a reload.
+      await self.clients.claim();
+    })(),
+  );
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data === 'start') self.skipWaiting();
+  else if (event.data === 'build' && event.source) event.source.postMessage({ build: BUILD });
+});
+
+function buildFileName(url) {
+  const scope = new URL(self.registration.scope);
+  if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return null;
+  const name = decodeURIComponent(url.pathname.slice(scope.pathname.length)) || 'index.html';
+  return Object.prototype.hasOwnProperty.call(FILES, name) ? name : null;
+}
+
+async function fromBuild(request, name) {
+  const cached = await caches.match(name, { cacheName: CACHE });
+  // Only when the browser has evicted the cache.
+  return cached || fetch(request);
+}
+
+async function networkFirst(request) {
+  try {
+    const response = await fetch(request);
+    if (response.ok) {
+      const copy = response.clone();
+      caches.open(EXTRA).then((cache) => cache.put(request, copy));
+    }
+    return response;
+  } catch (e) {
+    const cached = await caches.match(request, { cacheName: EXTRA });
+    if (cached) return cached;
+    throw e;
+  }
+}
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET') return;
+  const url = new URL(request.url);
+  if (url.origin !== self.location.origin) return;
+  const name = buildFileName(url);
+  event.respondWith(name ? fromBuild(request, name) : networkFirst(request));
+});
