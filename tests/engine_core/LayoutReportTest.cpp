@@ -93,12 +93,18 @@ TEST_F(LayoutReportTest, AModalLayerAndAScrollViewsClipHideWhatTheyCover) {
     view->getContainer()->addChild(picture("half.png", Vec2(50, 80), Size(40, 40)));
     view->getContainer()->addChild(picture("outside.png", Vec2(50, 150), Size(40, 40)));
     stage()->addChild(view);
+    // A view that ends on the window's edge: what it cuts there, the edge cuts.
+    ScrollView* low = ScrollView::create(Size(100, 100));
+    low->setPosition(Vec2(200, 0));
+    low->getContainer()->addChild(picture("low.png", Vec2(0, -20), Size(40, 40)));
+    stage()->addChild(low);
     frames(1);
 
     const auto entries = layoutEntries(stage(), Size(320, 480));
-    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(formatLayoutLine(entries[0]), "layout below.png 10.0 10.0 50.0 50.0 touchable=0 cut=0");
     EXPECT_EQ(formatLayoutLine(entries[1]), "layout half.png 150.0 180.0 190.0 200.0 touchable=0 cut=0");
+    EXPECT_EQ(formatLayoutLine(entries[2]), "layout low.png 200.0 0.0 240.0 20.0 touchable=0 cut=1");
 
     modal->removeFromParentAndCleanup(true);
     EXPECT_TRUE(layoutEntries(stage(), Size(320, 480))[0].touchable);

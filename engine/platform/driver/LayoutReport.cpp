@@ -76,11 +76,17 @@ struct Walk {
     void add(const Node* n, const std::string& name, Rect clip, bool touchable) {
         if (name.empty() || n->getDisplayedOpacity() == 0) return;
         const Size s = n->getContentSize();
-        const Rect box = intersect(worldRect(n, Rect(0, 0, s.width, s.height)), clip);
+        const Rect whole = worldRect(n, Rect(0, 0, s.width, s.height));
+        const Rect box = intersect(whole, clip);
         const Rect inside = intersect(box, Rect(0, 0, window.width, window.height));
         if (inside.size.width <= 0 || inside.size.height <= 0) return;
-        const bool cut = box.minX() < -kSlack || box.minY() < -kSlack || box.maxX() > window.width + kSlack ||
-                         box.maxY() > window.height + kSlack;
+        // The window's edge cuts where the node runs past it and what shows
+        // of it reaches it: a scroll view that ends on the edge cuts its
+        // cells there as the edge would.
+        const bool cut = (whole.minX() < -kSlack && box.minX() < kSlack) ||
+                         (whole.minY() < -kSlack && box.minY() < kSlack) ||
+                         (whole.maxX() > window.width + kSlack && box.maxX() > window.width - kSlack) ||
+                         (whole.maxY() > window.height + kSlack && box.maxY() > window.height - kSlack);
         found.push_back({name, box, touchable, cut});
     }
 
