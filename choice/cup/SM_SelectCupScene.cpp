@@ -57,7 +57,7 @@ bool SM_SelectCupScene::init() {
         topLayer_.get()->addChild(choice, 1);
     RVUtilities::addAdvert(topLayer_.get());
     if (Menu* next = SceneKit::nextButton(
-            at(0.82f, 0.04f), [this](MenuItem* s) { nextItemClick(s); }, &nextItem)) {
+            at(0.82f, 0.06f), [this](MenuItem* s) { nextItemClick(s); }, &nextItem)) {
         nextItem->setVisible(false);
         navigationLayer_.get()->addChild(next, 1);
     }

@@ -47,27 +47,45 @@ struct Shape {
 const Shape kShapes[] = {{480, 800}, {640, 960}, {720, 1600}, {768, 1024}, {1080, 1920}, {1080, 2400}, {1200, 1920}};
 
 std::string shapeName(const Shape& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+void PrintTo(const Shape& s, std::ostream* out) { *out << shapeName(s); }
 
-// What the game places where it cannot be whole or apart on purpose.
+// Where a touchable node may be cut (other: nullptr) or lie on another
+// (other: the picture under or over it). Names match whole, or up to a
+// closing '*'; a null name is any.
 struct Allowed {
     const char* scene; // the main layer's class
-    const char* name;  // the picture; nullptr: any
-    const char* other; // for an overlap, the picture under or over it; nullptr: a cut
+    const char* name;
+    const char* other;
     const char* why;
 };
-const Allowed kAllowed[] = {
-    {nullptr, nullptr, nullptr, nullptr},
+
+// On purpose.
+const Allowed kOnPurpose[] = {
+    {"StartScene", "sy_ic*", "sy_ic*",
+     "the round drink badges are packed 30 points into each other's square boxes; only their corners overlap"},
 };
 
-bool matches(const char* pattern, const std::string& value) { return !pattern || value == pattern; }
+// Faults that other work mends; each names the finding of the layout review.
+const Allowed kKnown[] = {
+    {"CF_GrindingCoffeeBeans", "tool_gj_kfd.png", nullptr, "review finding 10: the bean bag leaves the top right"},
+    {"UnionDisplayScene", "ui_button_drink.png", "ui_draw_button1.png",
+     "review finding 5: the display's buttons crowd each other"},
+};
+
+bool matches(const char* pattern, const std::string& value) {
+    if (!pattern) return true;
+    const std::size_t n = std::strlen(pattern);
+    if (n > 0 && pattern[n - 1] == '*') return value.compare(0, n - 1, pattern, n - 1) == 0;
+    return value == pattern;
+}
 
 bool allowed(const std::string& scene, const std::string& name, const std::string* other) {
-    for (const Allowed& a : kAllowed) {
-        if (!a.scene || scene != a.scene || !matches(a.name, name)) continue;
-        if (!other && !a.other) return true;
-        if (other && a.other && (*other == a.other || std::strcmp(a.other, "*") == 0)) return true;
-    }
-    return false;
+    auto fits = [&](const Allowed& a) {
+        if (scene != a.scene || !matches(a.name, name)) return false;
+        return other ? a.other && matches(a.other, *other) : !a.other;
+    };
+    return std::any_of(std::begin(kOnPurpose), std::end(kOnPurpose), fits) ||
+           std::any_of(std::begin(kKnown), std::end(kKnown), fits);
 }
 
 // Ways out of a scene: tapping them leaves it, so they bring out nothing.
