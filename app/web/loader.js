@@ -11,7 +11,7 @@
 //
 // index.html?script=FILE runs a driver script as `--headless --script` does
 // on the desktop: FILE is a file of this folder; &scene=NAME, &state=F=V,
-// &setting=K=V, &size=WxH and &lang=en|jp are the launch options of the same
+// &setting=K=V, &size=WxH, &lang=en|jp and &ad-frame are the launch options of the same
 // names. Output lines go to the console and to <pre id="driver-log">, and
 // at the end the title becomes "driver exit N".
 'use strict';
@@ -78,6 +78,7 @@
     }
     for (const value of params.getAll('state')) args.push('--state', value);
     for (const value of params.getAll('setting')) args.push('--setting', value);
+    if (params.has('ad-frame')) args.push('--ad-frame');
     return args;
   }
 

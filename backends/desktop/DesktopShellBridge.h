@@ -15,8 +15,8 @@ namespace desktop {
 class DesktopShellBridge : public bridge::ShellBridge {
 public:
     struct Config {
-        bool headless = true;    // no dialogs, no mail composer: logged only
-        bool drawAdFrame = true; // false with --no-ad-frame
+        bool headless = true;     // no dialogs, no mail composer: logged only
+        bool drawAdFrame = false; // true with --ad-frame
         std::string mailProgram = "xdg-email";
         std::function<void(const std::string&)> print; // default: a line on stdout
     };
@@ -34,6 +34,7 @@ public:
     void mailPicture(const std::string& path) override;
     void showBusyIndicator() override;
     void hideBusyIndicator() override;
+    bool drawsAdvertPlaceholder() const override { return config_.drawAdFrame; }
 
     const AdBanner& banner() const { return banner_; }
     const BusySpinner& spinner() const { return spinner_; }

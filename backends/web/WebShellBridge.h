@@ -20,7 +20,7 @@ class WebShellBridge : public bridge::ShellBridge {
 public:
     struct Config {
         bool headless = true;
-        bool drawAdFrame = true;
+        bool drawAdFrame = false;                      // true with --ad-frame
         std::function<void(const std::string&)> print; // default: a line on stdout
     };
 
@@ -37,6 +37,7 @@ public:
     void mailPicture(const std::string& path) override;
     void showBusyIndicator() override;
     void hideBusyIndicator() override;
+    bool drawsAdvertPlaceholder() const override { return config_.drawAdFrame; }
 
     const desktop::AdBanner& banner() const { return banner_; }
     const desktop::BusySpinner& spinner() const { return spinner_; }

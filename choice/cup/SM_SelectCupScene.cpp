@@ -53,11 +53,11 @@ bool SM_SelectCupScene::init() {
     RVUtilities::scaleLayerToRightbottom(navigationLayer_.get(), kDesignSize);
 
     if (Menu* choice =
-            ChoiceKit::makeChoiceButton("xzsl_bz_1.png", at(0.5f, 0.78f), [this](MenuItem* s) { CupClick(s); }))
+            ChoiceKit::makeChoiceButton("xzsl_bz_1.png", at(0.5f, 0.77f), [this](MenuItem* s) { CupClick(s); }))
         topLayer_.get()->addChild(choice, 1);
     RVUtilities::addAdvert(topLayer_.get());
     if (Menu* next = SceneKit::nextButton(
-            at(0.82f, 0.04f), [this](MenuItem* s) { nextItemClick(s); }, &nextItem)) {
+            at(0.82f, 0.06f), [this](MenuItem* s) { nextItemClick(s); }, &nextItem)) {
         nextItem->setVisible(false);
         navigationLayer_.get()->addChild(next, 1);
     }

@@ -41,7 +41,7 @@ bool GlassSelectSceneBase::init() {
     RVUtilities::scaleLayerToLeftbottom(this, kDesignSize);
     if (!layers_.make()) return false;
 
-    if (Menu* choice = ChoiceKit::makeChoiceButton(member_.label, at(0.5f, 0.8f),
+    if (Menu* choice = ChoiceKit::makeChoiceButton(member_.label, at(0.5f, 0.77f),
                                                    [this](MenuItem* s) { selectCupMenuItemCallFunc(s); }))
         layers_.button.get()->addChild(choice);
     if (Menu* next = SceneKit::nextButton(

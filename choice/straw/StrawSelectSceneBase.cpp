@@ -59,7 +59,7 @@ bool StrawSelectSceneBase::init() {
         layers_.content.get()->addChild(glassFront, 3);
     }
 
-    if (Menu* choice = ChoiceKit::makeChoiceButton("slx_xg.png", at(0.5f, 0.8f),
+    if (Menu* choice = ChoiceKit::makeChoiceButton("slx_xg.png", at(0.5f, 0.77f),
                                                    [this](MenuItem* s) { selectCupMenuItemCallFunc(s); }))
         layers_.button.get()->addChild(choice);
     if (Menu* next = SceneKit::nextButton(

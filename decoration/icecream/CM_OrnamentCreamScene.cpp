@@ -37,8 +37,9 @@ OrnamentSceneMember creamMember() {
     m.cellTagUnit = 6000;
     m.undoShownOnToolPress = true;
     m.defaultBackground = CM_OrnamentCreamScene::kBackground;
-    m.nextAt = Vec2(0.82f, 0.04f);
-    m.undoAt = Vec2(0.1f, 0.055f);
+    // Whole above the bottom edge: at 0.04 h the next button lost 9 points.
+    m.nextAt = Vec2(0.82f, 0.06f);
+    m.undoAt = Vec2(0.1f, 0.06f);
     m.nextSeconds = 0.5f;
     return m;
 }

@@ -31,8 +31,9 @@ OrnamentSceneMember smoothieMember() {
         {"slx_tz.png", 59, "sl_tz_tz_%d.png", "zl_tz_tz_%d.png", OrnamentTarget::inSlot(1, Vec2(0.5f, 0.5f))},
         {"slx_tg.png", 60, "sl_tgt_tgt_%d.png", "zl_tgt_tgt_%d.png", OrnamentTarget::inSlot(0, Vec2(0.5f, 0.6f))},
     };
-    m.nextAt = Vec2(0.82f, 0.04f);
-    m.undoAt = Vec2(0.1f, 0.055f);
+    // Whole above the bottom edge: at 0.04 h the next button lost 9 points.
+    m.nextAt = Vec2(0.82f, 0.06f);
+    m.undoAt = Vec2(0.1f, 0.06f);
     // The cup is poured here (buildDrink) and handed on to the straws.
     m.drinkTo = &GameSharedService::smoothieDrinkImage;
     return m;

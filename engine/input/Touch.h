@@ -37,6 +37,9 @@ public:
     virtual void touchMoved(Touch* touch) {}
     virtual void touchEnded(Touch* touch) {}
     virtual void touchCancelled(Touch* touch) {}
+    // A modal layer claims every touch it is offered, so nothing asked after
+    // it can be touched while it is registered.
+    virtual bool claimsEveryTouch() const { return false; }
 };
 
 // A handler that sees every touch that is not swallowed, as sets.

@@ -204,6 +204,17 @@ bool TouchDispatcher::isRegistered(const void* d) const {
     return false;
 }
 
+int TouchDispatcher::askOrder(const void* d) const {
+    const auto& list = impl().targeted;
+    int order = 0;
+    for (const auto& h : list) {
+        if (h->removed) continue;
+        if (h->key == d) return order;
+        ++order;
+    }
+    return -1;
+}
+
 void TouchDispatcher::setDispatchEvents(bool on) {
     if (enabled_ && !on) cancelAll();
     enabled_ = on;

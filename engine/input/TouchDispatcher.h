@@ -23,6 +23,9 @@ public:
     void removeAllDelegates();
     void setPriority(const void* d, int priority);
     bool isRegistered(const void* d) const;
+    // Where a targeted handler comes in the order touches are offered (0 is
+    // asked first); -1 when it is not a registered targeted handler.
+    int askOrder(const void* d) const;
 
     // While disabled (scene transitions) touches are dropped. Turning it off
     // cancels the touches that are down, so each one still ends exactly once.

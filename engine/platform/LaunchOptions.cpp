@@ -25,7 +25,7 @@ const char* launchUsage() {
     return "usage: littlesips [--headless] [--size WxH] [--script FILE] [--writable DIR]\n"
            "                  [--resources DIR] [--lang en|jp] [--scene NAME]\n"
            "                  [--setting KEY=VALUE]... [--state FIELD=VALUE]... [--stats]\n"
-           "                  [--no-ad-frame]\n"
+           "                  [--ad-frame]\n"
            "       littlesips --headless --monkey EVENTS [--seed S] [--scene NAME] [...]\n";
 }
 
@@ -51,6 +51,8 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
             o.headless = true;
         } else if (a == "--stats") {
             o.stats = true;
+        } else if (a == "--ad-frame") {
+            o.noAdFrame = false;
         } else if (a == "--no-ad-frame") {
             o.noAdFrame = true;
         } else if (a == "--help" || a == "-h") {

@@ -20,10 +20,12 @@ struct LaunchOptions {
     // --state FIELD=VALUE, in order; only split here: the game knows its
     // fields and checks names and values before anything starts.
     std::vector<std::pair<std::string, std::string>> states;
-    long monkeyEvents = 0;  // --monkey N (headless): random input
-    long monkeySeed = 0;    // --seed S
-    bool stats = false;     // --stats
-    bool noAdFrame = false; // --no-ad-frame
+    long monkeyEvents = 0; // --monkey N (headless): random input
+    long monkeySeed = 0;   // --seed S
+    bool stats = false;    // --stats
+    // The advert placeholder is drawn only for layout work (--ad-frame);
+    // --no-ad-frame is the default, kept for old command lines.
+    bool noAdFrame = true;
     bool help = false;
 };
 

@@ -96,8 +96,10 @@ void CA_BeverageSelectScene::onEnter() {
 }
 
 void CA_BeverageSelectScene::loadGameUI() {
-    drinkListMenu_ = ChoiceKit::makeChoiceButton("slx_qs.png", at(0.5f, 0.8f),
-                                                 [this](MenuItem* s) { selectBeverageMenuItemCallFunc(s); });
+    // The tool-sized frame: the bottle comes in beside it.
+    drinkListMenu_ = ChoiceKit::makeChoiceButton(
+        "slx_qs.png", at(0.5f, 0.8f), [this](MenuItem* s) { selectBeverageMenuItemCallFunc(s); }, "slx_kdt.png",
+        "slx_kdtx.png");
     if (drinkListMenu_) menu_.get()->addChild(drinkListMenu_);
 
     const std::string glassPicture = numbered("zl_bz_bz_%d.png", glassIndex);

@@ -35,6 +35,10 @@ public:
 
     virtual void showBusyIndicator() = 0;
     virtual void hideBusyIndicator() = 0;
+
+    // Whether the game marks where the banner goes, for layout work. Only
+    // where the shell asks for it: the space stays free either way.
+    virtual bool drawsAdvertPlaceholder() const { return false; }
 };
 
 // The installed shell; calls go nowhere until one is installed.

@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/render/Sprite.h"
+#include "shell/bridge/ShellBridge.h"
 #include "shell/layout/DesignSize.h"
 
 #include <algorithm>
@@ -54,7 +55,8 @@ void RVUtilities::keepInsideWindow(eng::Node* node) {
 }
 
 void RVUtilities::addAdvert(eng::Node* node) {
-    if (!node) return;
+    bridge::ShellBridge* shell = bridge::currentShell();
+    if (!node || !shell || !shell->drawsAdvertPlaceholder()) return;
     eng::Sprite* ad = eng::Sprite::create("ui_adt.png");
     if (!ad) return;
     ad->setAnchorPoint(eng::Vec2(0.5f, 1));

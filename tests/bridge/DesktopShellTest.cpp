@@ -52,6 +52,7 @@ protected:
     DesktopShellBridge::Config config(bool headless = true) {
         DesktopShellBridge::Config c;
         c.headless = headless;
+        c.drawAdFrame = true;
         c.print = [this](const std::string& line) { lines.push_back(line); };
         return c;
     }
@@ -124,7 +125,7 @@ TEST_F(DesktopShellTest, BannerStripFollowsTheRequests) {
     EXPECT_TRUE(shell.banner().isAtTop());
 }
 
-TEST_F(DesktopShellTest, NoAdFrameKeepsTheStateButDrawsNothing) {
+TEST_F(DesktopShellTest, WithoutTheAdFrameTheStateIsKeptButNothingDrawn) {
     auto c = config();
     c.drawAdFrame = false;
     DesktopShellBridge& shell = install(std::move(c));

@@ -37,11 +37,14 @@ TEST_F(ChoiceTest, GridLaysRowsTopDownUnderTheCloseButton) {
         RVScrollView* view = viewOf(RVScrollView::showPopupScrollViewWithDelegate(&grid));
         ASSERT_NE(view, nullptr);
         const float contentH = (c.rows + 1) * c.cell.height;
-        EXPECT_EQ(view->getViewSize(), Size(320, 480));
+        // Whole rows of the window's 480 points: three of 150 leave 30 below.
+        const float viewH = c.cell.height == 150 ? 450 : 480;
+        EXPECT_EQ(view->getViewSize(), Size(320, viewH));
+        EXPECT_FLOAT_EQ(view->getPosition().y, 480 - viewH);
         EXPECT_EQ(view->getContainer()->getContentSize(), Size(320, contentH));
         EXPECT_EQ(view->isGridTouchEnabled(), c.scrolls);
         // The close row and the first rows are in view.
-        EXPECT_FLOAT_EQ(view->getContentOffset().y, 480 - contentH);
+        EXPECT_FLOAT_EQ(view->getContentOffset().y, viewH - contentH);
 
         auto cells = cellsOf(view);
         ASSERT_EQ(cells.size(), static_cast<std::size_t>(c.count));
@@ -126,9 +129,11 @@ TEST_F(ChoiceTest, GridFillsATallWindowAndScrollsThere) {
     grid.count = 24; // 7 rows of 80: 560, more than 480 but less than 568.9
     RVScrollView* view = viewOf(RVScrollView::showPopupScrollViewWithDelegate(&grid));
     ASSERT_NE(view, nullptr);
-    EXPECT_NEAR(view->getViewSize().height, 568.9f, 0.1f);
+    // Whole rows from the top: the view ends 8.9 points above the bottom.
+    EXPECT_FLOAT_EQ(view->getViewSize().height, 560);
+    EXPECT_NEAR(view->getPosition().y, 568.9f - 560, 0.1f);
     EXPECT_FALSE(view->isGridTouchEnabled());
-    EXPECT_NEAR(view->getContentOffset().y, 568.9f - 560, 0.1f);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, 0);
     d.end();
     d.setFrameSize(Size(640, 960));
     d.setDesignResolutionSize(320, 480, ResolutionPolicy::NoBorder);
@@ -146,6 +151,14 @@ TEST_F(ChoiceTest, TheDimmingCoversASquatWindowToo) {
     const Rect covered = pop->boundingBox();
     EXPECT_NEAR(covered.size.width, 320, 0.01f);
     EXPECT_NEAR(covered.size.height, 426.7f, 0.1f);
+    // Six whole rows (the close row and five of cells) fill it, centred.
+    RVScrollView* view = viewOf(pop);
+    ASSERT_NE(view, nullptr);
+    const Rect shown = view->getViewRect();
+    EXPECT_NEAR(shown.minX(), 17.8f, 0.1f);
+    EXPECT_NEAR(shown.maxX(), 302.2f, 0.1f);
+    EXPECT_NEAR(shown.minY(), 0, 0.1f);
+    EXPECT_NEAR(shown.maxY(), 426.7f, 0.1f);
     d.end();
     d.setFrameSize(Size(640, 960));
     d.setDesignResolutionSize(320, 480, ResolutionPolicy::NoBorder);

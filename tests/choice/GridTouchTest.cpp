@@ -117,25 +117,25 @@ TEST_F(GridTouchTest, TheCloseButtonClosesAndTheSceneAnswersAgain) {
 // the window's top: rows scrolled up past its edge are clipped from sight
 // but still lie on the screen. A tap there must pick nothing.
 TEST_F(GridTouchTest, CellsScrolledOutOfTheViewCannotBePicked) {
-    struct SquatWindow {
-        SquatWindow() {
-            Director::instance().setFrameSize(Size(768, 1024));
-            Director::instance().setDesignResolutionSize(320, 320 * 1024 / 768.0f, ResolutionPolicy::NoBorder);
+    // A 20:9 window holds eight whole rows, from its top: under the view
+    // a strip of 71 points shows the dimming and the next row is clipped.
+    struct LongWindow {
+        LongWindow() {
+            Director::instance().setFrameSize(Size(1080, 2400));
+            Director::instance().setDesignResolutionSize(320, 320 * 2400 / 1080.0f, ResolutionPolicy::NoBorder);
         }
-        ~SquatWindow() {
+        ~LongWindow() {
             Director::instance().end();
             Director::instance().setFrameSize(Size(640, 960));
             Director::instance().setDesignResolutionSize(320, 480, ResolutionPolicy::NoBorder);
         }
-    } squat;
+    } longWindow;
     open(30);
-    view->setContentOffset(view->getContentOffset() + Vec2(0, 200), false);
     frames(1);
     const Rect shown = view->getViewRect();
-    const float windowTop = Director::instance().getWinSize().height;
-    ASSERT_LT(shown.maxY() + 10, windowTop) << "the view should end below the window's top";
-    // Midway up the strip between the view's top and the window's.
-    const Vec2 strip(centreOf(cell(0)).x, (shown.maxY() + windowTop) / 2);
+    ASSERT_GT(shown.minY(), 10) << "the view should end above the window's bottom";
+    // Midway down the strip between the view's bottom and the window's.
+    const Vec2 strip(centreOf(cell(0)).x, shown.minY() / 2);
     bool cellThere = false;
     for (MenuItem* c : cellsOf(view)) {
         const Size s = c->getContentSize();

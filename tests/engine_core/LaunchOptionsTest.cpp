@@ -17,7 +17,7 @@ std::optional<LaunchOptions> parse(std::vector<std::string> args, std::string* m
 TEST(LaunchOptions, ReadsEveryOption) {
     auto o = parse({"--headless", "--size", "1080x1920", "--writable", "/tmp/w", "--resources", "/tmp/r", "--lang",
                     "jp", "--scene", "CA_GlassSelectScene", "--setting", "CAKE_PICTURE=4", "--setting", "OTHER=-2",
-                    "--stats", "--no-ad-frame", "--script", "play.txt"});
+                    "--stats", "--ad-frame", "--script", "play.txt"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->width, 1080);
@@ -28,7 +28,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o->scene, "CA_GlassSelectScene");
     EXPECT_EQ(o->settings, (std::vector<std::pair<std::string, int>>{{"CAKE_PICTURE", 4}, {"OTHER", -2}}));
     EXPECT_TRUE(o->stats);
-    EXPECT_TRUE(o->noAdFrame);
+    EXPECT_FALSE(o->noAdFrame);
     EXPECT_EQ(o->script, "play.txt");
 
     auto monkey = parse({"--headless", "--monkey", "5000", "--seed", "17", "--scene", "StartScene"});
@@ -41,6 +41,8 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_FALSE(plain->headless);
     EXPECT_EQ(plain->width, 640);
     EXPECT_EQ(plain->height, 960);
+    EXPECT_TRUE(plain->noAdFrame) << "the advert placeholder is for layout work only";
+    EXPECT_TRUE(parse({"--ad-frame", "--no-ad-frame"})->noAdFrame) << "the last one wins";
 }
 
 // Split only: the game knows its fields and checks them itself.

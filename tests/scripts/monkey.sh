@@ -28,7 +28,8 @@ status=0
 for seed in "${seeds[@]}"; do
   code=$(cat "code$seed.txt")
   [ "$code" = 0 ] || { echo "seed $seed: exit code $code"; tail -20 "err$seed.txt"; status=1; }
-  tail -n 1 "out$seed.txt" | grep -qE "^monkey events=$events scenes=[0-9]+$" ||
+  # Sounds still playing are stopped as the program ends, after the summary.
+  grep -v '^audio stop id=' "out$seed.txt" | tail -n 1 | grep -qE "^monkey events=$events scenes=[0-9]+$" ||
     { echo "seed $seed: no summary line"; tail -3 "out$seed.txt"; status=1; }
   odd=$(grep -vE '^(scene [A-Za-z_]+ is not registered|(picture|sound|font|frame list|language file) .*)$' "err$seed.txt")
   [ -z "$odd" ] || { echo "seed $seed: on stderr:"; echo "$odd" | head -20; status=1; }

@@ -7,7 +7,6 @@
 namespace sheet {
 namespace {
 
-constexpr int kTile = 150;
 constexpr int kLabel = 30;
 constexpr int kGap = 8;
 constexpr int kHeader = 36;
@@ -28,11 +27,11 @@ void checker(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 // Shrinks the label's font until the name fits the tile.
-void label(cairo_t* cr, const std::string& text, double cx, double y, double size) {
+void label(cairo_t* cr, const std::string& text, double cx, double y, double size, int tile) {
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
-    while (e.width > kTile - 4 && size > 6) {
+    while (e.width > tile - 4 && size > 6) {
         size -= 0.5;
         cairo_set_font_size(cr, size);
         cairo_text_extents(cr, text.c_str(), &e);
@@ -43,12 +42,13 @@ void label(cairo_t* cr, const std::string& text, double cx, double y, double siz
 
 } // namespace
 
-void writeSheet(const std::string& title, const std::vector<const Picture*>& pictures, const std::string& path) {
+void writeSheet(const std::string& title, const std::vector<const Picture*>& pictures, const std::string& path,
+                int tile) {
     const int n = static_cast<int>(pictures.size());
     const int cols = std::max(1, std::min(n, static_cast<int>(std::ceil(std::sqrt(n * 1.4)))));
     const int rows = (n + cols - 1) / cols;
-    const int width = kGap + cols * (kTile + kGap);
-    const int height = kHeader + rows * (kTile + kLabel + kGap) + kGap;
+    const int width = kGap + cols * (tile + kGap);
+    const int height = kHeader + rows * (tile + kLabel + kGap) + kGap;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -61,24 +61,24 @@ void writeSheet(const std::string& title, const std::vector<const Picture*>& pic
 
     for (int i = 0; i < n; ++i) {
         const Picture& p = *pictures[i];
-        const double x = kGap + (i % cols) * (kTile + kGap);
-        const double y = kHeader + (i / cols) * (kTile + kLabel + kGap);
-        checker(cr, x, y, kTile, kTile);
+        const double x = kGap + (i % cols) * (tile + kGap);
+        const double y = kHeader + (i / cols) * (tile + kLabel + kGap);
+        checker(cr, x, y, tile, tile);
         const int w = cairo_image_surface_get_width(p.image.get());
         const int h = cairo_image_surface_get_height(p.image.get());
         // Never enlarge: a small picture should look small.
-        const double s = std::min({1.0, double(kTile) / w, double(kTile) / h});
+        const double s = std::min({1.0, double(tile) / w, double(tile) / h});
         cairo_save(cr);
-        cairo_translate(cr, x + (kTile - w * s) / 2, y + (kTile - h * s) / 2);
+        cairo_translate(cr, x + (tile - w * s) / 2, y + (tile - h * s) / 2);
         cairo_scale(cr, s, s);
         cairo_set_source_surface(cr, p.image.get(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
         cairo_paint(cr);
         cairo_restore(cr);
         cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-        label(cr, p.name, x + kTile / 2.0, y + kTile + 12, 11);
+        label(cr, p.name, x + tile / 2.0, y + tile + 12, 11, tile);
         cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
-        label(cr, std::to_string(w) + " x " + std::to_string(h), x + kTile / 2.0, y + kTile + 25, 10);
+        label(cr, std::to_string(w) + " x " + std::to_string(h), x + tile / 2.0, y + tile + 25, 10, tile);
     }
     cairo_destroy(cr);
     const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());

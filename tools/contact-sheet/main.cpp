@@ -1,10 +1,14 @@
 // contact-sheet --resources DIR --out DIR [--only FAMILY]
-// Writes one PNG per family (<out>/<family>.png) for looking the pictures over.
+// contact-sheet --resources DIR --out DIR --one TITLE [--tile PIXELS]
+// Writes one PNG per family (<out>/<family>.png) for looking the pictures
+// over; with --one every picture goes, in file-name order, on one sheet
+// <out>/<TITLE>.png (screenshots of a run), in tiles of PIXELS (150).
 #include "Families.h"
 #include "Pictures.h"
 #include "Sheet.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -16,19 +20,33 @@ namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
     fs::path resources, out;
-    std::string only;
+    std::string only, one;
+    int tile = 150;
+    bool bad = argc % 2 == 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--resources") resources = argv[i + 1];
         else if (a == "--out") out = argv[i + 1];
         else if (a == "--only") only = argv[i + 1];
+        else if (a == "--one") one = argv[i + 1];
+        else if (a == "--tile") tile = std::atoi(argv[i + 1]);
+        else bad = true;
     }
-    if (resources.empty() || out.empty() || argc % 2 == 0) {
-        std::fprintf(stderr, "usage: contact-sheet --resources DIR --out DIR [--only FAMILY]\n");
+    if (resources.empty() || out.empty() || bad || tile < 32 || tile > 2048) {
+        std::fprintf(stderr, "usage: contact-sheet --resources DIR --out DIR [--only FAMILY]\n"
+                             "       contact-sheet --resources DIR --out DIR --one TITLE [--tile PIXELS]\n");
         return 2;
     }
     try {
         const std::vector<sheet::Picture> pictures = sheet::collectPictures(resources);
+        if (!one.empty()) {
+            std::vector<const sheet::Picture*> all;
+            for (const sheet::Picture& p : pictures) all.push_back(&p);
+            fs::create_directories(out);
+            sheet::writeSheet(one, all, (out / (one + ".png")).string(), tile);
+            std::printf("contact-sheet: %zu pictures on %s.png\n", all.size(), one.c_str());
+            return 0;
+        }
         std::map<std::string, std::vector<const sheet::Picture*>> families;
         for (const sheet::Picture& p : pictures) families[sheet::familyOf(p.name)].push_back(&p);
         fs::create_directories(out);

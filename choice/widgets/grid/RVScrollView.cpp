@@ -123,15 +123,21 @@ RVUI::RVPopLayer* RVScrollView::showPopupScrollViewWithDelegate(RVScrollViewDele
     const Size win = Director::instance().getWinSize();
     // Shrunk to fit a squat window, the dimming must still cover all of it.
     const float scale = pop->getScale();
-    if (scale > 0) pop->changeWidthAndHeight(win.width / scale, win.height / scale);
+    const Size window = scale > 0 ? Size(win.width / scale, win.height / scale) : Size();
+    pop->changeWidthAndHeight(window.width, window.height);
     running->addChild(pop, kPopupZOrder);
 
-    const float height = win.width > 0 ? kDesignSize.width * win.height / win.width : 0;
-    RVScrollView* view = createWithSize(Size(kDesignSize.width, height));
+    RVScrollView* view = createWithSize(Size(kDesignSize.width, window.height));
     if (!view) return pop;
-    view->setAnchorPoint(Vec2(0, 0));
-    view->setPosition(0, 0);
     view->setRVDelegate(delegate);
+    // As many whole rows as the window holds, from its top edge and centred
+    // across it: no row is cut by the window's edge, and the close button
+    // stays above the scene's own buttons near the top.
+    const float cellH = delegate ? delegate->sizeOfCellInScrollView(view).height : 0;
+    if (cellH > 0 && window.height >= cellH)
+        view->setViewSize(Size(kDesignSize.width, std::floor(window.height / cellH) * cellH));
+    view->setAnchorPoint(Vec2(0, 0));
+    view->setPosition((window.width - kDesignSize.width) / 2, window.height - view->getViewSize().height);
     view->reloadData();
     pop->addChild(view);
     view->popup_ = pop;

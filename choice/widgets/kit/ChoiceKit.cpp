@@ -4,6 +4,9 @@
 #include "shell/layout/RVUtilities.h"
 #include "shell/navigation/SceneRegistry.h"
 
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/EaseActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/render/PictureAtlas.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -89,9 +92,23 @@ MenuItem* makeCell(const std::string& picture, int tag, MenuItem::Callback onPic
 
 Menu* makeChoiceButton(const std::string& label, Vec2 position, MenuItem::Callback onPress, const char* frame,
                        const char* frameSelected) {
-    auto* item = MenuItemImage::create(frame, frameSelected, std::move(onPress));
+    auto* item = MenuItemImage::create(frame, frameSelected, [onPress = std::move(onPress)](MenuItem* pressed) {
+        // Found: it stops calling.
+        pressed->stopActionByTag(kBeckonTag);
+        pressed->setScale(1);
+        if (onPress) onPress(pressed);
+    });
     if (!item) return nullptr;
     item->setPosition(position);
+    // Until first pressed it swells gently, so the one thing to touch in an
+    // empty room is seen at once.
+    if (auto* beckon = RepeatForever::create(Sequence::create({
+            EaseInOut::create(ScaleTo::create(kBeckonSeconds, kBeckonScale), 2),
+            EaseInOut::create(ScaleTo::create(kBeckonSeconds, 1), 2),
+        }))) {
+        beckon->setTag(kBeckonTag);
+        item->runAction(beckon);
+    }
     if (Sprite* text = Sprite::create(label)) {
         Size s = item->getContentSize();
         text->setPosition(s.width / 2, s.height / 2);

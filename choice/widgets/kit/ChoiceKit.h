@@ -45,9 +45,15 @@ void packCellsAhead(eng::Node* owner, std::vector<std::vector<std::string>> grid
 std::vector<std::string> numberedList(const char* format, int count);
 
 // The big button that opens a grid: a frame with a label picture at its
-// centre, in its own menu at the layer's origin.
+// centre, in its own menu at the layer's origin. It swells and shrinks by
+// kBeckonScale every 2 x kBeckonSeconds until first pressed.
+inline constexpr const char* kChoiceFrame = "slx_kdt_l.png";
+inline constexpr const char* kChoiceFrameSelected = "slx_kdtx_l.png";
+inline constexpr float kBeckonScale = 1.06f;
+inline constexpr float kBeckonSeconds = 0.6f;
+inline constexpr int kBeckonTag = 0xBEC;
 eng::Menu* makeChoiceButton(const std::string& label, eng::Vec2 position, eng::MenuItem::Callback onPress,
-                            const char* frame = "slx_kdt.png", const char* frameSelected = "slx_kdtx.png");
+                            const char* frame = kChoiceFrame, const char* frameSelected = kChoiceFrameSelected);
 
 // Shows another picture in the sprite, at that picture's full size; a
 // missing picture leaves the sprite as it was.

@@ -36,6 +36,8 @@ void RVPopLayer::closeView(eng::Node*) { removeFromParent(); }
 
 void RVPopLayer::goBackCallBack(eng::MenuItem*) { removeFromParent(); }
 
+bool RVPopLayer::claimsEveryTouch() const { return eng::visibleWithAncestors(this); }
+
 bool RVPopLayer::touchBegan(eng::Touch*) {
     if (!eng::visibleWithAncestors(this)) return false;
     if (isSelfDismiss_) removeFromParent();

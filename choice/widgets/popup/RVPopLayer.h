@@ -36,6 +36,7 @@ public:
     void touchMoved(eng::Touch*) override {}
     void touchEnded(eng::Touch*) override {}
     void touchCancelled(eng::Touch*) override {}
+    bool claimsEveryTouch() const override;
 
     static constexpr int kTouchPriority = -128;
 

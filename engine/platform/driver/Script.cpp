@@ -125,6 +125,9 @@ std::optional<std::vector<Command>> parse(const std::string& source, ParseError&
         } else if (name == "stats") {
             if (argc != 0) return fail("stats takes no argument");
             c.op = Op::Stats;
+        } else if (name == "layout") {
+            if (argc != 0) return fail("layout takes no argument");
+            c.op = Op::Layout;
         } else if (name == "shot") {
             if (argc != 1) return fail("shot needs a FILE");
             c.op = Op::Shot;

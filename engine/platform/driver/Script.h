@@ -29,6 +29,7 @@ enum class Op {
     Scene,
     State,
     Stats,
+    Layout,
     Shot,
     ExpectScene,
     ExpectState,

@@ -6,6 +6,7 @@
 #include "engine/input/Accelerometer.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/platform/driver/LayoutReport.h"
 #include "engine/platform/driver/NodeFinder.h"
 
 #include <cerrno>
@@ -190,6 +191,12 @@ std::optional<int> ScriptRunner::instant(const script::Command& c) {
             for (const auto& [k, v] : host_.state()) out_ << k << "=" << v << std::endl;
         break;
     case Op::Stats: out_ << formatStatsLine(stats_.take()) << std::endl; break;
+    case Op::Layout:
+        for (const LayoutEntry& e :
+             layoutEntries(host_.searchRoot ? host_.searchRoot() : nullptr, Director::instance().getWinSize()))
+            out_ << formatLayoutLine(e) << '\n';
+        out_.flush();
+        break;
     case Op::Shot:
         if (!host_.screenshot || !host_.screenshot(c.text)) return fail(c.line, "could not save " + printable(c.text));
         break;

@@ -20,13 +20,6 @@ Rect windowBox(const Node* n, Size window) {
     return Rect(x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f));
 }
 
-bool takesTouches(Node* n) {
-    auto& touches = TouchDispatcher::instance();
-    if (auto* t = dynamic_cast<TargetedTouchDelegate*>(n); t && touches.isRegistered(t)) return true;
-    if (auto* s = dynamic_cast<StandardTouchDelegate*>(n); s && touches.isRegistered(s)) return true;
-    return false;
-}
-
 struct Walk {
     Size window;
     std::vector<TouchTarget> found;
@@ -67,6 +60,13 @@ struct Walk {
 };
 
 } // namespace
+
+bool takesTouches(Node* n) {
+    auto& touches = TouchDispatcher::instance();
+    if (auto* t = dynamic_cast<TargetedTouchDelegate*>(n); t && touches.isRegistered(t)) return true;
+    if (auto* s = dynamic_cast<StandardTouchDelegate*>(n); s && touches.isRegistered(s)) return true;
+    return false;
+}
 
 std::vector<TouchTarget> findTouchTargets(Node* root, Size window) {
     Walk walk{window, {}};

@@ -20,6 +20,9 @@ struct TouchTarget {
     Rect box; // window points, clipped to the window
 };
 
+// Whether the node is itself a registered touch handler.
+bool takesTouches(Node* n);
+
 // The visible targets under root, in drawing order (the last on top).
 // Hidden subtrees, transparent nodes and nodes outside the window are left
 // out, as are menu items of a disabled menu.

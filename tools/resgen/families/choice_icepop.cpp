@@ -65,10 +65,14 @@ Canvas mouldIcon(int m) {
     return c;
 }
 
-// The big choice button the labels sit on.
+// The big choice button the labels sit on, and the labels, drawn `kLarge`
+// times their first size: the first thing a child sees in the room.
+constexpr double kLarge = 1.25;
+
 Canvas choiceButton(bool pressed) {
-    Canvas c(200, 76);
+    Canvas c(200 * kLarge, 76 * kLarge);
     cairo_t* cr = c.cr();
+    cairo_scale(cr, kLarge, kLarge);
     double dy = pressed ? 2 : 0;
     rrect(cr, 3, 6, 194, 66, 33);
     flat(cr, outlineColour(), 0.25);
@@ -80,8 +84,9 @@ Canvas choiceButton(bool pressed) {
 }
 
 Canvas mouldLabel() {
-    Canvas c(150, 50);
+    Canvas c(150 * kLarge, 50 * kLarge);
     cairo_t* cr = c.cr();
+    cairo_scale(cr, kLarge, kLarge);
     for (int m = 1; m <= 4; ++m) {
         double x = 22 + (m - 1) * 35;
         rrect(cr, x - 2, 36, 4, 12, 2);
@@ -93,8 +98,9 @@ Canvas mouldLabel() {
 }
 
 Canvas stickLabel() {
-    Canvas c(150, 50);
+    Canvas c(150 * kLarge, 50 * kLarge);
     cairo_t* cr = c.cr();
+    cairo_scale(cr, kLarge, kLarge);
     const uint32_t cols[] = {0xf3d39a, 0xff8fb0, 0x7fd0ff, 0xa8e070};
     for (int i = 0; i < 4; ++i) {
         cairo_save(cr);

@@ -102,9 +102,12 @@ Canvas gridCell(bool selected) {
 // The big "choose" button; its label picture sits on its centre.
 // The tool button: up to four stand in a row on a 320-point screen, so it
 // stays narrow; the label on it is drawn to fit inside its face.
-Canvas choiceButton(bool pressed) {
-    Canvas c(68, 62);
+// The frame of the tool buttons, 68 x 62; `k` times that for the choice
+// scenes' one big button, which must be the first thing a child sees.
+Canvas choiceButton(bool pressed, double k = 1) {
+    Canvas c(68 * k, 62 * k);
     cairo_t* cr = c.cr();
+    cairo_scale(cr, k, k);
     const double sink = pressed ? 2 : 0;
     roundedRect(cr, 3, 7, 62, 53, 18);
     setColor(cr, shade(pal::orange, -0.45));
@@ -117,9 +120,10 @@ Canvas choiceButton(bool pressed) {
 }
 
 // Labels: a big icon with a friendly "+" so the button reads "pick one".
-Canvas choiceLabel(void (*icon)(cairo_t*, double, double, double)) {
-    Canvas c(48, 44);
+Canvas choiceLabel(void (*icon)(cairo_t*, double, double, double), double k = 1) {
+    Canvas c(48 * k, 44 * k);
     cairo_t* cr = c.cr();
+    cairo_scale(cr, k, k);
     icon(cr, 21, 23, 28);
     circle(cr, 39, 33, 7);
     paint(cr, pal::leaf, {1.6, 0.1, 0.5});
@@ -133,6 +137,8 @@ Canvas choiceLabel(void (*icon)(cairo_t*, double, double, double)) {
     return c;
 }
 
+constexpr double kLarge = 1.75;
+
 } // namespace
 
 RESGEN_FAMILY("ui_widgets") {
@@ -144,7 +150,10 @@ RESGEN_FAMILY("ui_widgets") {
     out.png("ui_xzk_2.png", gridCell(true));
     out.png("slx_kdt.png", choiceButton(false));
     out.png("slx_kdtx.png", choiceButton(true));
-    out.png("slx_bz.png", choiceLabel(icons::glassIcon));
-    out.png("xzsl_bz_1.png", choiceLabel(icons::cupIcon));
-    out.png("slx_xg.png", choiceLabel(icons::strawIcon));
+    // The glass, cup and straw scenes' big button and the labels on it.
+    out.png("slx_kdt_l.png", choiceButton(false, kLarge));
+    out.png("slx_kdtx_l.png", choiceButton(true, kLarge));
+    out.png("slx_bz.png", choiceLabel(icons::glassIcon, kLarge));
+    out.png("xzsl_bz_1.png", choiceLabel(icons::cupIcon, kLarge));
+    out.png("slx_xg.png", choiceLabel(icons::strawIcon, kLarge));
 }
