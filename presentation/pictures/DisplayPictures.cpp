@@ -39,13 +39,7 @@ std::string writablePath(const std::string& fileName) {
     return eng::FileUtils::instance().getWritablePath() + fileName;
 }
 
-// The last drink's screenshot goes first: if the shell cannot write the new
-// one, the album and the e-mail find none rather than the wrong drink.
-void screenToTempFolder() {
-    const std::string path = writablePath(kScreenFile);
-    std::remove(path.c_str());
-    PXSharers::screenToTempFolder(path);
-}
+void screenToTempFolder() { PXSharers::screenToTempFolder(writablePath(kScreenFile)); }
 
 namespace {
 

@@ -14,8 +14,7 @@ inline constexpr const char* kScreenFile = "screen.png";
 // The writable folder's path for a file name.
 std::string writablePath(const std::string& fileName);
 
-// Asks the shell for a screenshot into "screen.png", the last one removed
-// first so that a screenshot the shell could not take is never an older one.
+// Asks the shell for a screenshot into "screen.png".
 void screenToTempFolder();
 
 // Copies "screen.png" to fileName, re-encoded without alpha. The new file

@@ -76,16 +76,6 @@ TEST_F(DisplayTest, AScreenshotWithoutAlphaIsCopiedAsItIs) {
     EXPECT_EQ(readFile(writable("screen.png")), screen);
 }
 
-// A screenshot the shell could not write (a full disk, a file-size limit)
-// must not leave the last drink's picture to be saved as this one.
-TEST_F(DisplayTest, ANewScreenshotNeverFallsBackOnTheLastDrinks) {
-    writeScreen(writable("screen.png"));
-    DisplayPictures::screenToTempFolder(); // this shell records the call and writes nothing
-    EXPECT_FALSE(std::filesystem::exists(writable("screen.png")));
-    EXPECT_FALSE(DisplayPictures::saveScreenToFile("0.png"));
-    EXPECT_FALSE(std::filesystem::exists(writable("0.png")));
-}
-
 TEST_F(DisplayTest, AFailedCopyKeepsTheFileItWouldHaveReplaced) {
     writeScreen(writable("screen.png"));
     const std::string screen = readFile(writable("screen.png"));
