@@ -97,8 +97,9 @@ void juiceWall(Output& out) {
     cairo_t* cr = c.cr();
     wallGradient(cr, hex(0xfff1b8), hex(0xffd98a));
     wallDots(cr, hex(0xffb84a), 40, 7, 0.35);
-    window(cr, 40, 70, 100, 90, hex(0x8fd46a));
-    window(cr, 180, 70, 100, 90, hex(0x8fd46a));
+    // Below the display's buttons and inside what a 20:9 screen shows.
+    window(cr, 56, 160, 76, 84, hex(0x8fd46a));
+    window(cr, 188, 160, 76, 84, hex(0x8fd46a));
     out.jpg("ui_ytbg3.jpg", c, 86);
 }
 
