@@ -77,7 +77,9 @@ bool DrawScene::init() {
     preparePictures();
 
     const Size win = size();
-    adStrip_ = LayerColor::create(Color4B{128, 128, 128, 255}, win.width, adStripHeight);
+    // Kept free for the banner but see-through: the display's picture goes
+    // on under it as it does on the display.
+    adStrip_ = LayerColor::create(Color4B{128, 128, 128, 0}, win.width, adStripHeight);
     if (!adStrip_) return false;
     adStrip_->setPosition(0, win.height - adStripHeight);
     addChild(adStrip_, 3);
@@ -104,7 +106,11 @@ bool DrawScene::init() {
         setDoodleCoverNode(doodle);
         if (doodle->getParent()) doodle->removeFromParentAndCleanup(false);
     }
-    drawPenCanvas_->setStartNode(doodle);
+    // The doodle is a picture of the screen from its bottom-left corner.
+    if (doodle) {
+        const Size d = doodle->getContentSize();
+        drawPenCanvas_->setStartNode(doodle, drawPenCanvas_->convertToNodeSpace(Vec2(d.width / 2, d.height / 2)));
+    }
     addChild(drawPenCanvas_, 2);
 
     loadBursh();
@@ -198,9 +204,16 @@ void DrawScene::loadBackground() {
     if (!node) return;
     setBackgroundNode(node);
     // Not cleaned up: what runs on the drink (bubbles) goes on here.
-    if (node->getParent()) node->removeFromParentAndCleanup(false);
-    const Size win = size();
-    node->setPosition(win.width / 2, (win.height - topBarHeight) / 2);
+    // It stands where the display showed it, at the size it had there, so
+    // the child paints over the drink where it was; a node of no parent is
+    // in screen points already.
+    if (Node* parent = node->getParent()) {
+        const Vec2 at = parent->convertToWorldSpace(node->getPosition());
+        const Vec2 unit = parent->convertToWorldSpace(node->getPosition() + Vec2(1, 0));
+        node->removeFromParentAndCleanup(false);
+        node->setPosition(convertToNodeSpace(at));
+        node->setScale(node->getScale() * (unit - at).length());
+    }
     addChild(node, 1);
 }
 
@@ -297,8 +310,8 @@ void DrawScene::saveCanvas() {
     const Size flat = pictureSize(win);
     RenderTexture* picture = RenderTexture::create(flat.width, flat.height);
     if (!picture) return;
+    // The canvas where it is on the screen: the picture is the screen.
     picture->beginWithClear(0, 0, 0, 0);
-    drawPenCanvas_->setPosition(win.width / 2, win.height / 2);
     picture->drawNode(drawPenCanvas_);
     picture->end();
     setDoodleCoverNode(picture);

@@ -212,7 +212,9 @@ void CM_FillingCreamScene::didMoveSprite(Sprite* sprite) {
     Sprite* ball = Sprite::create(carriedPicture_);
     if (!ball) return;
     const Size s = scoop->getContentSize();
-    ball->setPosition(0.215f * s.width, 0.35f * s.height);
+    // On the bowl rather than in it, as a scoop carries a ball: a ball let
+    // go with the bowl over a cone's mouth sits on the cone.
+    ball->setPosition(0.215f * s.width, 0.5f * s.height);
     ball->setOpacity(0);
     ball->runAction(Spawn::create({FadeIn::create(1.0f), RotateBy::create(1.0f, 30)}));
     scoop->addChild(ball, 2, kCarriedBallTag);

@@ -335,9 +335,13 @@ void DrawPenCanvas::bakeAuxiliary() {
 }
 
 void DrawPenCanvas::setStartNode(Node* node) {
-    if (!node || !renderTexture_) return;
     const Size size = getContentSize();
-    node->setPosition(size.width / 2, size.height / 2);
+    setStartNode(node, Vec2(size.width / 2, size.height / 2));
+}
+
+void DrawPenCanvas::setStartNode(Node* node, Vec2 centre) {
+    if (!node || !renderTexture_) return;
+    node->setPosition(centre);
     paintInto(renderTexture_, [&] { renderTexture_->drawNode(node); });
 }
 

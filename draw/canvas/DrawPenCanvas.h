@@ -59,8 +59,10 @@ public:
     virtual void setAuxRenderTexture(eng::RenderTexture* target);
     virtual bool initWithSize(int width, int height);
 
-    // Paints an earlier picture into the main target, centred; null does nothing.
+    // Paints an earlier picture into the main target, centred on `centre`
+    // (canvas points; the canvas's centre when not given); null does nothing.
     void setStartNode(eng::Node* node);
+    void setStartNode(eng::Node* node, eng::Vec2 centre);
 
     // One dab where a stroke starts, one segment per move (canvas points).
     void touchBeganAtPoint(eng::Vec2 point);

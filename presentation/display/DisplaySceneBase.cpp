@@ -257,8 +257,15 @@ void DisplaySceneBase::openStudio() {
 Node* DisplaySceneBase::backgroundNode(Layer*) {
     // The background travels with the drink, behind everything in it.
     if (Node* scene = getParent()) {
-        if (backgroundHolder && backgroundHolder->getParent() == scene)
+        if (backgroundHolder && backgroundHolder->getParent() == scene) {
             moveUnder(backgroundHolder.get(), drinkNode.get(), kLentBackgroundZ);
+            // Still over the whole screen where the drink's layer is shrunk.
+            Node* holder = backgroundHolder.get();
+            holder->setScale(1 / drinkLayer->getScale());
+            holder->setPosition(Vec2());
+            const Vec2 corner = drinkNode->convertToNodeSpace(holder->convertToWorldSpace(Vec2()));
+            holder->setPosition(drinkNode->convertToNodeSpace(Vec2()) - corner);
+        }
     }
     return drinkNode.get();
 }
@@ -271,11 +278,19 @@ void DisplaySceneBase::didDoodleFinish(Node* node, Node* doodle) {
     RefPtr<Node> keep(node);
     // Back behind everything in the scene; it keeps its z-order.
     if (Node* scene = getParent()) moveUnder(backgroundHolder.get(), scene, kLentBackgroundZ);
+    if (backgroundHolder) {
+        backgroundHolder->setScale(1);
+        backgroundHolder->setPosition(Vec2());
+    }
     drinkNode = node;
     moveUnder(node, drinkLayer.get(), 0);
     node->setPosition(at(0.5f, 0.5f));
+    node->setScale(1); // the studio shows it at the layer's scale
     if (!doodle) return;
     doodleNode = doodle;
     moveUnder(doodle, drinkLayer.get(), kDoodleZ);
-    doodle->setPosition(node->getPosition());
+    // The doodle is a picture of the screen from its bottom-left corner.
+    const Size d = doodle->getContentSize();
+    doodle->setScale(1 / drinkLayer->getScale());
+    doodle->setPosition(drinkLayer->convertToNodeSpace(Vec2(d.width / 2, d.height / 2)));
 }

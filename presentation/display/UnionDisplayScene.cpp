@@ -36,7 +36,8 @@ const DisplaySceneBase::Style UnionDisplayScene::kStyle{
 namespace {
 
 constexpr float kModeButtonsOut = 0.01f;
-const Vec2 kModeOut = at(-1.5f, 0.78f), kEatIn = at(0.2f, 0.78f), kDrinkIn = at(0.8f, 0.78f);
+// Out at the edges, clear of a straw's top.
+const Vec2 kModeOut = at(-1.5f, 0.78f), kEatIn = at(0.12f, 0.78f), kDrinkIn = at(0.88f, 0.78f);
 
 void moveTo(Node* node, Vec2 where, float seconds) {
     if (node) node->runAction(MoveTo::create(seconds, where));

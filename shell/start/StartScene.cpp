@@ -6,6 +6,7 @@
 #include "engine/base/ContentScale.h"
 #include "engine/director/Director.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/nineslice/Scale9Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
@@ -20,6 +21,8 @@
 #include "shell/layout/RVUtilities.h"
 #include "shell/scene/SceneKit.h"
 #include "shell/state/PictureCounter.h"
+
+#include <algorithm>
 
 using namespace eng;
 using SceneKit::at;
@@ -254,16 +257,30 @@ void StartScene::touchPicture(MenuItem* sender) {
     RVUI::RVPopLayer* pop = RVUI::RVPopLayer::create();
     if (!pop) return;
     pop->setIsSelfDismiss(false);
+    // The menu dimmed under it, a photo rather than the scene itself.
+    pop->setOpacity(kEnlargedDim);
     auto* item = MenuItemImage::create(file, file, [this](MenuItem* s) { closeImagePicture(s); });
     if (!item) return;
     Size win = Director::instance().getWinSize();
     Menu* menu = Menu::createWithItem(item);
     menu->setPosition(win.width * 0.5f, win.height * 0.5f);
+    menu->setRotation(kEnlargedTilt);
     item->setPosition(0, 0);
-    item->setScale(screenPictureScale());
+    // Whole on any screen, whatever shape it was saved on.
+    const Size own = item->getContentSize();
+    if (own.width > 0 && own.height > 0)
+        item->setScale(kEnlargedShare * std::min(win.width / own.width, win.height / own.height));
     item->runAction(FadeIn::create(0.3f));
     pictureLayer_.get()->addChild(pop, 300, kEnlargedPictureTag);
     pop->addChild(menu);
+    // The frame's picture: a white border of 7 points and a shadow of 3 below right.
+    if (Scale9Sprite* frame = Scale9Sprite::create("sy_photo.png", Rect(16, 16, 16, 16))) {
+        const float s = item->getScale();
+        frame->setPreferredSize(Size(own.width * s + 19, own.height * s + 19));
+        frame->setPosition(1.5f, -1.5f);
+        menu->addChild(frame, -1);
+        frame->runAction(FadeIn::create(0.3f));
+    }
     if (Sprite* logo = Sprite::create("sy_logo.png")) {
         Size s = item->getContentSize();
         logo->setPosition(0.5f * s.width, 0.92f * s.height);

@@ -32,6 +32,11 @@ public:
 
     static constexpr int kPictureTagBase = 8000;
     static constexpr int kEnlargedPictureTag = 5000;
+    // The enlarged picture: its share of the window (fitting both sides),
+    // its tilt in degrees and the dimming of the menu under it (0-255).
+    static constexpr float kEnlargedShare = 0.76f;
+    static constexpr float kEnlargedTilt = -2.5f;
+    static constexpr int kEnlargedDim = 96;
 
 private:
     void buildDrinkMenus();

@@ -198,7 +198,8 @@ TEST_F(IceCreamTest, NextHandsOnePictureInTheContainersSpace) {
     CM_OrnamentCreamScene* layer = open(balls(kThreeBalls));
     ASSERT_NE(layer, nullptr);
     // The tops of the two lower balls; the third lies over both their middles.
-    const Vec2 rubbed(38, 170), plain(122, 170), stampAt(0.42f * 320, 0.53f * 480), coneOnly(80, 40);
+    // The container stands in the middle of its picture's 320 points.
+    const Vec2 rubbed(38, 170), plain(122, 170), stampAt(0.42f * 320, 0.53f * 480), coneOnly(160, 40);
     const Rgba plainBall = shownInBack(layer, plain);
     choose(0, 6003);
     rubOver(layer, rubbed);

@@ -104,6 +104,16 @@ TEST_F(StudioTest, ShowsTheBusyIndicatorWhileItIsBuiltAndAddsItsFrames) {
 }
 
 TEST_F(StudioTest, StartsWithTheRedPencilUnderTheLentPictureOnTop) {
+    // Lent from a shrunk layer, as a display on a squat screen holds it:
+    // the studio shows it where and as large as it was on the screen.
+    Layer* shelf = Layer::create();
+    shelf->setPosition(20, -10);
+    shelf->setScale(0.5f);
+    shelf->setAnchorPoint(Vec2());
+    Director::instance().getRunningScene()->addChild(shelf);
+    shelf->addChild(display.background.get());
+    display.background->setPosition(160, 240);
+    const Vec2 onScreen = shelf->convertToWorldSpace(Vec2(160, 240));
     DrawScene* s = open();
     auto* pen = dynamic_cast<NormalPen*>(brush());
     ASSERT_NE(pen, nullptr);
@@ -112,7 +122,8 @@ TEST_F(StudioTest, StartsWithTheRedPencilUnderTheLentPictureOnTop) {
     EXPECT_TRUE(bar()->getPenButton()->isSelected());
     EXPECT_EQ(bar()->getSelectedButtonType(), DrawTopBar::kPen);
     EXPECT_EQ(display.background->getParent(), s);
-    EXPECT_EQ(display.background->getPosition(), Vec2(160, (480 - 57) / 2.0f));
+    EXPECT_EQ(display.background->getPosition(), onScreen);
+    EXPECT_FLOAT_EQ(display.background->getScale(), 0.5f);
     EXPECT_EQ(canvas()->getContentSize(), Size(320, 423));
     EXPECT_EQ(canvas()->getZOrder(), 2);
     EXPECT_EQ(bar()->getPosition(), Vec2(0, 480 - 50 - 57));
@@ -209,9 +220,9 @@ TEST_F(StudioTest, LeavingSavesBothTargetsIntoOneScreenSizedPicture) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->getContentSize(), Size(320, 480));
     const Image img = picture->readPixels();
-    const float shift = (480 - 423) / 2.0f; // the canvas centred in the picture
-    EXPECT_TRUE(near(pixelAt(img, 160, 200 + shift), {196, 0, 0, 255})) << "inner line, from the aux target";
-    EXPECT_TRUE(near(pixelAt(img, 160, 200 + shift + 3), {255, 233, 0, 255}, 12)) << "outer line";
+    // The picture is the screen: the line where the finger drew it.
+    EXPECT_TRUE(near(pixelAt(img, 160, 200), {196, 0, 0, 255})) << "inner line, from the aux target";
+    EXPECT_TRUE(near(pixelAt(img, 160, 203), {255, 233, 0, 255}, 12)) << "outer line";
     EXPECT_EQ(pixelAt(img, 160, 300).a, 0);
     EXPECT_NE(std::find(shellCalls.begin(), shellCalls.end(), "showAD 0"), shellCalls.end());
 }

@@ -3,6 +3,7 @@
 
 #include "tests/presentation/DisplayFixture.h"
 
+#include "draw/DrawScene.h"
 #include "engine/director/Director.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -10,6 +11,10 @@
 #include "engine/scene/Scene.h"
 #include "props/beverage/BeverageContainerSprite.h"
 #include "shell/GameSharedService.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
 
 using namespace eng;
 using display_test::DisplayTest;
@@ -78,6 +83,7 @@ TEST_F(DisplayStudioTest, AHalfDrunkGlassStaysPausedWhileBorrowedAndAfter) {
         EXPECT_FLOAT_EQ(level(d), paused) << "nothing sinks under the studio";
 
         Node* doodle = Node::create();
+        doodle->setContentSize(Size(320, 480)); // a picture of the screen
         studio.close(d, doodle);
         frames(1);
         Scene* scene = Director::instance().getRunningScene();
@@ -158,4 +164,71 @@ TEST_F(DisplayStudioTest, TheDrawButtonPushesTheStudioOverTheDisplay) {
     seconds(0.5f);
     EXPECT_EQ(Director::instance().sceneStackSize(), 2u);
     EXPECT_NE(Director::instance().getRunningScene(), d->getParent());
+}
+
+namespace {
+
+struct ScreenKept {
+    Size frame = Director::instance().getFrameSize(), win = Director::instance().getWinSize();
+    ~ScreenKept() {
+        Director::instance().setFrameSize(frame);
+        Director::instance().setDesignResolutionSize(win.width, win.height, ResolutionPolicy::NoBorder);
+    }
+};
+
+// Bottom-left and top-right corners of a node's box on the screen.
+std::pair<Vec2, Vec2> onScreen(const Node* node) {
+    const Size s = node->getContentSize();
+    return {node->convertToWorldSpace(Vec2()), node->convertToWorldSpace(Vec2(s.width, s.height))};
+}
+
+void expectNear(std::pair<Vec2, Vec2> a, std::pair<Vec2, Vec2> b, const char* what) {
+    for (auto [p, q] : {std::pair{a.first, b.first}, std::pair{a.second, b.second}}) {
+        EXPECT_NEAR(p.x, q.x, 0.01f) << what;
+        EXPECT_NEAR(p.y, q.y, 0.01f) << what;
+    }
+}
+
+} // namespace
+
+// The real studio over the display, on a tall, the reference and a squat
+// screen: the glass and the background stand where the display showed
+// them, and the doodle comes back as a picture of the screen, so a line
+// stays where the finger drew it over the drink.
+TEST_F(DisplayStudioTest, TheStudioShowsTheDrinkWhereTheDisplayDoes) {
+    Director& director = Director::instance();
+    const ScreenKept kept;
+    for (Size frame : {Size(640, 960), Size(768, 1024), Size(1080, 2400)}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(frame.width)) + "x" +
+                     std::to_string(static_cast<int>(frame.height)));
+        director.setFrameSize(frame);
+        director.setDesignResolutionSize(320, 320 * frame.height / frame.width, ResolutionPolicy::NoBorder);
+        GameSharedService::getGameInstance()->drinkKind = GameSharedService::kDrinkCola;
+        UnionDisplayScene* d = launch();
+        ASSERT_NE(d, nullptr);
+        untilButtonsAreIn();
+        const Node* glass = d->getBeverageContainer();
+        const Node* background = d->getBackgroundHolder()->getChildren().front();
+        const auto glassShown = onScreen(glass), backgroundShown = onScreen(background);
+
+        press(d->getDrawItem());
+        seconds(0.5f);
+        ASSERT_EQ(director.sceneStackSize(), 2u);
+        expectNear(onScreen(glass), glassShown, "the glass in the studio");
+        expectNear(onScreen(background), backgroundShown, "the background in the studio");
+
+        auto* studio = dynamic_cast<ZarvelDraw::DrawScene*>(director.getRunningScene()->getChildren().front());
+        ASSERT_NE(studio, nullptr);
+        studio->backButtonPressedCallback(nullptr);
+        seconds(0.5f);
+        ASSERT_EQ(director.sceneStackSize(), 1u);
+        expectNear(onScreen(glass), glassShown, "the glass back on the display");
+        const Size win = director.getWinSize();
+        const auto doodle = onScreen(d->getDoodleNode());
+        EXPECT_NEAR(doodle.first.x, 0, 0.01f);
+        EXPECT_NEAR(doodle.first.y, 0, 0.01f);
+        EXPECT_NEAR(doodle.second.x, std::floor(win.width), 0.01f);
+        EXPECT_NEAR(doodle.second.y, std::floor(win.height), 0.01f);
+        director.end();
+    }
 }

@@ -29,7 +29,7 @@ Node* findByTag(Node* n, int tag) {
 // The node's width on the screen, in pixels.
 float pixelsWide(const Node* n) {
     const Size s = n->getContentSize();
-    const float points = n->convertToWorldSpace(Vec2(s.width, 0)).x - n->convertToWorldSpace(Vec2()).x;
+    const float points = (n->convertToWorldSpace(Vec2(s.width, 0)) - n->convertToWorldSpace(Vec2())).length();
     const Director& d = Director::instance();
     return points * d.getFrameSize().width / d.getWinSize().width;
 }
@@ -45,11 +45,11 @@ struct ScreenKept {
 
 } // namespace
 
-TEST_F(DisplayTest, ASavedPictureIsShownAtTheScreensSize) {
+TEST_F(DisplayTest, ASavedPictureIsShownAsAPhotoOfTheScreenOverTheMenu) {
     Director& d = Director::instance();
     const ScreenKept kept;
     int m = 0; // each screen its own picture (the newest), not the last one's cached texture
-    for (Size frame : {Size(640, 960), Size(1080, 1920)}) {
+    for (Size frame : {Size(640, 960), Size(1080, 1920), Size(768, 1024)}) {
         const std::string what = std::to_string(static_cast<int>(frame.width)) + " pixels wide";
         d.setFrameSize(frame);
         d.setDesignResolutionSize(320, 320 * frame.height / frame.width, ResolutionPolicy::NoBorder);
@@ -73,7 +73,13 @@ TEST_F(DisplayTest, ASavedPictureIsShownAtTheScreensSize) {
             for (Node* item : menu->getChildren())
                 if (dynamic_cast<MenuItem*>(item)) opened = item;
         ASSERT_NE(opened, nullptr) << what;
-        EXPECT_NEAR(pixelsWide(opened), frame.width, 2) << what;
+        // A photo of the screen lying over the menu, whole on the screen.
+        EXPECT_NEAR(pixelsWide(opened), StartScene::kEnlargedShare * frame.width, 2) << what;
+        const Size s = opened->getContentSize(), win = d.getWinSize();
+        for (Vec2 corner : {Vec2(), Vec2(s.width, 0), Vec2(0, s.height), Vec2(s.width, s.height)}) {
+            const Vec2 p = opened->convertToWorldSpace(corner);
+            EXPECT_TRUE(p.x > 0 && p.y > 0 && p.x < win.width && p.y < win.height) << what;
+        }
         ++m;
     }
 }

@@ -90,10 +90,17 @@ void decorate(cairo_t* cr, const ContainerLook& l) {
     cairo_restore(cr);
 }
 
+// Both pictures are as wide as the design box, the container in the
+// middle: the balls live in the container back's space, and the
+// decoration scene keeps them inside the 320 points from its left edge,
+// so a ball let go beside the container stays beside it there.
+constexpr double kSide = 80;
+
 Canvas back(int n) {
     ContainerLook l = containerLook(n);
-    Canvas c(kW, kH);
+    Canvas c(kW + 2 * kSide, kH);
     cairo_t* cr = c.cr();
+    cairo_translate(cr, kSide, 0);
     double a = l.pattern == 5 ? 0.6 : 1.0;
     bodyPath(cr, l, false);
     paint(cr, l.body, 2.4, a, 0.2);
@@ -126,7 +133,8 @@ void drawFront(cairo_t* cr, int n) {
 }
 
 Canvas front(int n) {
-    Canvas c(kW, kH);
+    Canvas c(kW + 2 * kSide, kH);
+    cairo_translate(c.cr(), kSide, 0);
     drawFront(c.cr(), n);
     return c;
 }

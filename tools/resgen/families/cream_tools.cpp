@@ -24,9 +24,32 @@ void tubBody(cairo_t* cr, bool front) {
     cairo_close_path(cr);
 }
 
+// The tub stands on its own wall shelf, part of its picture, so the shelf
+// goes with it wherever the tub stands and stays out of the backgrounds
+// the later scenes share. The canvas grows by kShelfRoom above and below,
+// keeping the tub at its centre.
+constexpr double kShelfRoom = 30;
+
+void shelf(cairo_t* cr) {
+    const double top = kTubH - 4;
+    for (double x : {26.0, kTubW - 34}) {
+        cairo_move_to(cr, x, top + 14);
+        cairo_line_to(cr, x + 8, top + 14);
+        cairo_line_to(cr, x + 8, top + 26);
+        cairo_close_path(cr);
+        paint(cr, hex(0xe9c9a0), 2, 1.0, 0);
+    }
+    rrect(cr, 2, top, kTubW - 4, 10, 3);
+    paint(cr, hex(0xfff4df), 2.2, 1.0, 0);
+    rrect(cr, 2, top + 8, kTubW - 4, 6, 2);
+    paint(cr, hex(0xe9c9a0), 2, 1.0, 0);
+}
+
 Canvas tubBack() {
-    Canvas c(kTubW, kTubH);
+    Canvas c(kTubW, kTubH + 2 * kShelfRoom);
     cairo_t* cr = c.cr();
+    cairo_translate(cr, 0, kShelfRoom);
+    shelf(cr);
     tubBody(cr, false);
     paint(cr, hex(0xfff6ea), 2.4, 1.0, 0);
     ellipse(cr, kTubCx, kTubRim, kTubRx - 3, kTubRy - 3);
@@ -35,8 +58,9 @@ Canvas tubBack() {
 }
 
 Canvas tubFront() {
-    Canvas c(kTubW, kTubH);
+    Canvas c(kTubW, kTubH + 2 * kShelfRoom);
     cairo_t* cr = c.cr();
+    cairo_translate(cr, 0, kShelfRoom);
     tubBody(cr, true);
     paint(cr, hex(0xfff6ea), 2.4, 1.0, 0.35);
     cairo_save(cr);
@@ -68,8 +92,9 @@ Canvas tubFront() {
     return c;
 }
 
-// The scoop is placed by its lower-left corner; the ball sits at 21.5 % of
-// its width and 35 % of its height from there, in the bowl.
+// The scoop is placed by its lower-left corner; the bowl's centre is at
+// 21.5 % of its width and 35 % of its height from there, and the carried
+// ball sits on the bowl, 15 % of the height higher.
 constexpr double kScoopW = 110, kScoopH = 130;
 
 Canvas scoop() {

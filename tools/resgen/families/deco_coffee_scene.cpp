@@ -11,31 +11,6 @@ using namespace resgen::style;
 
 constexpr double W = 320, H = 480;
 
-void hangingLamp(cairo_t* cr, double x, double len, Rgb shadeColour) {
-    cairo_move_to(cr, x, 0);
-    cairo_line_to(cr, x, len);
-    cairo_set_line_width(cr, 2);
-    setColor(cr, pal::outline);
-    cairo_stroke(cr);
-    // Warm glow under the lamp.
-    cairo_pattern_t* glow = cairo_pattern_create_radial(x, len + 14, 0, x, len + 14, 60);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.7, 0.55);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.95, 0.7, 0);
-    cairo_set_source(cr, glow);
-    cairo_arc(cr, x, len + 14, 60, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_pattern_destroy(glow);
-    circle(cr, x, len + 14, 7);
-    paint(cr, pal::lemon, {1.4, 0.1, 0.6});
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, x - 8, len);
-    cairo_line_to(cr, x + 8, len);
-    cairo_line_to(cr, x + 24, len + 16);
-    cairo_line_to(cr, x - 24, len + 16);
-    cairo_close_path(cr);
-    paint(cr, shadeColour, {kLine, 0.2, 0.3});
-}
-
 void chalkboard(cairo_t* cr) {
     const double x = 74, y = 120, w = 172, h = 120;
     roundedRect(cr, x - 8, y - 8, w + 16, h + 16, 10);
@@ -112,20 +87,25 @@ Canvas cafeWall() {
         roundedRect(cr, 12 + i * 78, 318, 62, 120, 6);
         paint(cr, shade(pal::caramel, 0.25), {1.4, 0.1, 0});
     }
+    // Everything below the display's buttons (the top 150 points are plain
+    // paper) and inside what a 20:9 screen shows.
+    cairo_save(cr);
+    cairo_translate(cr, 58, 158);
+    cairo_scale(cr, 0.75, 0.75);
+    cairo_translate(cr, -66, -112);
     chalkboard(cr);
-    hangingLamp(cr, 44, 48, pal::cherry);
-    hangingLamp(cr, 276, 40, pal::teal);
+    cairo_restore(cr);
     // Shelf with two jars of beans.
-    roundedRect(cr, 250, 250, 62, 8, 3);
+    roundedRect(cr, 204, 272, 62, 8, 3);
     paint(cr, pal::wood, {1.6, 0.15, 0});
     for (int i = 0; i < 2; ++i) {
-        const double x = 256 + i * 28;
-        roundedRect(cr, x, 220, 22, 30, 6);
+        const double x = 210 + i * 28;
+        roundedRect(cr, x, 242, 22, 30, 6);
         paint(cr, shade(pal::glass, 0.2), {1.4, 0.1, 0.5});
-        roundedRect(cr, x + 2, 230, 18, 18, 4);
+        roundedRect(cr, x + 2, 252, 18, 18, 4);
         setColor(cr, pal::coffee);
         cairo_fill(cr);
-        roundedRect(cr, x - 1, 215, 24, 7, 3);
+        roundedRect(cr, x - 1, 237, 24, 7, 3);
         paint(cr, i ? pal::cherry : pal::lemon, {1.2, 0.1, 0});
     }
     return c;

@@ -74,18 +74,15 @@ void freezerRoom(Output& out) {
     out.png("ice_maker_ui_bgt_2.png", c);
 }
 
-// Ice-cream parlour: striped wall, awning, a back shelf for the tub and a front counter.
+// Ice-cream parlour: striped wall, awning and a front counter. The tub's
+// shelf is part of the tub's picture: the decoration and the display show
+// this wall without the tub.
 void parlour(Output& out) {
     Canvas c(kBgW, kBgH);
     cairo_t* cr = c.cr();
     wallGradient(cr, hex(0xffe9f0), hex(0xffd3e1));
     wallStripes(cr, {1, 1, 1}, 20, 20, 0.6);
     awning(cr, 0, 40, hex(0xff7fa6), hex(0xfff8f0), 8);
-    // back ledge the tub stands on (tub bottom near design y 240)
-    cairo_rectangle(cr, -4, 236, 200, 18);
-    paint(cr, hex(0xfff4df), 2.4, 1.0, 0);
-    cairo_rectangle(cr, -4, 254, 200, 10);
-    paint(cr, hex(0xe9c9a0), 2.2, 1.0, 0);
     counter(cr, 420, 14, hex(0x9bd8f2), hex(0xe8f8ff));
     wallDots(cr, {1, 1, 1}, 26, 3.5, 0.5, 440, 480);
     out.jpg("cm_ui_bgt.jpg", c, 86);
@@ -97,8 +94,9 @@ void juiceWall(Output& out) {
     cairo_t* cr = c.cr();
     wallGradient(cr, hex(0xfff1b8), hex(0xffd98a));
     wallDots(cr, hex(0xffb84a), 40, 7, 0.35);
-    window(cr, 40, 70, 100, 90, hex(0x8fd46a));
-    window(cr, 180, 70, 100, 90, hex(0x8fd46a));
+    // Below the display's buttons and inside what a 20:9 screen shows.
+    window(cr, 56, 160, 76, 84, hex(0x8fd46a));
+    window(cr, 188, 160, 76, 84, hex(0x8fd46a));
     out.jpg("ui_ytbg3.jpg", c, 86);
 }
 

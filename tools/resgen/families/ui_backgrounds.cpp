@@ -48,14 +48,15 @@ Canvas colaBar() {
     cairo_t* cr = c.cr();
     bd::wall(cr, {1.0, 0.86, 0.78}, {1.0, 0.93, 0.86});
     bd::stripes(cr, pal::cherry, 0.16, 20, 400);
-    bd::window(cr, 40, 60, 110, 120);
-    // A shelf with a row of round jars, kept inside the middle 260 points
-    // that a 9:16 screen still shows of a background.
-    style::roundedRect(cr, 170, 150, 116, 10, 4);
+    // The window and the shelf stand below the display's buttons (the top
+    // 150 points stay plain wall) and inside the middle 216 points that a
+    // 20:9 screen still shows of a background.
+    bd::window(cr, 56, 160, 96, 104);
+    style::roundedRect(cr, 176, 236, 90, 10, 4);
     style::paint(cr, pal::wood, {2, 0.1, 0});
-    const Rgb jars[] = {pal::cherry, pal::lemon, pal::mint, pal::grape};
-    for (int i = 0; i < 4; ++i) {
-        style::roundedRect(cr, 176 + i * 27, 118, 24, 32, 8);
+    const Rgb jars[] = {pal::cherry, pal::lemon, pal::mint};
+    for (int i = 0; i < 3; ++i) {
+        style::roundedRect(cr, 182 + i * 28, 204, 24, 32, 8);
         style::paint(cr, jars[i], {1.8, 0.15, 0.5});
     }
     bd::counter(cr, 395, pal::wood, style::shade(pal::cherry, -0.1));

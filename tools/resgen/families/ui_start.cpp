@@ -83,6 +83,28 @@ Canvas galleryBackdrop() {
     return c;
 }
 
+// The frame of an enlarged gallery picture, a nine-slice: a white photo
+// border with a soft shadow below right, so the picture reads as a photo
+// lying over the menu. The corners (16 points) keep their size; the
+// picture covers the middle from 10 points in.
+Canvas photoFrame() {
+    const double w = 48, h = 48;
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    for (int i = 0; i < 4; ++i) {
+        roundedRect(cr, 3 + i * 0.6, 4 + i * 0.6, w - 5 - i * 1.2, h - 5 - i * 1.2, 7);
+        setColor(cr, pal::outline, 0.07);
+        cairo_fill(cr);
+    }
+    roundedRect(cr, 1, 1, w - 5, h - 5, 5);
+    setColor(cr, pal::milk);
+    cairo_fill_preserve(cr);
+    setColor(cr, pal::outline, 0.3);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    return c;
+}
+
 // A round badge; the selected twin lights up with a lemon ring and a brighter face.
 // 116 wide: with the menus' overlap of 30 three fit across, and the lower
 // row stays clear of the gallery.
@@ -113,6 +135,7 @@ RESGEN_FAMILY("ui_start") {
     out.png("sy_logo.png", logo());
     out.png("sy_kjic.png", splash());
     out.png("sd_blbg.png", galleryBackdrop());
+    out.png("sy_photo.png", photoFrame());
     struct Button {
         Rgb base;
         Treat treat;
