@@ -94,7 +94,9 @@ bool CF_FillingCoffeeCupScene::init() {
         props()->addChild(next, 16);
     }
     if ((messageSprite = KWMessageSprite::spriteWithImageAndText("ui_srk.png", "pour_the_coffee"))) {
-        messageSprite->setPosition(at(0.5f, 0.14f));
+        // Over the free wall, clear of the cup below and the jug: above a
+        // hot jug, between a cold one and the tall glass.
+        messageSprite->setPosition(at(0.5f, hot_ ? 0.7f : 0.55f));
         messageSprite->setVisible(false);
         props()->addChild(messageSprite, 10);
     }
