@@ -37,8 +37,9 @@ const char* const kSceneName = "CA_BeverageSelectScene";
 const char* const kListWatchKey = "beverage.listWatch";
 const Size kBox(320, 480);
 constexpr float kOffStageX = 1.25f;
-constexpr float kPouringX = 0.75f;
-constexpr float kBottleY = 0.775f;
+// Where the bottle's picture puts its mouth over the glass when tipped.
+constexpr float kPouringX = 0.708f;
+constexpr float kBottleY = 0.67f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kStreamFrameSeconds = 0.2f;
 const char* const kDrinkCell = "sl_yl_yl_%d.png";
@@ -224,7 +225,8 @@ void CA_BeverageSelectScene::readyToPourOutBeverCallFunc() {
     if (messageSprite) return; // still showing for the second bottle
     messageSprite = KWMessageSprite::spriteWithImageAndText("ui_srk.png", "pour_the_beverage");
     if (!messageSprite) return;
-    messageSprite->setPosition(at(0.5f, 0.1f));
+    // Above the bottle's cap, clear of the glass and the stream.
+    messageSprite->setPosition(at(0.5f, 0.9f));
     button_.get()->addChild(messageSprite, 10);
     fadeInFromNothing(messageSprite);
 }
