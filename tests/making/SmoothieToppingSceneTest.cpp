@@ -60,11 +60,11 @@ TEST_F(JuiceSmoothieTest, ToppingFirstTapLaysThreeLayersAndAnyLaterTapDoesNothin
     frames(1);
     ASSERT_NE(scene->getCreamLayer(2), nullptr);
     EXPECT_EQ(first->getTextureRect().size.width, 250);
-    EXPECT_FLOAT_EQ(gun->getPosition().y, 0.9f * 480); // second pass
+    EXPECT_FLOAT_EQ(gun->getPosition().y, (0.9f + SM_AddIceCreamScene::kCupLift) * 480); // second pass
 
     seconds(2.0f);
     ASSERT_NE(scene->getCreamLayer(3), nullptr);
-    EXPECT_FLOAT_EQ(gun->getPosition().y, 0.95f * 480);
+    EXPECT_FLOAT_EQ(gun->getPosition().y, (0.95f + SM_AddIceCreamScene::kCupLift) * 480);
     EXPECT_FALSE(scene->getNextItem()->isVisible());
     tap(Vec2(60, 300));
     seconds(2.0f);
@@ -85,7 +85,7 @@ TEST_F(ScratchPicturesTest, ToppingShowsAtMostTheRightMost250PointsAndAllOfANarr
     Sprite* wide = scene->getCreamLayer(1);
     ASSERT_NE(wide, nullptr);
     EXPECT_EQ(wide->getAnchorPoint(), Vec2(1, 1));
-    EXPECT_EQ(wide->getPosition(), Vec2(0.895f * 320, 0.53f * 480));
+    EXPECT_EQ(wide->getPosition(), Vec2(0.895f * 320, (0.53f + SM_AddIceCreamScene::kCupLift) * 480));
     seconds(1.0f);
     const Rect midway = wide->getTextureRect();
     EXPECT_EQ(midway.origin.x + midway.size.width, 300); // grows from the right edge
