@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "making/cola/ColaDrinks.h"
+#include "making/kit/StreamFoot.h"
 #include "props/beverage/BeverageContainerSprite.h"
 #include "props/pour/KWPourOutAccelerateSprite.h"
 #include "shell/GameSharedService.h"
@@ -42,6 +43,12 @@ constexpr float kPouringX = 0.708f;
 constexpr float kBottleY = 0.67f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kStreamFrameSeconds = 0.2f;
+const char* const kStreamFootKey = "beverage.streamFoot";
+// The soda pictures' surface is their top row; the glasses' inside bottom
+// stands this high over their picture's bottom edge.
+constexpr float kSodaSurfaceBelowTop = 1;
+constexpr float kFlatInsideBottom = 14;
+constexpr float kStemmedInsideBottom = 70;
 const char* const kDrinkCell = "sl_yl_yl_%d.png";
 const char* const kDrinkCellFrame = "ui_ant.png";
 const char* const kDrinkCellFrameSelected = "ui_ant_1.png";
@@ -239,7 +246,10 @@ void CA_BeverageSelectScene::startPourOut(KWPourOutAccelerateSprite* bottle) {
 
     pourStream = Sprite::create(numbered("tool_gj_yl_%d_1.png", currentBeverage));
     if (pourStream) {
-        pourStream->setPosition(at(0.5f, 0.6f));
+        // Centred at 0.6 of the box as drawn, held by its top so that it can
+        // end on the liquid.
+        pourStream->setAnchorPoint(Vec2(0.5f, 1));
+        pourStream->setPosition(at(0.5f, 0.6f) + Vec2(0, pourStream->getContentSize().height / 2));
         prop_.get()->addChild(pourStream, 1);
         Animation* frames = Animation::create();
         frames->addSpriteFrameWithFileName(numbered("tool_gj_yl_%d_1.png", currentBeverage));
@@ -261,10 +271,20 @@ void CA_BeverageSelectScene::startPourOut(KWPourOutAccelerateSprite* bottle) {
         beverageContainer->setBeverage(beverageStartY, liquid.c_str(), true);
         beverageContainer->startFillSecendBeverageInContainer();
     }
+    if (pourStream && beverageContainer) {
+        // Scheduled after the stream's frames, which put its whole length back.
+        const auto foot = [this] {
+            MakingKit::endStreamAtSurface(pourStream, beverageContainer, kSodaSurfaceBelowTop,
+                                          glassGroup == 2 ? kStemmedInsideBottom : kFlatInsideBottom);
+        };
+        foot();
+        schedule([foot](float) { foot(); }, kStreamFootKey);
+    }
     pourSoundId = AudioEngine::instance().playEffect("pour_water.mp3", true);
 }
 
 void CA_BeverageSelectScene::stopPouring() {
+    unschedule(kStreamFootKey);
     if (pourStream) {
         pourStream->removeFromParentAndCleanup(true);
         pourStream = nullptr;
