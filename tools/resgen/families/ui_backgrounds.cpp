@@ -48,7 +48,9 @@ Canvas colaBar() {
     cairo_t* cr = c.cr();
     bd::wall(cr, {1.0, 0.86, 0.78}, {1.0, 0.93, 0.86});
     bd::stripes(cr, pal::cherry, 0.16, 20, 400);
-    bd::window(cr, 40, 60, 110, 120);
+    // Low enough that on a tall screen, where the glass keeps to the bottom
+    // and the wall grows about the middle, it still stands close over it.
+    bd::window(cr, 40, 110, 110, 120);
     // A shelf with a row of round jars, kept inside the middle 260 points
     // that a 9:16 screen still shows of a background.
     style::roundedRect(cr, 170, 150, 116, 10, 4);
