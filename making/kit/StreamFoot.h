@@ -13,6 +13,10 @@ class Sprite;
 namespace MakingKit {
 
 // Shortens `stream`, a whole picture anchored at its top centre, so that its
+// foot is at `footY` in its parent's space (never longer than the picture).
+void endStreamAt(eng::Sprite* stream, float footY);
+
+// Shortens `stream`, a whole picture anchored at its top centre, so that its
 // foot lies on the liquid's surface in `glass`: `surfaceBelowTop` points
 // under the top edge of the glass's liquid picture, and never lower than
 // `insideBottom`, the glass's inside bottom in its own space (points over

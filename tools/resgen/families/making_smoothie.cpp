@@ -86,10 +86,11 @@ const char* flavourName(int b) {
     return n[b];
 }
 
-// From the spout (design 346) down to the cup's rim (design 172).
+// From the spout (design 346) down to the cup's inside bottom (design 91);
+// the scene ends it on the smoothie's surface.
 Canvas stream(int b, int frame) {
-    Canvas c(28, 174);
-    streamRibbon(c.cr(), 14, 0, 172, 12, frame == 1 ? 1.6 : -1.6, smoothieColour(b), 0.95);
+    Canvas c(28, 256);
+    streamRibbon(c.cr(), 14, 0, 254, 12, frame == 1 ? 1.6 : -1.6, smoothieColour(b), 0.95);
     return c;
 }
 
