@@ -4,6 +4,7 @@
 #include "engine/ui/MenuItem.h"
 #include "making/smoothie/CreamWipe.h"
 #include "making/smoothie/SM_AddIceCreamScene.h"
+#include "shell/languages/KWMessageSprite.h"
 #include "shell/GameSharedService.h"
 #include "shell/navigation/SceneRegistry.h"
 
@@ -42,6 +43,9 @@ TEST_F(JuiceSmoothieTest, ToppingFirstTapLaysThreeLayersAndAnyLaterTapDoesNothin
     EXPECT_TRUE(scene->getIsReadyForTap());
     EXPECT_FALSE(scene->getNextItem()->isVisible());
     EXPECT_EQ(scene->getCreamLayer(1), nullptr);
+    ASSERT_NE(scene->getMessageSprite(), nullptr); // says to tap
+    frames(30);
+    EXPECT_EQ(scene->getMessageSprite()->getOpacity(), 255);
 
     tap(Vec2(60, 300)); // anywhere
     EXPECT_FALSE(scene->getIsReadyForTap());
@@ -60,6 +64,7 @@ TEST_F(JuiceSmoothieTest, ToppingFirstTapLaysThreeLayersAndAnyLaterTapDoesNothin
     frames(1);
     ASSERT_NE(scene->getCreamLayer(2), nullptr);
     EXPECT_EQ(first->getTextureRect().size.width, 250);
+    EXPECT_EQ(scene->getMessageSprite()->getOpacity(), 0);                               // faded on the tap
     EXPECT_FLOAT_EQ(gun->getPosition().y, (0.9f + SM_AddIceCreamScene::kCupLift) * 480); // second pass
 
     seconds(2.0f);
