@@ -2,6 +2,7 @@
 
 #include "choice/widgets/grid/RVScrollView.h"
 #include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
@@ -17,6 +18,7 @@
 #include "shell/navigation/SceneRegistry.h"
 #include "shell/scene/SceneKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace eng;
@@ -40,6 +42,23 @@ std::string ballPicture(int flavour) { return ChoiceKit::numbered("cm_zl_bjl_bjl
 
 bool inside(Vec2 p, Vec2 origin, Size size) {
     return p.x >= origin.x && p.y >= origin.y && p.x <= origin.x + size.width && p.y <= origin.y + size.height;
+}
+
+// Moves a dropped ball so that all of it lies in the window: one let go
+// over the edge would be cut off, or lost where no finger can reach it.
+void keepWhollyInsideWindow(Sprite* ball) {
+    Node* parent = ball ? ball->getParent() : nullptr;
+    if (!parent) return;
+    const Size win = Director::instance().getWinSize();
+    const Vec2 centre = parent->convertToWorldSpace(ball->getPosition());
+    const Size size = ball->getContentSize();
+    const Vec2 corner = parent->convertToWorldSpace(ball->getPosition() + Vec2(size.width / 2, size.height / 2));
+    const float halfW = std::abs(corner.x - centre.x), halfH = std::abs(corner.y - centre.y);
+    const auto keep = [](float v, float half, float length) {
+        return half * 2 >= length ? length / 2 : std::clamp(v, half, length - half);
+    };
+    const Vec2 inside(keep(centre.x, halfW, win.width), keep(centre.y, halfH, win.height));
+    if (inside.x != centre.x || inside.y != centre.y) ball->setPosition(parent->convertToNodeSpace(inside));
 }
 
 } // namespace
@@ -221,7 +240,10 @@ void CM_FillingCreamScene::didMoveSprite(Sprite* sprite) {
 }
 
 void CM_FillingCreamScene::didEndMovingSprite(Sprite* sprite) {
-    if (sprite != scoop) return;
+    if (sprite != scoop) {
+        keepWhollyInsideWindow(sprite);
+        return;
+    }
     if (holdingBall) {
         holdingBall = false;
         dropBall();
@@ -239,6 +261,7 @@ void CM_FillingCreamScene::dropBall() {
             ball->setPosition(containerBack->convertToNodeSpace(scoop->convertToWorldSpace(carried->getPosition())));
             balls.emplace_back(ball);
             containerBack->addChild(ball, kDroppedBallZ);
+            keepWhollyInsideWindow(ball);
         }
     }
     scoop->removeChild(carried, true);

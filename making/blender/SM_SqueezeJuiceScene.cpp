@@ -89,7 +89,8 @@ bool SM_SqueezeJuiceScene::init() {
     }
     materialSprite = place(props, BlenderPictures::jar(flavour_, 1), at(0.5f, 0.352f), 2);
     if ((messageSprite = KWMessageSprite::spriteWithImageAndText("ui_srk.png", "put_ice_into_machine"))) {
-        messageSprite->setPosition(at(0.5f, 0.12f));
+        // Over the ice, clear of the jar, its base and the knob.
+        messageSprite->setPosition(at(0.5f, 0.845f));
         messageSprite->setVisible(false);
         props->addChild(messageSprite, 10);
     }

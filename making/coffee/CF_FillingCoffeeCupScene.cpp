@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "making/ice/IceCubes.h"
+#include "making/kit/StreamFoot.h"
 #include "props/beverage/BeverageContainerSprite.h"
 #include "props/pour/KWPourOutAccelerateSprite.h"
 #include "props/touchable/KWTouchableSprite.h"
@@ -30,6 +31,13 @@ using SceneKit::at;
 namespace {
 const Size kBox(320, 480);
 constexpr int kColdTemperature = 10006;
+const char* const kStreamFootKey = "coffee.streamFoot";
+// The jug's stream ends inside the hot cup, behind its front, at this height
+// of the box; in the cold glass on the coffee's surface, which its picture
+// leaves this far under its top, and never under the glass's inside bottom.
+constexpr float kHotStreamFoot = 0.125f;
+constexpr float kColdSurfaceBelowTop = 70;
+constexpr float kColdInsideBottom = 20;
 
 Sprite* place(Node* parent, const char* picture, Vec2 position, int z) {
     Sprite* sprite = Sprite::create(picture);
@@ -71,8 +79,20 @@ bool CF_FillingCoffeeCupScene::init() {
     RVUtilities::addAdvert(top_.get());
 
     place(props(), "ui_makeslb.png", at(0.5f, 0.01f), 1);
-    if ((pourStream = place(props(), "tool_gj_yz_1.png", hot_ ? at(0.46f, 0.346f) : at(0.46f, 0.582f), hot_ ? 4 : 2)))
+    if ((pourStream = place(props(), "tool_gj_yz_1.png", hot_ ? at(0.46f, 0.346f) : at(0.46f, 0.582f), hot_ ? 4 : 2))) {
         pourStream->setVisible(false);
+        // Centred there as drawn, held by its top so that it can be shortened.
+        pourStream->setAnchorPoint(Vec2(0.5f, 1));
+        pourStream->setPosition(pourStream->getPosition() + Vec2(0, pourStream->getContentSize().height / 2));
+        // Every frame, after the stream's own frames put its whole length back.
+        const auto foot = [this] {
+            if (!pourStream) return;
+            if (hot_) MakingKit::endStreamAt(pourStream, at(0, kHotStreamFoot).y);
+            else MakingKit::endStreamAtSurface(pourStream, beverageContainer, kColdSurfaceBelowTop, kColdInsideBottom);
+        };
+        foot();
+        schedule([foot](float) { foot(); }, kStreamFootKey);
+    }
     firstJug = bringJug(false);
 
     if ((iceTool = KWTouchableSprite::spriteWithFileName("slx_bk.png"))) {
@@ -94,7 +114,9 @@ bool CF_FillingCoffeeCupScene::init() {
         props()->addChild(next, 16);
     }
     if ((messageSprite = KWMessageSprite::spriteWithImageAndText("ui_srk.png", "pour_the_coffee"))) {
-        messageSprite->setPosition(at(0.5f, 0.14f));
+        // Over the free wall, clear of the cup below and the jug: above a
+        // hot jug, between a cold one and the tall glass.
+        messageSprite->setPosition(at(0.5f, hot_ ? 0.7f : 0.55f));
         messageSprite->setVisible(false);
         props()->addChild(messageSprite, 10);
     }
@@ -224,6 +246,7 @@ void CF_FillingCoffeeCupScene::full() {
         secondJug = nullptr;
     }
     AudioEngine::instance().stopEffect(pourSoundId);
+    unschedule(kStreamFootKey);
     if (pourStream) {
         pourStream->stopAllActions();
         pourStream->removeFromParentAndCleanup(true);

@@ -94,18 +94,18 @@ bool CF_GrindingCoffeeBeans::init() {
 }
 
 void CF_GrindingCoffeeBeans::readyToPourOut() {
-    if ((beanStream = place(props(), "tool_gj_kfd_1.png", at(0.61f, 0.76f), 2))) beanStream->setVisible(false);
+    if ((beanStream = place(props(), "tool_gj_kfd_1.png", at(0.61f, 0.71f), 2))) beanStream->setVisible(false);
     beanBag = KWPourOutAccelerateSprite::spriteWithFileName("tool_gj_kfd.png");
     if (!beanBag) return;
     beanBag->setScale(0.4f);
     const float halfWidth = beanBag->getContentSize().width / 2;
-    beanBag->setPosition(Vec2(kBox.width + halfWidth, at(0, 0.86f).y));
+    beanBag->setPosition(Vec2(kBox.width + halfWidth, at(0, 0.775f).y));
     beanBag->setDelegate(this);
     beanBag->setPourOutAngleRange(bottleRestAngle, kBagMostTipped, bottleRestAngle);
     beanBag->setAccelerometerEnabled(false);
     beanBag->setTouchEnabled(false);
     props()->addChild(beanBag, 3);
-    beanBag->runAction(Sequence::create({MoveTo::create(0.35f, at(0.81f, 0.86f)), CallFunc::create([this] {
+    beanBag->runAction(Sequence::create({MoveTo::create(0.35f, at(0.78f, 0.775f)), CallFunc::create([this] {
                                              if (poured_) return;
                                              beanBag->setAccelerometerEnabled(true);
                                              beanBag->setTouchEnabled(true);

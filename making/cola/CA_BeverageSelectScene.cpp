@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "making/cola/ColaDrinks.h"
+#include "making/kit/StreamFoot.h"
 #include "props/beverage/BeverageContainerSprite.h"
 #include "props/pour/KWPourOutAccelerateSprite.h"
 #include "shell/GameSharedService.h"
@@ -37,10 +38,17 @@ const char* const kSceneName = "CA_BeverageSelectScene";
 const char* const kListWatchKey = "beverage.listWatch";
 const Size kBox(320, 480);
 constexpr float kOffStageX = 1.25f;
-constexpr float kPouringX = 0.75f;
-constexpr float kBottleY = 0.775f;
+// Where the bottle's picture puts its mouth over the glass when tipped.
+constexpr float kPouringX = 0.708f;
+constexpr float kBottleY = 0.67f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kStreamFrameSeconds = 0.2f;
+const char* const kStreamFootKey = "beverage.streamFoot";
+// The soda pictures' surface is their top row; the glasses' inside bottom
+// stands this high over their picture's bottom edge.
+constexpr float kSodaSurfaceBelowTop = 1;
+constexpr float kFlatInsideBottom = 14;
+constexpr float kStemmedInsideBottom = 70;
 const char* const kDrinkCell = "sl_yl_yl_%d.png";
 const char* const kDrinkCellFrame = "ui_ant.png";
 const char* const kDrinkCellFrameSelected = "ui_ant_1.png";
@@ -226,7 +234,8 @@ void CA_BeverageSelectScene::readyToPourOutBeverCallFunc() {
     if (messageSprite) return; // still showing for the second bottle
     messageSprite = KWMessageSprite::spriteWithImageAndText("ui_srk.png", "pour_the_beverage");
     if (!messageSprite) return;
-    messageSprite->setPosition(at(0.5f, 0.1f));
+    // Above the bottle's cap, clear of the glass and the stream.
+    messageSprite->setPosition(at(0.5f, 0.9f));
     button_.get()->addChild(messageSprite, 10);
     fadeInFromNothing(messageSprite);
 }
@@ -239,7 +248,10 @@ void CA_BeverageSelectScene::startPourOut(KWPourOutAccelerateSprite* bottle) {
 
     pourStream = Sprite::create(numbered("tool_gj_yl_%d_1.png", currentBeverage));
     if (pourStream) {
-        pourStream->setPosition(at(0.5f, 0.6f));
+        // Centred at 0.6 of the box as drawn, held by its top so that it can
+        // end on the liquid.
+        pourStream->setAnchorPoint(Vec2(0.5f, 1));
+        pourStream->setPosition(at(0.5f, 0.6f) + Vec2(0, pourStream->getContentSize().height / 2));
         prop_.get()->addChild(pourStream, 1);
         Animation* frames = Animation::create();
         frames->addSpriteFrameWithFileName(numbered("tool_gj_yl_%d_1.png", currentBeverage));
@@ -261,10 +273,20 @@ void CA_BeverageSelectScene::startPourOut(KWPourOutAccelerateSprite* bottle) {
         beverageContainer->setBeverage(beverageStartY, liquid.c_str(), true);
         beverageContainer->startFillSecendBeverageInContainer();
     }
+    if (pourStream && beverageContainer) {
+        // Scheduled after the stream's frames, which put its whole length back.
+        const auto foot = [this] {
+            MakingKit::endStreamAtSurface(pourStream, beverageContainer, kSodaSurfaceBelowTop,
+                                          glassGroup == 2 ? kStemmedInsideBottom : kFlatInsideBottom);
+        };
+        foot();
+        schedule([foot](float) { foot(); }, kStreamFootKey);
+    }
     pourSoundId = AudioEngine::instance().playEffect("pour_water.mp3", true);
 }
 
 void CA_BeverageSelectScene::stopPouring() {
+    unschedule(kStreamFootKey);
     if (pourStream) {
         pourStream->removeFromParentAndCleanup(true);
         pourStream = nullptr;

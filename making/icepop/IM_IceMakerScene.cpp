@@ -50,14 +50,14 @@ bool IM_IceMakerScene::init() {
         top->addChild(machine_, 2);
     }
     if ((gear_ = Sprite::create("ice_maker_zbj_ylj_clt.png"))) {
-        gear_->setPosition(at(0.5f, 0.85f));
+        gear_->setPosition(at(0.5f, 0.817f)); // in the machine picture's window
         top->addChild(gear_, 3);
     }
     // Pressed once it stays down: its disabled look is the pressed picture.
     startItem_ = MenuItemImage::create("ice_maker_zbj_ylj_start.png", "ice_maker_zbj_ylj_start1.png",
                                        "ice_maker_zbj_ylj_start1.png", [this](MenuItem* s) { startMenuCallback(s); });
     if (startItem_) {
-        startItem_->setPosition(at(0.5f, 0.71f));
+        startItem_->setPosition(at(0.5f, 0.69f)); // on its ring
         if (Menu* menu = Menu::createWithItem(startItem_)) {
             menu->setPosition(0, 0);
             top->addChild(menu, 3);

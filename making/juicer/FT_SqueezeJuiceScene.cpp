@@ -11,6 +11,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "making/kit/FrameAnimations.h"
+#include "making/kit/StreamFoot.h"
 #include "props/beverage/BeverageContainerSprite.h"
 #include "shell/GameSharedService.h"
 #include "shell/bridge/PXJni.h"
@@ -31,8 +32,17 @@ const char* const kFruitStepKey = "juicer.fruit";
 const char* const kSpurtOutKey = "juicer.spurtOut";
 const char* const kSpurtBackKey = "juicer.spurtBack";
 const char* const kFillKey = "juicer.fill";
+const char* const kStreamFootKey = "juicer.streamFoot";
 constexpr float kGlassScale = 0.6f;
+// The juice's empty level puts its surface on the inside bottom of the glass:
+// a flat bottom, or the bowl of the stemmed glasses (group 2).
 constexpr float kLiquidStartY = -56;
+constexpr float kStemmedLiquidStartY = 0;
+// The juice pictures leave this much clear above the surface.
+constexpr float kJuiceSurfaceBelowTop = 25;
+// The glasses' inside bottom, over their picture's bottom edge.
+constexpr float kFlatInsideBottom = 14;
+constexpr float kStemmedInsideBottom = 70;
 
 void stopLoop(unsigned& id) {
     if (id) AudioEngine::instance().stopEffect(id);
@@ -240,14 +250,25 @@ void FT_SqueezeJuiceScene::startToFillJuiceInCup() {
         return;
     }
     beverageContainer->setStencil(ChoiceKit::numbered("bz_mask_mask_%d.png", glassGroup).c_str());
-    beverageContainer->setBeverage(kLiquidStartY, juicePicture("yl_yl_%d.png").c_str(), false);
+    beverageContainer->setBeverage(glassGroup == 2 ? kStemmedLiquidStartY : kLiquidStartY,
+                                   juicePicture("yl_yl_%d.png").c_str(), false);
     beverageContainer->fillHeight = 0.4f * beverageContainer->getContentSize().height;
     beverageContainer->startFillFirstBeverageInContainer();
+    if (pourStream) {
+        // Scheduled after the stream's frames, which put its whole length back.
+        const auto foot = [this] {
+            MakingKit::endStreamAtSurface(pourStream, beverageContainer, kJuiceSurfaceBelowTop,
+                                          glassGroup == 2 ? kStemmedInsideBottom : kFlatInsideBottom);
+        };
+        foot();
+        schedule([foot](float) { foot(); }, kStreamFootKey);
+    }
 }
 
 void FT_SqueezeJuiceScene::didAllBeverageFillInComplete() {
     stopLoop(machineSoundId);
     stopLoop(pourSoundId);
+    unschedule(kStreamFootKey);
     if (pourStream) {
         pourStream->removeFromParentAndCleanup(true);
         pourStream = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/director/Director.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/text/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
@@ -15,6 +16,7 @@
 #include "shell/bridge/PXJni.h"
 #include "shell/layout/DesignSize.h"
 #include "shell/layout/RVBgLayer.h"
+#include "shell/languages/KWMessageSprite.h"
 #include "shell/layout/RVUtilities.h"
 #include "shell/navigation/Chains.h"
 #include "shell/navigation/SceneRegistry.h"
@@ -63,11 +65,11 @@ bool SM_AddIceCreamScene::init() {
     GameSharedService* shared = GameSharedService::getGameInstance();
     Layer* cups = cupLayer_.get();
     if ((cupSprite = Sprite::create(SmoothiePictures::cup(shared->smoothieCupIndex)))) {
-        cupSprite->setPosition(at(0.5f, 0.04f));
+        cupSprite->setPosition(at(0.5f, 0.04f + kCupLift));
         cups->addChild(cupSprite, 6);
     }
     if ((smoothieSprite = Sprite::create(SmoothiePictures::smoothieForTopping(shared->smoothieFlavour)))) {
-        smoothieSprite->setPosition(at(0.51f, 0.265f));
+        smoothieSprite->setPosition(at(0.51f, 0.265f + kCupLift));
         cups->addChild(smoothieSprite, 2);
     }
     if (Node* filled = shared->smoothieDrinkImage) {
@@ -87,6 +89,14 @@ bool SM_AddIceCreamScene::init() {
         nextItem->setVisible(false);
         guns->addChild(next, 3);
     }
+    // Above the resting bag, the one thing to do here being a tap.
+    if ((messageSprite = KWMessageSprite::spriteWithImageAndText("ui_srk.png", "tap_to_add_cream"))) {
+        messageSprite->setPosition(at(0.5f, 0.8f));
+        guns->addChild(messageSprite, 10);
+        messageSprite->setOpacity(0);
+        if (auto* label = messageSprite->getLabel()) label->setOpacity(0);
+        messageSprite->fadeIn();
+    }
     setTouchEnabled(true);
     return true;
 }
@@ -94,8 +104,9 @@ bool SM_AddIceCreamScene::init() {
 void SM_AddIceCreamScene::touchesBegan(const TouchSet&) {
     if (!isReadyForTap) return;
     isReadyForTap = false;
+    if (messageSprite) messageSprite->fadeOut();
     startCreamLayer(1, "nyg_ny_1.png", 5, &SM_AddIceCreamScene::showAnimation2);
-    sweepGun(1.5f, 0.81f, 0.52f, 0.8f);
+    sweepGun(1.5f, 0.81f + kCupLift, 0.52f, 0.8f + kCupLift);
     if (creamGun)
         if (Sprite* nozzle = Sprite::create("nyg_nyg_3.png")) {
             nozzle->setPosition(at(0.055f, 0.045f));
@@ -105,12 +116,12 @@ void SM_AddIceCreamScene::touchesBegan(const TouchSet&) {
 
 void SM_AddIceCreamScene::showAnimation2() {
     startCreamLayer(2, "nyg_ny_2.png", 4, &SM_AddIceCreamScene::showAnimation3);
-    sweepGun(1.5f, 0.9f, 0.52f, 0.9f);
+    sweepGun(1.5f, 0.9f + kCupLift, 0.52f, 0.9f + kCupLift);
 }
 
 void SM_AddIceCreamScene::showAnimation3() {
     startCreamLayer(3, "nyg_ny_3.png", 3, &SM_AddIceCreamScene::showNextButton);
-    sweepGun(1.3f, 0.95f, 0.75f, 0.95f);
+    sweepGun(1.3f, 0.95f + kCupLift, 0.75f, 0.95f + kCupLift);
 }
 
 void SM_AddIceCreamScene::showNextButton() {
@@ -129,7 +140,7 @@ void SM_AddIceCreamScene::startCreamLayer(int n, const char* file, int zOrder, v
         return;
     }
     layer->setAnchorPoint(Vec2(1, 1));
-    layer->setPosition(at(0.895f, 0.53f));
+    layer->setPosition(at(0.895f, 0.53f + kCupLift));
     cupLayer_.get()->addChild(layer, zOrder);
     layer->runAction(Sequence::create({wipe, next}));
 }

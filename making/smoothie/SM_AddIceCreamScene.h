@@ -10,6 +10,7 @@ class Node;
 class Scene;
 class Sprite;
 } // namespace eng
+class KWMessageSprite;
 class RVBgLayer;
 
 // The cream topping: the first tap anywhere sends the cream gun over the
@@ -32,6 +33,12 @@ public:
     eng::Sprite* getCreamGun() const { return creamGun; }
     eng::Sprite* getCreamLayer(int n) const { return n >= 1 && n <= 3 ? creamLayers[n - 1] : nullptr; }
     eng::MenuItem* getNextItem() const { return nextItem; }
+    KWMessageSprite* getMessageSprite() const { return messageSprite; }
+
+    // The cup and all that is laid on it (smoothie, cream, the gun's passes)
+    // stand this fraction of the box higher, so that a cup's foot clears the
+    // bottom edge.
+    static constexpr float kCupLift = 0.04f;
 
 private:
     SM_AddIceCreamScene() = default;
@@ -44,6 +51,7 @@ private:
     eng::Sprite* creamGun = nullptr;
     eng::Sprite* creamLayers[3] = {nullptr, nullptr, nullptr};
     eng::MenuItem* nextItem = nullptr;
+    KWMessageSprite* messageSprite = nullptr;
     bool isReadyForTap = true;
     bool leaving_ = false;
     // The filled cup the filling scene handed over, kept out of sight

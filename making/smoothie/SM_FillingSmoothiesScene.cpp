@@ -9,6 +9,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "making/kit/FrameAnimations.h"
+#include "making/kit/StreamFoot.h"
 #include "making/smoothie/SmoothiePictures.h"
 #include "props/beverage/BeverageContainerSprite.h"
 #include "shell/GameSharedService.h"
@@ -95,14 +96,14 @@ bool SM_FillingSmoothiesScene::init() {
 }
 
 void SM_FillingSmoothiesScene::reachCup(Sprite* falling) const {
-    // On a screen taller than the box the jar's layer sits higher than the
-    // cup's by the extra height: the stream keeps its top and grows by it.
+    // Held by its top at the spout. On a screen taller than the box the
+    // jar's layer sits higher than the cup's by the extra height: the stream
+    // keeps its top and grows by it.
+    falling->setAnchorPoint(Vec2(0.5f, 1));
+    falling->setPosition(at(0.5f, kSpoutY));
     const float gap = (getPosition().y - propLayer_.get()->getPosition().y) / getScale();
     const float h = falling->getContentSize().height;
     if (gap <= 0 || h <= 0) return;
-    const Vec2 p = falling->getPosition();
-    falling->setAnchorPoint(Vec2(0.5f, 1));
-    falling->setPosition(p.x, p.y + h / 2);
     falling->setScaleY((h + gap) / h);
 }
 
@@ -123,11 +124,16 @@ void SM_FillingSmoothiesScene::pushButtonClick(MenuItem*) {
     }
     const int flavour = GameSharedService::getGameInstance()->smoothieFlavour;
     if ((stream = Sprite::create(SmoothiePictures::blenderStream(flavour, 1)))) {
-        stream->setPosition(at(0.5f, 0.54f));
         reachCup(stream);
         addChild(stream, 1);
         stream->runAction(MakingKit::loopFiles(
             {SmoothiePictures::blenderStream(flavour, 2), SmoothiePictures::blenderStream(flavour, 1)}, 0.2f));
+        // Every frame, after the stream's frames put its whole length back.
+        const auto foot = [this] {
+            MakingKit::endStreamAtSurface(stream, beverageContainer, kSurfaceBelowTop, kCupInsideBottom);
+        };
+        foot();
+        schedule([foot](float) { foot(); }, kStreamFootKey);
     }
     if (beverageContainer) beverageContainer->startFillFirstBeverageInContainer();
     else didAllBeverageFillInComplete(); // nothing to fill: done at once
@@ -138,6 +144,7 @@ void SM_FillingSmoothiesScene::didAllBeverageFillInComplete() {
     pourSoundId = 0;
     AudioEngine::instance().stopAllEffects();
     if (nextItem) nextItem->setVisible(true);
+    unschedule(kStreamFootKey);
     if (stream) {
         stream->setVisible(false);
         stream->stopAllActions();

@@ -43,6 +43,14 @@ public:
 
     static constexpr float kFillFraction = 0.56f;
     static constexpr float kSmoothieStartY = 40;
+    // The stream falls from the blender's spout (this fraction of the box) and
+    // ends on the smoothie's surface, which its pictures leave this far under
+    // their top, never under the cup's inside bottom (over its picture's
+    // bottom edge).
+    static constexpr float kSpoutY = 0.721f;
+    static constexpr float kSurfaceBelowTop = 104;
+    static constexpr float kCupInsideBottom = 115;
+    static constexpr const char* kStreamFootKey = "smoothie.streamFoot";
 
 private:
     SM_FillingSmoothiesScene() = default;

@@ -2,6 +2,7 @@
 
 #include "engine/render/ClippingNode.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "making/ice/FT_MixIceCubeScene.h"
@@ -195,3 +196,37 @@ TEST_F(JuiceSmoothieTest, JuicerLaunchedDirectlySqueezesFruitOneIntoGlassOne) {
     EXPECT_EQ(GameSharedService::getGameInstance()->juiceGlassIndex, 1);
     EXPECT_EQ(GameSharedService::getGameInstance()->drinkKind, GameSharedService::kDrinkJuice);
 }
+
+// The stream ends on the juice's surface all the way up, in a flat glass and
+// in a stemmed one (whose juice starts in the bowl, not down the stem): it
+// never shows through the translucent juice or below it.
+class JuicerStreamTest : public JuiceSmoothieTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(JuicerStreamTest, EndsOnTheJuiceAsItRises) {
+    GameSharedService::getGameInstance()->juiceGlassIndex = GetParam();
+    run(FT_SqueezeJuiceScene::scene(2));
+    FT_SqueezeJuiceScene* scene = juicer();
+    ASSERT_NE(scene, nullptr);
+    press(scene);
+    frames(61);
+    Sprite* stream = scene->getPourStream();
+    BeverageContainerSprite* glass = scene->getBeverageContainer();
+    ASSERT_NE(stream, nullptr);
+    ASSERT_NE(glass, nullptr);
+    Sprite* juice = glass->getFirstBeverageSprite();
+    ASSERT_NE(juice, nullptr);
+    const float whole = stream->getTexture()->getContentSize().height;
+    float lastFoot = -1;
+    for (int sample = 0; sample < 6 && scene->getPourStream(); ++sample) {
+        SCOPED_TRACE(sample);
+        const float foot = stream->convertToWorldSpace(Vec2()).y; // anchored at its top
+        const float surface = juice->convertToWorldSpace(Vec2(0, juice->getContentSize().height - 25)).y;
+        EXPECT_NEAR(foot, surface, 1.0f);
+        EXPECT_LT(stream->getContentSize().height, whole);
+        EXPECT_GT(foot, lastFoot);
+        lastFoot = foot;
+        seconds(0.3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FlatAndStemmedGlass, JuicerStreamTest, ::testing::Values(1, 4));

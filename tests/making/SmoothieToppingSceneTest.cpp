@@ -4,6 +4,7 @@
 #include "engine/ui/MenuItem.h"
 #include "making/smoothie/CreamWipe.h"
 #include "making/smoothie/SM_AddIceCreamScene.h"
+#include "shell/languages/KWMessageSprite.h"
 #include "shell/GameSharedService.h"
 #include "shell/navigation/SceneRegistry.h"
 
@@ -42,6 +43,9 @@ TEST_F(JuiceSmoothieTest, ToppingFirstTapLaysThreeLayersAndAnyLaterTapDoesNothin
     EXPECT_TRUE(scene->getIsReadyForTap());
     EXPECT_FALSE(scene->getNextItem()->isVisible());
     EXPECT_EQ(scene->getCreamLayer(1), nullptr);
+    ASSERT_NE(scene->getMessageSprite(), nullptr); // says to tap
+    frames(30);
+    EXPECT_EQ(scene->getMessageSprite()->getOpacity(), 255);
 
     tap(Vec2(60, 300)); // anywhere
     EXPECT_FALSE(scene->getIsReadyForTap());
@@ -60,11 +64,12 @@ TEST_F(JuiceSmoothieTest, ToppingFirstTapLaysThreeLayersAndAnyLaterTapDoesNothin
     frames(1);
     ASSERT_NE(scene->getCreamLayer(2), nullptr);
     EXPECT_EQ(first->getTextureRect().size.width, 250);
-    EXPECT_FLOAT_EQ(gun->getPosition().y, 0.9f * 480); // second pass
+    EXPECT_EQ(scene->getMessageSprite()->getOpacity(), 0);                               // faded on the tap
+    EXPECT_FLOAT_EQ(gun->getPosition().y, (0.9f + SM_AddIceCreamScene::kCupLift) * 480); // second pass
 
     seconds(2.0f);
     ASSERT_NE(scene->getCreamLayer(3), nullptr);
-    EXPECT_FLOAT_EQ(gun->getPosition().y, 0.95f * 480);
+    EXPECT_FLOAT_EQ(gun->getPosition().y, (0.95f + SM_AddIceCreamScene::kCupLift) * 480);
     EXPECT_FALSE(scene->getNextItem()->isVisible());
     tap(Vec2(60, 300));
     seconds(2.0f);
@@ -85,7 +90,7 @@ TEST_F(ScratchPicturesTest, ToppingShowsAtMostTheRightMost250PointsAndAllOfANarr
     Sprite* wide = scene->getCreamLayer(1);
     ASSERT_NE(wide, nullptr);
     EXPECT_EQ(wide->getAnchorPoint(), Vec2(1, 1));
-    EXPECT_EQ(wide->getPosition(), Vec2(0.895f * 320, 0.53f * 480));
+    EXPECT_EQ(wide->getPosition(), Vec2(0.895f * 320, (0.53f + SM_AddIceCreamScene::kCupLift) * 480));
     seconds(1.0f);
     const Rect midway = wide->getTextureRect();
     EXPECT_EQ(midway.origin.x + midway.size.width, 300); // grows from the right edge

@@ -18,9 +18,9 @@ namespace restest {
 namespace {
 
 const char* const kHintKeys[] = {
-    "pour_the_beverage",      "put_ice_into_glass",          "pour_the_coffee",
-    "pour_coffee_beans",      "press_push_button",           "put_ice_into_machine",
-    "pour_milk_into_machine", "press_the_button_on_machine", "tap_to_eat",
+    "pour_the_beverage", "put_ice_into_glass",   "pour_the_coffee",        "pour_coffee_beans",
+    "press_push_button", "put_ice_into_machine", "pour_milk_into_machine", "press_the_button_on_machine",
+    "tap_to_eat",        "tap_to_add_cream",
 };
 
 const char* const kKeys[] = {
@@ -33,6 +33,7 @@ const char* const kKeys[] = {
     "pour_milk_into_machine",
     "press_the_button_on_machine",
     "tap_to_eat",
+    "tap_to_add_cream",
     "Pencil",
     "Highlighter",
     "Two-color pen",

@@ -50,14 +50,17 @@ void popKitchen(Output& out) {
     cairo_t* cr = c.cr();
     wallGradient(cr, hex(0xdff3ff), hex(0xb9e2fb));
     wallTiles(cr, {1, 1, 1}, 40, 0.8);
-    // details stay beside the machine (top) and the mould (middle)
-    window(cr, 236, 200, 70, 64, hex(0xffd27a));
-    shelf(cr, 8, 250, 76, hex(0xffb86b));
+    // The details flank the mould under the machine, inside the middle 216
+    // points that a 20:9 screen still shows and the band a 3:4 one keeps,
+    // and clear of the widest mould (design x 104-216): the shelf at design
+    // x 52-100, the window at 222-266, both between design y 140 and 214.
+    window(cr, 228, 272, 32, 44, hex(0xffd27a));
+    shelf(cr, 52, 338, 48, hex(0xffb86b));
     for (int i = 0; i < 2; ++i) {
-        double x = 30 + i * 32;
-        rrect(cr, x - 11, 218, 22, 32, 8);
+        double x = 66 + i * 21;
+        rrect(cr, x - 9, 310, 18, 28, 7);
         paint(cr, popColour(i + 1), 2, 1.0, 0.4);
-        rrect(cr, x - 3, 208, 6, 14, 3);
+        rrect(cr, x - 2.5, 301, 5, 12, 2.5);
         paint(cr, hex(0xf3d39a), 1.6, 1.0, 0);
     }
     out.png("ice_maker_ui_bgt_1.png", c);

@@ -103,10 +103,11 @@ Canvas jug(bool pouring) {
 
 // Stream under the spout: shared by the hot (centre 166) and cold (279)
 // layouts; the ribbon starts 36.5 above the centre and 12.5 to its left and
-// runs 106 below it, ending inside the hot cup and just over the cold coffee.
+// runs 205 below it, down to the cold glass's inside bottom. The scene ends
+// it inside the hot cup, or on the cold coffee's surface.
 Canvas stream(int frame) {
-    Canvas c(44, 212);
-    streamRibbon(c.cr(), 9.5, 106 - 36.5, 210, 7, frame == 1 ? 1.2 : -1.2, coffeeColour(), 0.95);
+    Canvas c(44, 414);
+    streamRibbon(c.cr(), 9.5, 207 - 36.5, 412, 7, frame == 1 ? 1.2 : -1.2, coffeeColour(), 0.95);
     return c;
 }
 

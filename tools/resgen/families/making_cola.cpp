@@ -10,8 +10,12 @@ using namespace resgen::mk;
 namespace {
 
 // Bottles turn about their centre; at the pour angle (−108°) the mouth of a
-// 170-point bottle held at (240, 372) lands above design (160, 343).
+// 140-point bottle held at (226.6, 321.6) lands above design (160, 300).
+// Tipped, the bottle then ends 20 points inside the right edge, and upright
+// (−30°) its cap stays under a hint bubble at design 432.
+// The shapes are drawn at kBottleH; the bottle picture shrinks them.
 constexpr double kBottleW = 64, kBottleH = 170;
+constexpr double kShownBottle = 140.0 / kBottleH;
 
 void bottlePath(cairo_t* cr, double cx, double top, double s, int n) {
     double nw = 8 * s, bw = 27 * s, h = kBottleH * s;
@@ -63,20 +67,20 @@ void drawBottle(cairo_t* cr, int n, double cx, double top, double s) {
 }
 
 Canvas bottle(int n) {
-    Canvas c(kBottleW, kBottleH);
-    drawBottle(c.cr(), n, kBottleW / 2, 1, 1.0);
+    Canvas c(kBottleW * kShownBottle, kBottleH * kShownBottle);
+    drawBottle(c.cr(), n, kBottleW * kShownBottle / 2, 1, kShownBottle);
     return c;
 }
 
 // Stream centred at design (160, 288); the visible ribbon runs from the
-// bottle's mouth (design 343) to the bottom of the deepest glass (design 50).
+// bottle's mouth (design 303) to the bottom of the deepest glass (design 50).
 Canvas pourStream(int n, int frame) {
     constexpr double h = 476, top = 288 + h / 2;
     Canvas c(26, h);
     cairo_t* cr = c.cr();
-    streamRibbon(cr, 13, top - 346, top - 50, 9, frame == 1 ? 1.5 : -1.5, sodaColour(n), 0.95);
+    streamRibbon(cr, 13, top - 303, top - 50, 9, frame == 1 ? 1.5 : -1.5, sodaColour(n), 0.95);
     for (int i = 0; i < 4; ++i) {
-        double y = top - 320 + i * 70 + (frame == 1 ? 0 : 30);
+        double y = top - 295 + i * 62 + (frame == 1 ? 0 : 30);
         circle(cr, 13 + (i % 2 ? 2 : -2), y, 1.6);
         flat(cr, {1, 1, 1}, 0.7);
     }

@@ -83,12 +83,14 @@ Canvas outflow(int frame) {
     return c;
 }
 
-// The bag is shown at 0.4, so it is drawn 2.5 times larger; its open mouth
-// is at the top centre, which the pour angle brings over the hopper.
+// The bag is shown at 0.4, so it is drawn 2 times larger (80 points wide):
+// small enough that, held at design (250, 372), it stays under the banner
+// upright and inside the window tipped. Its open mouth is at the top centre,
+// which the pour angle brings over the hopper at design (210, 379).
 Canvas beanBag() {
-    Canvas c(260, 325);
+    Canvas c(208, 260);
     cairo_t* cr = c.cr();
-    cairo_scale(cr, 2.5, 2.5);
+    cairo_scale(cr, 2.0, 2.0);
     const double cx = 52;
     for (int i = 0; i < 6; ++i) bean(cr, cx - 16 + i * 6.5, 8 + (i % 2) * 3, 5, i * 0.7);
     cairo_move_to(cr, cx - 30, 14);
@@ -108,13 +110,13 @@ Canvas beanBag() {
     return c;
 }
 
-// Beans falling from the bag's mouth (design 424) into the hopper (306).
+// Beans falling from the bag's mouth (design 381) into the hopper (306).
 Canvas beanStream(int frame) {
-    Canvas c(40, 118);
+    Canvas c(40, 80);
     cairo_t* cr = c.cr();
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 6; ++i) {
         double y = 6 + i * 13 + (frame == 2 ? 6 : 0);
-        if (y > 114) continue;
+        if (y > 76) continue;
         bean(cr, 20 + ((i * 7 + frame * 3) % 11) - 5, y, 5, i * 0.9 + frame);
     }
     return c;

@@ -10,7 +10,13 @@ using namespace resgen::mk;
 namespace {
 
 // Machine centred at design (160, 374): its nozzle ends at design y 259.
+// The picture keeps that size and place, but the machine is drawn from
+// canvas y 60 down (design 429), under the banner that the top of the
+// screen keeps at every shape.
 constexpr double kMachW = 260, kMachH = 230;
+constexpr double kBodyTop = 60, kBodyBottom = 198;
+constexpr double kGearY = 97;    // the gear sits at design y 392
+constexpr double kButtonY = 158; // the button sits at design y 331
 
 // A little ice pop, the machine's badge.
 void popBadge(cairo_t* cr, double cx, double cy, Rgb col) {
@@ -20,6 +26,8 @@ void popBadge(cairo_t* cr, double cx, double cy, Rgb col) {
     paint(cr, col, 1.6, 1.0, 0.5);
 }
 
+void body(cairo_t* cr) { rrect(cr, 40, kBodyTop, kMachW - 80, kBodyBottom - kBodyTop, 30); }
+
 Canvas machine() {
     Canvas c(kMachW, kMachH);
     cairo_t* cr = c.cr();
@@ -27,68 +35,69 @@ Canvas machine() {
     for (int side = 0; side < 2; ++side) {
         const double x = side ? kMachW - 48 : 8;
         const Rgb juice = side ? popColour(2) : popColour(1);
-        rrect(cr, side ? x - 6 : x + 34, 96, 12, 14, 4);
+        rrect(cr, side ? x - 6 : x + 34, 134, 12, 14, 4);
         paint(cr, hex(0xc9d3dc), 2, 1.0, 0.3);
-        rrect(cr, x, 30, 40, 110, 16);
+        rrect(cr, x, 80, 40, 96, 16);
         paint(cr, hex(0xe8f7ff), 2.4, 0.9, 0.4);
-        rrect(cr, x + 5, 62, 30, 72, 12);
+        rrect(cr, x + 5, 106, 30, 64, 12);
         paint(cr, juice, 0, 0.9, 0.4);
-        ellipse(cr, x + 20, 63, 15, 3);
+        ellipse(cr, x + 20, 107, 15, 3);
         flat(cr, lighter(juice, 0.35));
         for (int b = 0; b < 3; ++b) {
-            circle(cr, x + 13 + b * 7 - side * 4, 118 - b * 17, 2.6 - b * 0.5);
+            circle(cr, x + 13 + b * 7 - side * 4, 158 - b * 15, 2.6 - b * 0.5);
             flat(cr, {1, 1, 1}, 0.6);
         }
-        glint(cr, x + 10, 40, 120, 4, 0.7);
+        glint(cr, x + 10, 90, 160, 4, 0.7);
         // cap
-        rrect(cr, x + 4, 22, 32, 13, 6);
+        rrect(cr, x + 4, 72, 32, 13, 6);
         paint(cr, juice, 2.2, 1.0, 0.5);
     }
-    // body
-    rrect(cr, 40, 8, kMachW - 80, 190, 34);
+    body(cr);
     paint(cr, hex(0xff9fc0), 2.6, 1.0, 0.35);
     // soft polka dots
     cairo_save(cr);
-    rrect(cr, 40, 8, kMachW - 80, 190, 34);
+    body(cr);
     cairo_clip(cr);
-    for (int row = 0; row < 7; ++row)
+    for (int row = 0; row < 6; ++row)
         for (int col = 0; col < 7; ++col) {
-            circle(cr, 50 + col * 28 + (row % 2) * 14, 54 + row * 26, 4);
+            circle(cr, 50 + col * 28 + (row % 2) * 14, kBodyTop + 12 + row * 26, 4);
             flat(cr, {1, 1, 1}, 0.28);
         }
     cairo_restore(cr);
-    // name plate with three little pops
-    rrect(cr, 52, 18, kMachW - 104, 28, 14);
-    paint(cr, hex(0xffe0ea), 2, 1.0, 0);
-    popBadge(cr, kMachW / 2 - 30, 30, popColour(1));
-    popBadge(cr, kMachW / 2, 30, popColour(3));
-    popBadge(cr, kMachW / 2 + 30, 30, popColour(2));
-    // gear window (the gear sits at design y 408)
-    circle(cr, kMachW / 2, 81, 36);
+    // three little pops beside the gear
+    popBadge(cr, kMachW / 2 - 58, kGearY - 4, popColour(1));
+    popBadge(cr, kMachW / 2 + 58, kGearY - 4, popColour(2));
+    popBadge(cr, kMachW / 2 - 58, kButtonY - 4, popColour(3));
+    popBadge(cr, kMachW / 2 + 58, kButtonY - 4, popColour(1));
+    // gear window
+    circle(cr, kMachW / 2, kGearY, 32);
     paint(cr, hex(0x5b6f8a), 2.4, 1.0, 0);
-    circle(cr, kMachW / 2, 81, 30);
+    circle(cr, kMachW / 2, kGearY, 28);
     flat(cr, hex(0x3d4c63));
     for (int k = 0; k < 8; ++k) {
         const double a = k * kPi / 4;
-        circle(cr, kMachW / 2 + 33 * std::cos(a), 81 + 33 * std::sin(a), 1.6);
+        circle(cr, kMachW / 2 + 30 * std::cos(a), kGearY + 30 * std::sin(a), 1.5);
         flat(cr, hex(0xc9d3dc));
     }
-    // button ring (the button sits at design y 341)
-    circle(cr, kMachW / 2, 148, 33);
+    // button ring
+    circle(cr, kMachW / 2, kButtonY, 31);
     paint(cr, hex(0xffe0ea), 2.4, 1.0, 0);
     // a scalloped trim along the bottom of the body
     cairo_save(cr);
-    rrect(cr, 40, 8, kMachW - 80, 190, 34);
+    body(cr);
     cairo_clip(cr);
     cairo_new_path(cr);
-    for (int k = 0; k < 10; ++k) circle(cr, 44 + k * 20, 194, 10);
+    for (int k = 0; k < 10; ++k) {
+        if (k == 4 || k == 5) continue; // under the button ring
+        circle(cr, 44 + k * 20, kBodyBottom - 4, 10);
+    }
     paint(cr, hex(0xff7fa8), 2, 1.0, 0);
     cairo_restore(cr);
-    rrect(cr, 40, 8, kMachW - 80, 190, 34);
+    body(cr);
     style::stroke(cr, 2.6);
     // nozzle
-    cairo_move_to(cr, kMachW / 2 - 26, 196);
-    cairo_line_to(cr, kMachW / 2 + 26, 196);
+    cairo_move_to(cr, kMachW / 2 - 26, kBodyBottom - 2);
+    cairo_line_to(cr, kMachW / 2 + 26, kBodyBottom - 2);
     cairo_line_to(cr, kMachW / 2 + 12, kMachH - 4);
     cairo_line_to(cr, kMachW / 2 - 12, kMachH - 4);
     cairo_close_path(cr);

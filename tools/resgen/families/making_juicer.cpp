@@ -25,8 +25,9 @@ Canvas machine() {
     // tray the glass stands on
     rrect(cr, mx(56), my(78), 208, my(50) - my(78), 12);
     paint(cr, hex(0xc9d3dc), 2.4, 1.0, 0.3);
-    // column on the right, carrying the button
-    rrect(cr, mx(174), my(250), 64, my(74) - my(250), 20);
+    // column on the right, carrying the button; it stands right of the
+    // glass (design x 115-205) and its handle, not behind them
+    rrect(cr, mx(216), my(250), 48, my(74) - my(250), 20);
     paint(cr, body, 2.6, 1.0, 0.35);
     // head under the chamber, with the spout at design (158, 233)
     rrect(cr, mx(66), my(266), 188, 30, 14);

@@ -86,10 +86,11 @@ const char* flavourName(int b) {
     return n[b];
 }
 
-// From the spout (design 346) down to the cup's rim (design 172).
+// From the spout (design 346) down to the cup's inside bottom (design 91);
+// the scene ends it on the smoothie's surface.
 Canvas stream(int b, int frame) {
-    Canvas c(28, 174);
-    streamRibbon(c.cr(), 14, 0, 172, 12, frame == 1 ? 1.6 : -1.6, smoothieColour(b), 0.95);
+    Canvas c(28, 256);
+    streamRibbon(c.cr(), 14, 0, 254, 12, frame == 1 ? 1.6 : -1.6, smoothieColour(b), 0.95);
     return c;
 }
 
@@ -116,12 +117,20 @@ Canvas smoothie(int b) {
 
 // The piping bag hangs from its top-right corner; its tip is 17.6 points
 // right of and 21.6 above its lower-left corner, where the nozzle goes.
+// The scene sweeps that corner so that the tip follows the cream's growing
+// edge; the bag itself is drawn at kBagSize about its tip, leaving the
+// upper right of the picture clear: a child-sized bag that stays inside the
+// window halfway through each pass.
 constexpr double kGunW = 180, kGunH = 245;
+constexpr double kBagSize = 0.6;
 
 Canvas gun() {
     Canvas c(kGunW, kGunH);
     cairo_t* cr = c.cr();
     double tx = 17.6, ty = kGunH - 21.6;
+    cairo_translate(cr, tx, ty);
+    cairo_scale(cr, kBagSize, kBagSize);
+    cairo_translate(cr, -tx, -ty);
     // a fat cone from the tip up to a rounded, twisted top at the upper right
     cairo_move_to(cr, tx + 4, ty - 10);
     cairo_curve_to(cr, 40, 150, 70, 70, 110, 22);
