@@ -37,7 +37,7 @@ namespace {
 
 constexpr float kModeButtonsOut = 0.01f;
 // Out at the edges, clear of a straw's top.
-const Vec2 kModeOut = at(-1.5f, 0.78f), kEatIn = at(0.12f, 0.78f), kDrinkIn = at(0.88f, 0.78f);
+const Vec2 kModeOut = at(-1.5f, 0.76f), kEatIn = at(0.12f, 0.76f), kDrinkIn = at(0.88f, 0.76f);
 
 void moveTo(Node* node, Vec2 where, float seconds) {
     if (node) node->runAction(MoveTo::create(seconds, where));

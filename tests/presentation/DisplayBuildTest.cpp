@@ -193,8 +193,8 @@ TEST_F(DisplayTest, TheScreenIsSavedBeforeTheButtonsComeIn) {
     const Vec2 share = d->getShareMenu()->getPosition();
     EXPECT_FLOAT_EQ(share.y, 432);
     EXPECT_LT(share.x, 160);
-    EXPECT_LT(d->getEatItem()->getPosition().distance(Vec2(0.12f * 320, 0.78f * 480)), 1e-3f);
-    EXPECT_LT(d->getDrinkItem()->getPosition().distance(Vec2(0.88f * 320, 0.78f * 480)), 1e-3f);
+    EXPECT_LT(d->getEatItem()->getPosition().distance(Vec2(0.12f * 320, 0.76f * 480)), 1e-3f);
+    EXPECT_LT(d->getDrinkItem()->getPosition().distance(Vec2(0.88f * 320, 0.76f * 480)), 1e-3f);
     EXPECT_EQ(d->getDrawItem()->getPosition(), Vec2(256, 432));
     // Every share button on screen, none under the draw button.
     for (Node* item : d->getShareMenu()->getChildren()) {

@@ -65,13 +65,6 @@ const Allowed kOnPurpose[] = {
      "the round drink badges are packed 30 points into each other's square boxes; only their corners overlap"},
 };
 
-// Faults that other work mends; each names the finding of the layout review.
-const Allowed kKnown[] = {
-    {"CF_GrindingCoffeeBeans", "tool_gj_kfd.png", nullptr, "review finding 10: the bean bag leaves the top right"},
-    {"UnionDisplayScene", "ui_button_drink.png", "ui_draw_button1.png",
-     "review finding 5: the display's buttons crowd each other"},
-};
-
 bool matches(const char* pattern, const std::string& value) {
     if (!pattern) return true;
     const std::size_t n = std::strlen(pattern);
@@ -84,8 +77,7 @@ bool allowed(const std::string& scene, const std::string& name, const std::strin
         if (scene != a.scene || !matches(a.name, name)) return false;
         return other ? a.other && matches(a.other, *other) : !a.other;
     };
-    return std::any_of(std::begin(kOnPurpose), std::end(kOnPurpose), fits) ||
-           std::any_of(std::begin(kKnown), std::end(kKnown), fits);
+    return std::any_of(std::begin(kOnPurpose), std::end(kOnPurpose), fits);
 }
 
 // Ways out of a scene: tapping them leaves it, so they bring out nothing.
