@@ -10,6 +10,7 @@
 #include "engine/platform/driver/Monkey.h"
 #include "engine/platform/driver/ScriptRunner.h"
 #include "engine/platform/gl/GLContext.h"
+#include "engine/render/GLContextLoss.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/text/Label.h"
 #include "engine/scene/Scene.h"
@@ -41,8 +42,20 @@ void keepBigBlocksMapped() {
 #endif
 }
 
-int runHeadless(const std::vector<script::Command>& commands, const RunHooks& hooks, RunnerStage& stage) {
+// The driver's `context lose`: the context goes before anyone is told (as
+// a browser reports a loss), and a new one of the same size takes its place.
+bool loseContext(std::unique_ptr<GLContext>& context, Size pixels) {
+    context.reset();
+    gl::contextLost();
+    context = createHeadlessGLContext(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    if (!context || !context->makeCurrent()) return false;
+    return gl::contextRestored();
+}
+
+int runHeadless(const std::vector<script::Command>& commands, const RunHooks& hooks, RunnerStage& stage,
+                std::unique_ptr<GLContext>& context) {
     DriverHost host = stage.driverHost(hooks);
+    host.loseContext = [&context, pixels = context->drawableSize()] { return loseContext(context, pixels); };
     if (hooks.driver) return hooks.driver(host);
     ScriptRunner runner(std::move(host), std::cout, std::cerr);
     return runner.run(commands);
@@ -173,7 +186,7 @@ int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) 
     if (!stage) return 3;
     stage->launch(app, hooks);
     int code = monkey       ? runMonkey(o, hooks)
-               : o.headless ? runHeadless(commands, hooks, *stage)
+               : o.headless ? runHeadless(commands, hooks, *stage, context)
                             : runWindow(app, *context, *stage, o);
 
     stage.reset();

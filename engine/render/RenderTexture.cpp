@@ -13,12 +13,21 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace eng {
 
 namespace {
 constexpr float kMaxSidePoints = 4096;
+RenderTexture* g_firstLive = nullptr;
+} // namespace
+
+RenderTexture::RenderTexture() {
+    nextLive_ = g_firstLive;
+    if (g_firstLive) g_firstLive->prevLive_ = this;
+    g_firstLive = this;
 }
 
 RenderTexture* RenderTexture::create(float width, float height, bool withStencil) {
@@ -40,6 +49,8 @@ bool RenderTexture::initWithSize(float width, float height, bool withStencil) {
         if (!texture_) return false;
         texture_->retain();
     }
+    texture_->markRenderTarget();
+    wantsStencil_ = withStencil;
     if (gl::isContextCurrent() && !createFramebuffer(withStencil)) return false;
 
     sprite_ = Sprite::createWithTexture(texture_);
@@ -97,6 +108,9 @@ bool RenderTexture::createFramebuffer(bool withStencil) {
 }
 
 RenderTexture::~RenderTexture() {
+    if (prevLive_) prevLive_->nextLive_ = nextLive_;
+    else g_firstLive = nextLive_;
+    if (nextLive_) nextLive_->prevLive_ = prevLive_;
     while (beginDepth_ > 0) end();
     if (gl::isContextCurrent()) {
         if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
@@ -127,7 +141,7 @@ void RenderTexture::begin() {
     ticket_ = r->pushTarget(
         framebuffer_, pixelsWide_, pixelsHigh_,
         Size(static_cast<float>(pixelsWide_) / kContentScale, static_cast<float>(pixelsHigh_) / kContentScale),
-        stencil_ != 0);
+        stencil_ != 0, replaying_ ? nullptr : &journal_);
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
@@ -139,6 +153,8 @@ void RenderTexture::end() {
     dropClosedBegin();
     if (beginDepth_ == 0) return;
     if (--beginDepth_ > 0) return;
+    // Read back while nothing can take the context away.
+    if (!replaying_ && journal_.wantsCopy()) journal_.copied(beganOn_->readTarget());
     beganOn_->popTarget();
     beganOn_ = nullptr;
     ticket_ = 0;
@@ -196,6 +212,50 @@ void RenderTexture::onEnter() {
 void RenderTexture::onExit() {
     sprite_->onExit();
     Node::onExit();
+}
+
+void RenderTexture::forgetContextOfAll() {
+    for (RenderTexture* t = g_firstLive; t; t = t->nextLive_) {
+        t->framebuffer_ = t->stencil_ = 0;
+        t->beginDepth_ = 0;
+        t->beganOn_ = nullptr;
+        t->ticket_ = 0;
+    }
+}
+
+void RenderTexture::restoreAll() {
+    for (RenderTexture* t = g_firstLive; t; t = t->nextLive_) t->restoreContext();
+}
+
+std::size_t RenderTexture::keptBytes() {
+    std::size_t total = 0;
+    for (const RenderTexture* t = g_firstLive; t; t = t->nextLive_) total += t->journal_.bytes();
+    return total;
+}
+
+void RenderTexture::restoreContext() {
+    if (!gl::isContextCurrent() || framebuffer_ || !texture_ || !texture_->name()) return;
+    if (!createFramebuffer(wantsStencil_)) return;
+    Renderer* r = renderer();
+    if (!r) return;
+    replaying_ = true;
+    begin();
+    if (beginDepth_ > 0) {
+        r->clear(journal_.clearColour());
+        const Image& copy = journal_.copy();
+        if (copy.width == pixelsWide_ && copy.height == pixelsHigh_ && copy.channels == 4) {
+            // GL's first row is the bottom one.
+            std::vector<std::uint8_t> rows(copy.pixels.size());
+            const std::size_t row = copy.rowBytes();
+            for (int y = 0; y < copy.height; ++y)
+                std::copy_n(copy.pixels.begin() + static_cast<std::ptrdiff_t>(y * row), row,
+                            rows.begin() + static_cast<std::ptrdiff_t>((copy.height - 1 - y) * row));
+            texture_->writePixels(rows.data());
+        }
+        journal_.replay(*r);
+    }
+    end();
+    replaying_ = false;
 }
 
 Image unpremultiplied(const Image& src) {

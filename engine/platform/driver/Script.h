@@ -34,6 +34,9 @@ enum class Op {
     ExpectState,
     ExpectVisible,
     ExpectHidden,
+    ContextLose,
+    Background,
+    Foreground,
 };
 
 struct Command {

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/image/Image.h"
+#include "engine/render/BlendFunc.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/Vertex.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace eng {
+
+class Renderer;
+
+// What a render target holds, kept so that a new GL context can be given
+// the same pixels: the colour of its last clear, a copy of its picture
+// when one was taken, and every drawing since, replayed in order. A
+// browser reports a lost context after the fact, so nothing can be read
+// back then; instead the drawings are kept as they are made, which costs
+// a copy of the quads, and a copy of the picture is read back only when
+// the drawings could not be replayed: one drew another target (whose
+// pixels will have changed by then) or they grew past kMaxQuads.
+class TargetJournal {
+public:
+    static constexpr std::size_t kMaxQuads = 4096;
+
+    // The whole target is now this colour: what came before is gone.
+    void cleared(Color4F colour);
+    void quads(const Texture2D* texture, BlendFunc blend, const Quad* quads, std::size_t count);
+    void clipMask(float alphaThreshold, bool inverted);
+    void clipContent();
+    void clipEnd();
+    // Drawing the journal cannot replay, a picture to read back as the
+    // target closes.
+    void cannotReplay() { wantsCopy_ = true; }
+    bool wantsCopy() const { return wantsCopy_; }
+    // The target's picture (rows top to bottom, premultiplied) replaces
+    // the drawings.
+    void copied(Image picture);
+
+    Color4F clearColour() const { return clear_; }
+    const Image& copy() const { return copy_; }
+    // Draws the kept drawings into the renderer's current target, which
+    // holds the clear colour and the copy already.
+    void replay(Renderer& renderer) const;
+    // Memory the journal holds: the copy and the quads.
+    std::size_t bytes() const;
+
+private:
+    enum class Kind { Quads, ClipMask, ClipContent, ClipEnd };
+    struct Op {
+        Kind kind = Kind::Quads;
+        RefPtr<Texture2D> texture;
+        BlendFunc blend;
+        std::size_t first = 0, count = 0;
+        float alphaThreshold = 0;
+        bool inverted = false;
+    };
+    void forgetDrawings();
+
+    Color4F clear_{0, 0, 0, 0};
+    Image copy_;
+    std::vector<Op> ops_;
+    std::vector<Quad> quads_;
+    bool wantsCopy_ = false;
+};
+
+} // namespace eng
