@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # context_loss.sh GAME SHOT_DIFF CASES: each case script is played
 # twice at 320x480, once as written and once without its `context lose`
-# lines; both must succeed, and every shot and every saved picture of the
+# lines and its `background` ... `foreground` spells (the waits between
+# them included: no time passes in the background); both must succeed, and every shot and every saved picture of the
 # two runs must match (shot_diff, at most 1/255 a channel). Then every
 # registered scene is opened with --scene and the context lost in the middle of a
 # finger's stroke over it (a stamp dragged, jam rubbed, a pour, a line
@@ -55,7 +56,7 @@ for script in "$cases"/*.txt; do
   # shellcheck disable=SC2086
   args=$(sed -n 's/^#args: //p' "$script")
   pictures=$(sed -n 's/^#pictures: //p' "$script")
-  grep -vx 'context lose' "$script" >"$work/$name.txt"
+  sed -e '/^background$/,/^foreground$/d' -e '/^context lose$/d' "$script" >"$work/$name.txt"
   # shellcheck disable=SC2086
   play "$name.plain" "$work/$name.txt" $args && play "$name.lost" "$script" $args && compare "$name"
 done
