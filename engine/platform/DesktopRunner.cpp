@@ -61,8 +61,11 @@ int runHeadless(const std::vector<script::Command>& commands, const RunHooks& ho
     return runner.run(commands);
 }
 
-int runMonkey(const LaunchOptions& o, const RunHooks& hooks) {
+int runMonkey(const LaunchOptions& o, const RunHooks& hooks, Application& app, std::unique_ptr<GLContext>& context) {
     MonkeyHost host;
+    host.loseContext = [&context, pixels = context->drawableSize()] { return loseContext(context, pixels); };
+    host.background = [&app] { app.applicationDidEnterBackground(); };
+    host.foreground = [&app] { app.applicationWillEnterForeground(); };
     host.frame = [] { Director::instance().tick(kFrame); };
     host.sceneName = mainLayerName;
     host.searchRoot = [] { return static_cast<Node*>(visibleScene()); };
@@ -185,7 +188,7 @@ int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) 
     auto stage = RunnerStage::open(context->drawableSize(), std::cerr);
     if (!stage) return 3;
     stage->launch(app, hooks);
-    int code = monkey       ? runMonkey(o, hooks)
+    int code = monkey       ? runMonkey(o, hooks, app, context)
                : o.headless ? runHeadless(commands, hooks, *stage, context)
                             : runWindow(app, *context, *stage, o);
 
