@@ -154,7 +154,7 @@ void RenderTexture::end() {
     if (beginDepth_ == 0) return;
     if (--beginDepth_ > 0) return;
     // Read back while nothing can take the context away.
-    if (!replaying_ && journal_.wantsCopy()) journal_.copied(beganOn_->readTarget());
+    if (!replaying_ && journal_.wantsCopy()) copyDrawnPart();
     beganOn_->popTarget();
     beganOn_ = nullptr;
     ticket_ = 0;
@@ -233,6 +233,18 @@ std::size_t RenderTexture::keptBytes() {
     return total;
 }
 
+void RenderTexture::copyDrawnPart() {
+    const QuadBox& box = journal_.drawnBox();
+    // Whole pixels, one more each way for filtering at the edge.
+    const float s = static_cast<float>(kContentScale);
+    const int x0 = static_cast<int>(std::max(std::floor(box.x0 * s) - 1, 0.0f));
+    const int y0 = static_cast<int>(std::max(std::floor(box.y0 * s) - 1, 0.0f));
+    const int x1 = static_cast<int>(std::min(std::ceil(box.x1 * s) + 1, static_cast<float>(pixelsWide_)));
+    const int y1 = static_cast<int>(std::min(std::ceil(box.y1 * s) + 1, static_cast<float>(pixelsHigh_)));
+    if (x1 <= x0 || y1 <= y0) journal_.copied(Image{}, 0, 0);
+    else journal_.copied(beganOn_->readPixels(x0, y0, x1 - x0, y1 - y0), x0, y0);
+}
+
 void RenderTexture::restoreContext() {
     if (!gl::isContextCurrent() || framebuffer_ || !texture_ || !texture_->name()) return;
     if (!createFramebuffer(wantsStencil_)) return;
@@ -243,14 +255,14 @@ void RenderTexture::restoreContext() {
     if (beginDepth_ > 0) {
         r->clear(journal_.clearColour());
         const Image& copy = journal_.copy();
-        if (copy.width == pixelsWide_ && copy.height == pixelsHigh_ && copy.channels == 4) {
+        if (!copy.empty() && copy.channels == 4) {
             // GL's first row is the bottom one.
             std::vector<std::uint8_t> rows(copy.pixels.size());
             const std::size_t row = copy.rowBytes();
             for (int y = 0; y < copy.height; ++y)
                 std::copy_n(copy.pixels.begin() + static_cast<std::ptrdiff_t>(y * row), row,
                             rows.begin() + static_cast<std::ptrdiff_t>((copy.height - 1 - y) * row));
-            texture_->writePixels(rows.data());
+            texture_->writePixels(journal_.copyX(), journal_.copyY(), copy.width, copy.height, rows.data());
         }
         journal_.replay(*r);
     }

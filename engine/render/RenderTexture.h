@@ -95,6 +95,7 @@ private:
     bool wantsStencil_ = false;
     bool replaying_ = false;
     void restoreContext();
+    void copyDrawnPart();
     RenderTexture* prevLive_ = nullptr;
     RenderTexture* nextLive_ = nullptr;
 };

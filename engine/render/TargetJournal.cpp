@@ -14,11 +14,13 @@ void TargetJournal::forgetDrawings() {
 
 void TargetJournal::cleared(Color4F colour) {
     clear_ = colour;
+    box_ = QuadBox{};
     copy_ = Image{};
     forgetDrawings();
 }
 
 void TargetJournal::quads(const Texture2D* texture, BlendFunc blend, const Quad* quads, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) box_.add(quads[i]);
     if (wantsCopy_) return;
     // Another target's pixels will have changed by the time of a replay.
     if (texture->isRenderTarget() || quads_.size() + count > kMaxQuads) {
@@ -60,9 +62,11 @@ void TargetJournal::clipEnd() {
     ops_.push_back(std::move(op));
 }
 
-void TargetJournal::copied(Image picture) {
+void TargetJournal::copied(Image part, int x, int y) {
     forgetDrawings();
-    copy_ = std::move(picture);
+    copy_ = std::move(part);
+    copyX_ = x;
+    copyY_ = y;
 }
 
 void TargetJournal::replay(Renderer& renderer) const {

@@ -21,7 +21,8 @@ class Renderer;
 // back then; instead the drawings are kept as they are made, which costs
 // a copy of the quads, and a copy of the picture is read back only when
 // the drawings could not be replayed: one drew another target (whose
-// pixels will have changed by then) or they grew past kMaxQuads.
+// pixels will have changed by then) or they grew past kMaxQuads; and
+// only the part drawn on since the last clear is copied.
 class TargetJournal {
 public:
     static constexpr std::size_t kMaxQuads = 4096;
@@ -36,12 +37,17 @@ public:
     // target closes.
     void cannotReplay() { wantsCopy_ = true; }
     bool wantsCopy() const { return wantsCopy_; }
-    // The target's picture (rows top to bottom, premultiplied) replaces
-    // the drawings.
-    void copied(Image picture);
+    // Where anything was drawn since the last clear, in the target's
+    // points: all a copy needs to hold (the rest is the clear colour).
+    const QuadBox& drawnBox() const { return box_; }
+    // The target's pixels over a part of it (rows top to bottom,
+    // premultiplied; x, y its bottom-left in pixels) replace the drawings.
+    void copied(Image part, int x, int y);
 
     Color4F clearColour() const { return clear_; }
     const Image& copy() const { return copy_; }
+    int copyX() const { return copyX_; }
+    int copyY() const { return copyY_; }
     // Draws the kept drawings into the renderer's current target, which
     // holds the clear colour and the copy already.
     void replay(Renderer& renderer) const;
@@ -61,7 +67,9 @@ private:
     void forgetDrawings();
 
     Color4F clear_{0, 0, 0, 0};
+    QuadBox box_;
     Image copy_;
+    int copyX_ = 0, copyY_ = 0;
     std::vector<Op> ops_;
     std::vector<Quad> quads_;
     bool wantsCopy_ = false;

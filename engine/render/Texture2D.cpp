@@ -213,11 +213,11 @@ void Texture2D::updateRegion(int x, int y, int w, int h, const std::uint8_t* rgb
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void Texture2D::writePixels(const std::uint8_t* rgba) {
-    if (!rgba || !name()) return;
+void Texture2D::writePixels(int x, int y, int w, int h, const std::uint8_t* rgba) {
+    if (!rgba || !name() || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 

@@ -79,9 +79,9 @@ public:
     // comes back empty: their owner fills it.
     void setRemake(std::function<std::shared_ptr<ImageJob>()> remake) { remake_ = std::move(remake); }
     void markRenderTarget() { renderTarget_ = true; }
-    // The whole picture replaced (first row first), the storage's spare
-    // edge left as it is: a render target's copy put back.
-    void writePixels(const std::uint8_t* rgba);
+    // A region replaced (x, y and rows from the first row), the storage's
+    // spare edge left as it is: a render target's copy put back.
+    void writePixels(int x, int y, int w, int h, const std::uint8_t* rgba);
     bool isRenderTarget() const { return renderTarget_; }
     // Every live texture forgets its GL name (the context is gone), or gets
     // its storage and pixels back in the new current context: kept pixels
