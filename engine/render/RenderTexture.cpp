@@ -241,8 +241,21 @@ void RenderTexture::copyDrawnPart() {
     const int y0 = static_cast<int>(std::max(std::floor(box.y0 * s) - 1, 0.0f));
     const int x1 = static_cast<int>(std::min(std::ceil(box.x1 * s) + 1, static_cast<float>(pixelsWide_)));
     const int y1 = static_cast<int>(std::min(std::ceil(box.y1 * s) + 1, static_cast<float>(pixelsHigh_)));
-    if (x1 <= x0 || y1 <= y0) journal_.copied(Image{}, 0, 0);
-    else journal_.copied(beganOn_->readPixels(x0, y0, x1 - x0, y1 - y0), x0, y0);
+    if (x1 <= x0 || y1 <= y0) {
+        journal_.copied(PackedPicture{});
+        return;
+    }
+    // In bands, so that the whole picture is never held unpacked.
+    constexpr int kBand = 64;
+    PackedPicture packed(x0, y0, x1 - x0, y1 - y0);
+    for (int y = y0; y < y1; y += kBand) {
+        const int rows = std::min(kBand, y1 - y);
+        const Image band = beganOn_->readPixels(x0, y, x1 - x0, rows);
+        if (band.width != x1 - x0 || band.height != rows) return; // the drawings stay, to be read again
+        // The band comes top row first.
+        for (int r = 0; r < rows; ++r) packed.addRow(y + rows - 1 - r - y0, band.pixel(0, r));
+    }
+    journal_.copied(std::move(packed));
 }
 
 void RenderTexture::restoreContext() {
@@ -254,16 +267,9 @@ void RenderTexture::restoreContext() {
     begin();
     if (beginDepth_ > 0) {
         r->clear(journal_.clearColour());
-        const Image& copy = journal_.copy();
-        if (!copy.empty() && copy.channels == 4) {
-            // GL's first row is the bottom one.
-            std::vector<std::uint8_t> rows(copy.pixels.size());
-            const std::size_t row = copy.rowBytes();
-            for (int y = 0; y < copy.height; ++y)
-                std::copy_n(copy.pixels.begin() + static_cast<std::ptrdiff_t>(y * row), row,
-                            rows.begin() + static_cast<std::ptrdiff_t>((copy.height - 1 - y) * row));
-            texture_->writePixels(journal_.copyX(), journal_.copyY(), copy.width, copy.height, rows.data());
-        }
+        const PackedPicture& copy = journal_.copy();
+        if (!copy.empty())
+            texture_->writePixels(copy.x(), copy.y(), copy.width(), copy.height(), copy.unpacked().data());
         journal_.replay(*r);
     }
     end();

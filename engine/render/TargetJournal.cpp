@@ -2,7 +2,48 @@
 
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace eng {
+
+namespace {
+// Transparent runs shorter than this stay in a span: a span costs more.
+constexpr int kShortGap = 8;
+
+bool transparent(const std::uint8_t* px) {
+    std::uint32_t v;
+    std::memcpy(&v, px, 4);
+    return v == 0;
+}
+} // namespace
+
+void PackedPicture::addRow(int row, const std::uint8_t* rgba) {
+    int i = 0;
+    while (i < width_) {
+        while (i < width_ && transparent(rgba + i * 4)) ++i;
+        if (i >= width_) break;
+        const int start = i;
+        int last = i;
+        for (int j = i + 1; j < width_ && j - last <= kShortGap; ++j)
+            if (!transparent(rgba + j * 4)) last = j;
+        spans_.push_back({row, start, last - start + 1});
+        pixels_.insert(pixels_.end(), rgba + start * 4, rgba + (last + 1) * 4);
+        i = last + 1;
+    }
+}
+
+std::vector<std::uint8_t> PackedPicture::unpacked() const {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+    std::size_t from = 0;
+    for (const Span& s : spans_) {
+        const std::size_t n = static_cast<std::size_t>(s.length) * 4;
+        std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(from), n,
+                    out.begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(s.row) * width_ + s.x) * 4));
+        from += n;
+    }
+    return out;
+}
 
 void TargetJournal::forgetDrawings() {
     ops_.clear();
@@ -15,7 +56,7 @@ void TargetJournal::forgetDrawings() {
 void TargetJournal::cleared(Color4F colour) {
     clear_ = colour;
     box_ = QuadBox{};
-    copy_ = Image{};
+    copy_ = PackedPicture{};
     forgetDrawings();
 }
 
@@ -62,11 +103,11 @@ void TargetJournal::clipEnd() {
     ops_.push_back(std::move(op));
 }
 
-void TargetJournal::copied(Image part, int x, int y) {
+void TargetJournal::copied(PackedPicture part) {
     forgetDrawings();
+    // Copies are rare, and the quads before one were many.
+    std::vector<Quad>().swap(quads_);
     copy_ = std::move(part);
-    copyX_ = x;
-    copyY_ = y;
 }
 
 void TargetJournal::replay(Renderer& renderer) const {
@@ -81,7 +122,7 @@ void TargetJournal::replay(Renderer& renderer) const {
 }
 
 std::size_t TargetJournal::bytes() const {
-    return copy_.pixels.size() + quads_.capacity() * sizeof(Quad) + ops_.capacity() * sizeof(Op);
+    return copy_.bytes() + quads_.capacity() * sizeof(Quad) + ops_.capacity() * sizeof(Op);
 }
 
 } // namespace eng

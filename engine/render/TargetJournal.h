@@ -14,6 +14,33 @@ namespace eng {
 
 class Renderer;
 
+// A part of a render target's picture with its runs of transparent pixels
+// left out (decoration layers and flattened food are mostly transparent):
+// rows as GL stores them, bottom first, premultiplied.
+class PackedPicture {
+public:
+    PackedPicture() = default;
+    PackedPicture(int x, int y, int width, int height) : x_(x), y_(y), width_(width), height_(height) {}
+    // Row `row` (0: the part's bottom one) of width() pixels.
+    void addRow(int row, const std::uint8_t* rgba);
+    // The whole part again, transparent where nothing was kept.
+    std::vector<std::uint8_t> unpacked() const;
+    bool empty() const { return width_ <= 0 || height_ <= 0; }
+    int x() const { return x_; }
+    int y() const { return y_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::size_t bytes() const { return spans_.capacity() * sizeof(Span) + pixels_.capacity(); }
+
+private:
+    struct Span {
+        int row, x, length;
+    };
+    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
+    std::vector<Span> spans_;
+    std::vector<std::uint8_t> pixels_;
+};
+
 // What a render target holds, kept so that a new GL context can be given
 // the same pixels: the colour of its last clear, a copy of its picture
 // when one was taken, and every drawing since, replayed in order. A
@@ -40,14 +67,11 @@ public:
     // Where anything was drawn since the last clear, in the target's
     // points: all a copy needs to hold (the rest is the clear colour).
     const QuadBox& drawnBox() const { return box_; }
-    // The target's pixels over a part of it (rows top to bottom,
-    // premultiplied; x, y its bottom-left in pixels) replace the drawings.
-    void copied(Image part, int x, int y);
+    // The target's pixels over a part of it replace the drawings.
+    void copied(PackedPicture part);
 
     Color4F clearColour() const { return clear_; }
-    const Image& copy() const { return copy_; }
-    int copyX() const { return copyX_; }
-    int copyY() const { return copyY_; }
+    const PackedPicture& copy() const { return copy_; }
     // Draws the kept drawings into the renderer's current target, which
     // holds the clear colour and the copy already.
     void replay(Renderer& renderer) const;
@@ -68,8 +92,7 @@ private:
 
     Color4F clear_{0, 0, 0, 0};
     QuadBox box_;
-    Image copy_;
-    int copyX_ = 0, copyY_ = 0;
+    PackedPicture copy_;
     std::vector<Op> ops_;
     std::vector<Quad> quads_;
     bool wantsCopy_ = false;

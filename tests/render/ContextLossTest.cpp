@@ -106,7 +106,8 @@ TEST(ContextLoss, EveryPictureAndEveryTargetComesBackWithTheSamePixels) {
     EXPECT_TRUE(strokes->journal().copy().empty()) << "plain strokes are replayed, not read back";
     EXPECT_FALSE(flat->journal().copy().empty());
     EXPECT_FALSE(long_->journal().copy().empty());
-    EXPECT_LT(long_->journal().bytes(), 640u * 400u * 4u + TargetJournal::kMaxQuads * sizeof(Quad));
+    // The copy leaves out what is transparent, and the quads after it are few.
+    EXPECT_LT(long_->journal().bytes(), 240u * 160u * 4u);
 
     const Image before = drawnFrame(scene);
     std::vector<Image> targets;
