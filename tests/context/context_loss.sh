@@ -22,7 +22,7 @@ play() {
   local name="$1" script="$2"
   shift 2
   mkdir -p "$work/$name/writable"
-  for n in $pictures; do cp "$resources/ui_srk.png" "$work/$name/writable/$n.png"; done
+  for n in $pictures; do cp "$resources/sy_kjbg.png" "$work/$name/writable/$n.png"; done
   (cd "$work/$name" && "$game" --headless --size 320x480 --writable "$work/$name/writable" "$@" \
     --script "$script" >out.txt 2>err.txt)
   local code=$?
