@@ -11,6 +11,7 @@
 #include "engine/platform/driver/Monkey.h"
 #include "engine/platform/driver/ScriptRunner.h"
 #include "engine/platform/gl/GLContext.h"
+#include "engine/render/GLContextLoss.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/text/Label.h"
 #include "engine/scene/Scene.h"
@@ -42,16 +43,31 @@ void keepBigBlocksMapped() {
 #endif
 }
 
-int runHeadless(const std::vector<script::Command>& commands, const RunHooks& hooks, RunnerStage& stage) {
+// The driver's `context lose`: the context goes before anyone is told (as
+// a browser reports a loss), and a new one of the same size takes its place.
+bool loseContext(std::unique_ptr<GLContext>& context, Size pixels) {
+    context.reset();
+    gl::contextLost();
+    context = createHeadlessGLContext(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    if (!context || !context->makeCurrent()) return false;
+    return gl::contextRestored();
+}
+
+int runHeadless(const std::vector<script::Command>& commands, const RunHooks& hooks, RunnerStage& stage,
+                std::unique_ptr<GLContext>& context) {
     DriverHost host = stage.driverHost(hooks);
     host.stopCode = stopSignals::exitCode;
+    host.loseContext = [&context, pixels = context->drawableSize()] { return loseContext(context, pixels); };
     if (hooks.driver) return hooks.driver(host);
     ScriptRunner runner(std::move(host), std::cout, std::cerr);
     return runner.run(commands);
 }
 
-int runMonkey(const LaunchOptions& o, const RunHooks& hooks) {
+int runMonkey(const LaunchOptions& o, const RunHooks& hooks, Application& app, std::unique_ptr<GLContext>& context) {
     MonkeyHost host;
+    host.loseContext = [&context, pixels = context->drawableSize()] { return loseContext(context, pixels); };
+    host.background = [&app] { app.applicationDidEnterBackground(); };
+    host.foreground = [&app] { app.applicationWillEnterForeground(); };
     host.frame = [] { Director::instance().tick(kFrame); };
     host.sceneName = mainLayerName;
     host.searchRoot = [] { return static_cast<Node*>(visibleScene()); };
@@ -179,8 +195,8 @@ int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) 
     auto stage = RunnerStage::open(context->drawableSize(), std::cerr);
     if (!stage) return 3;
     stage->launch(app, hooks);
-    int code = monkey       ? runMonkey(o, hooks)
-               : o.headless ? runHeadless(commands, hooks, *stage)
+    int code = monkey       ? runMonkey(o, hooks, app, context)
+               : o.headless ? runHeadless(commands, hooks, *stage, context)
                             : runWindow(app, *context, *stage, o);
 
     stage.reset();

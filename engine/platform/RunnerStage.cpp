@@ -113,6 +113,7 @@ RunnerStage::~RunnerStage() {
 }
 
 void RunnerStage::launch(Application& app, const RunHooks& hooks) {
+    app_ = &app;
     if (hooks.beforeLaunch) hooks.beforeLaunch();
     app.applicationDidFinishLaunching();
     Director::instance().tick(0);
@@ -142,6 +143,10 @@ DriverHost RunnerStage::driverHost(const RunHooks& hooks) {
         const RenderStats drawn = renderer.lastFrameStats();
         return FrameSample{FrameClock::instance().lastFrameMilliseconds(), drawn.drawCalls, drawn.quads};
     };
+    if (Application* app = app_) {
+        host.background = [app] { app->applicationDidEnterBackground(); };
+        host.foreground = [app] { app->applicationWillEnterForeground(); };
+    }
     return host;
 }
 

@@ -47,13 +47,15 @@ public:
     void resize(Size drawablePixels);
     Renderer& renderer() { return *renderer_; }
     // The driver's hold on the program: fixed 1/60 s frames, the frame just
-    // drawn as PNG, the shared state and the visible scene.
+    // drawn as PNG, the shared state and the visible scene, the app sent to
+    // the background and back.
     DriverHost driverHost(const RunHooks& hooks);
 
 private:
     RunnerStage() = default;
     std::unique_ptr<Renderer> renderer_;
     RefPtr<Node> overlay_;
+    Application* app_ = nullptr;
 };
 
 } // namespace eng

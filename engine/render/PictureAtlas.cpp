@@ -160,6 +160,17 @@ int pack(const std::vector<std::string>& pictures) {
                 static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
         }
         const std::size_t cost = static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height);
+        // Where each picture went, to pack the page again in a new GL context.
+        std::vector<Placed> places;
+        for (const Placed& p : page.pictures) {
+            Placed spot;
+            spot.path = p.path;
+            spot.width = p.width;
+            spot.height = p.height;
+            spot.x = p.x;
+            spot.y = p.y;
+            places.push_back(std::move(spot));
+        }
         auto pixels = ImageWorkers::instance().submit(
             [w = page.width, h = page.height, list = std::move(page.pictures)] { return composePage(w, h, list); },
             cost);
@@ -170,6 +181,19 @@ int pack(const std::vector<std::string>& pictures) {
             continue;
         }
         texture->setSourceName(kPageName);
+        texture->setRemake([w = page.width, h = page.height, places = std::move(places), cost] {
+            return ImageWorkers::instance().submit(
+                [w, h, list = places]() mutable {
+                    for (Placed& p : list) {
+                        FileUtils::instance().readString(p.path, p.bytes);
+                        const auto* data = reinterpret_cast<const std::uint8_t*>(p.bytes.data());
+                        p.pixels =
+                            std::make_shared<ImageJob>([image = texturePixels(data, p.bytes.size())] { return image; });
+                    }
+                    return composePage(w, h, list);
+                },
+                cost);
+        });
         for (const Spot& spot : spots) {
             SpriteFrame* frame = SpriteFrame::create(texture, spot.rect, false, Vec2(), spot.rect.size);
             if (!frame) continue;

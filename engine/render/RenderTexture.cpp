@@ -13,12 +13,21 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace eng {
 
 namespace {
 constexpr float kMaxSidePoints = 4096;
+RenderTexture* g_firstLive = nullptr;
+} // namespace
+
+RenderTexture::RenderTexture() {
+    nextLive_ = g_firstLive;
+    if (g_firstLive) g_firstLive->prevLive_ = this;
+    g_firstLive = this;
 }
 
 RenderTexture* RenderTexture::create(float width, float height, bool withStencil) {
@@ -40,6 +49,8 @@ bool RenderTexture::initWithSize(float width, float height, bool withStencil) {
         if (!texture_) return false;
         texture_->retain();
     }
+    texture_->markRenderTarget();
+    wantsStencil_ = withStencil;
     if (gl::isContextCurrent() && !createFramebuffer(withStencil)) return false;
 
     sprite_ = Sprite::createWithTexture(texture_);
@@ -97,6 +108,9 @@ bool RenderTexture::createFramebuffer(bool withStencil) {
 }
 
 RenderTexture::~RenderTexture() {
+    if (prevLive_) prevLive_->nextLive_ = nextLive_;
+    else g_firstLive = nextLive_;
+    if (nextLive_) nextLive_->prevLive_ = prevLive_;
     while (beginDepth_ > 0) end();
     if (gl::isContextCurrent()) {
         if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
@@ -127,7 +141,7 @@ void RenderTexture::begin() {
     ticket_ = r->pushTarget(
         framebuffer_, pixelsWide_, pixelsHigh_,
         Size(static_cast<float>(pixelsWide_) / kContentScale, static_cast<float>(pixelsHigh_) / kContentScale),
-        stencil_ != 0);
+        stencil_ != 0, replaying_ ? nullptr : &journal_);
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
@@ -139,6 +153,8 @@ void RenderTexture::end() {
     dropClosedBegin();
     if (beginDepth_ == 0) return;
     if (--beginDepth_ > 0) return;
+    // Read back while nothing can take the context away.
+    if (!replaying_ && journal_.wantsCopy()) copyDrawnPart();
     beganOn_->popTarget();
     beganOn_ = nullptr;
     ticket_ = 0;
@@ -196,6 +212,68 @@ void RenderTexture::onEnter() {
 void RenderTexture::onExit() {
     sprite_->onExit();
     Node::onExit();
+}
+
+void RenderTexture::forgetContextOfAll() {
+    for (RenderTexture* t = g_firstLive; t; t = t->nextLive_) {
+        t->framebuffer_ = t->stencil_ = 0;
+        t->beginDepth_ = 0;
+        t->beganOn_ = nullptr;
+        t->ticket_ = 0;
+    }
+}
+
+void RenderTexture::restoreAll() {
+    for (RenderTexture* t = g_firstLive; t; t = t->nextLive_) t->restoreContext();
+}
+
+std::size_t RenderTexture::keptBytes() {
+    std::size_t total = 0;
+    for (const RenderTexture* t = g_firstLive; t; t = t->nextLive_) total += t->journal_.bytes();
+    return total;
+}
+
+void RenderTexture::copyDrawnPart() {
+    const QuadBox& box = journal_.drawnBox();
+    // Whole pixels, one more each way for filtering at the edge.
+    const float s = static_cast<float>(kContentScale);
+    const int x0 = static_cast<int>(std::max(std::floor(box.x0 * s) - 1, 0.0f));
+    const int y0 = static_cast<int>(std::max(std::floor(box.y0 * s) - 1, 0.0f));
+    const int x1 = static_cast<int>(std::min(std::ceil(box.x1 * s) + 1, static_cast<float>(pixelsWide_)));
+    const int y1 = static_cast<int>(std::min(std::ceil(box.y1 * s) + 1, static_cast<float>(pixelsHigh_)));
+    if (x1 <= x0 || y1 <= y0) {
+        journal_.copied(PackedPicture{});
+        return;
+    }
+    // In bands, so that the whole picture is never held unpacked.
+    constexpr int kBand = 64;
+    PackedPicture packed(x0, y0, x1 - x0, y1 - y0);
+    for (int y = y0; y < y1; y += kBand) {
+        const int rows = std::min(kBand, y1 - y);
+        const Image band = beganOn_->readPixels(x0, y, x1 - x0, rows);
+        if (band.width != x1 - x0 || band.height != rows) return; // the drawings stay, to be read again
+        // The band comes top row first.
+        for (int r = 0; r < rows; ++r) packed.addRow(y + rows - 1 - r - y0, band.pixel(0, r));
+    }
+    journal_.copied(std::move(packed));
+}
+
+void RenderTexture::restoreContext() {
+    if (!gl::isContextCurrent() || framebuffer_ || !texture_ || !texture_->name()) return;
+    if (!createFramebuffer(wantsStencil_)) return;
+    Renderer* r = renderer();
+    if (!r) return;
+    replaying_ = true;
+    begin();
+    if (beginDepth_ > 0) {
+        r->clear(journal_.clearColour());
+        const PackedPicture& copy = journal_.copy();
+        if (!copy.empty())
+            texture_->writePixels(copy.x(), copy.y(), copy.width(), copy.height(), copy.unpacked().data());
+        journal_.replay(*r);
+    }
+    end();
+    replaying_ = false;
 }
 
 Image unpremultiplied(const Image& src) {

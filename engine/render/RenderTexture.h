@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/image/Image.h"
+#include "engine/render/TargetJournal.h"
 #include "engine/scene/Node.h"
 
 #include <cstdint>
@@ -61,8 +62,17 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    // --- a lost GL context (GLContextLoss.h). Every target keeps what it
+    // holds in its journal; a new context gets it back, drawn again.
+    const TargetJournal& journal() const { return journal_; }
+    static void forgetContextOfAll();
+    // After the textures have their storage back.
+    static void restoreAll();
+    // Bytes the journals of every live target keep.
+    static std::size_t keptBytes();
+
 protected:
-    RenderTexture() = default;
+    RenderTexture();
 
 private:
     bool initWithSize(float width, float height, bool withStencil);
@@ -81,6 +91,13 @@ private:
     Renderer* beganOn_ = nullptr;
     std::uint64_t ticket_ = 0;
     std::uint64_t openCount_ = 0;
+    TargetJournal journal_;
+    bool wantsStencil_ = false;
+    bool replaying_ = false;
+    void restoreContext();
+    void copyDrawnPart();
+    RenderTexture* prevLive_ = nullptr;
+    RenderTexture* nextLive_ = nullptr;
 };
 
 // The inverse of premultiplication, for writing pictures out.

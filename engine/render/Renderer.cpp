@@ -5,6 +5,7 @@
 #include "engine/image/ImageCodec.h"
 #include "engine/render/GLContextPresence.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/TargetJournal.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TextureDeletions.h"
@@ -53,7 +54,13 @@ bool Renderer::init() {
     white_ = Texture2D::createWithPremultipliedRGBA(white, 1, 1);
     if (!white_) return false;
     white_->retain();
+    makeBuffersAndState();
+    live_ = this;
+    TextureDeletions::setDeferred(true);
+    return true;
+}
 
+void Renderer::makeBuffersAndState() {
     std::vector<std::uint16_t> indices(kMaxQuadsPerBatch * 6);
     for (std::size_t q = 0; q < kMaxQuadsPerBatch; ++q) {
         const auto base = static_cast<std::uint16_t>(q * 4);
@@ -83,9 +90,30 @@ bool Renderer::init() {
     glEnable(GL_BLEND);
     current_ = frameTarget();
     applyTarget(current_);
-    live_ = this;
-    TextureDeletions::setDeferred(true);
-    return true;
+}
+
+Renderer* Renderer::live() { return live_; }
+
+void Renderer::forgetContext() {
+    queue_.clear();
+    targets_.clear();
+    override_ = {};
+    overrideThresholdSent_ = -1;
+    boundShader_ = nullptr;
+    boundBlend_ = BlendFunc{0xffffffffu, 0xffffffffu};
+    vertexBuffer_ = indexBuffer_ = 0;
+    uploadedVertexBytes_ = 0;
+    for (ShaderProgram* p : {textureShader_.get(), untintedShader_.get(), alphaTestShader_.get()}) p->forgetContext();
+}
+
+bool Renderer::restoreContext() {
+    if (!gl::isContextCurrent()) return false;
+    forgetContext();
+    bool built = true;
+    for (ShaderProgram* p : {textureShader_.get(), untintedShader_.get(), alphaTestShader_.get()})
+        built = p->rebuild() && built;
+    makeBuffersAndState();
+    return built;
 }
 
 Renderer::~Renderer() {
@@ -197,6 +225,11 @@ void Renderer::drawQuads(const Texture2D* texture, const Quad* quads, std::size_
     if (outsideTarget(quads, count)) return;
     const std::uint32_t name = texture->name();
     if (!name) return;
+    if (TargetJournal* journal = current_.journal) {
+        // The renderer's own shaders outlive a context; another's may not.
+        if (shader && shader != textureShader_.get()) journal->cannotReplay();
+        else journal->quads(texture, blend, quads, count);
+    }
     const ShaderProgram* sh = override_.shader ? override_.shader : (shader ? shader : textureShader_.get());
     stats_.quads += static_cast<unsigned>(count);
     const Vec2 uv = texture->uvScale();
@@ -297,7 +330,7 @@ void Renderer::applyTarget(const TargetState& t) {
 }
 
 std::uint64_t Renderer::pushTarget(std::uint32_t framebuffer, int pixelsWide, int pixelsHigh, Size points,
-                                   bool hasStencil) {
+                                   bool hasStencil, TargetJournal* journal) {
     endPass();
     targets_.push_back(current_);
     TargetState t;
@@ -307,6 +340,7 @@ std::uint64_t Renderer::pushTarget(std::uint32_t framebuffer, int pixelsWide, in
     t.viewportH = t.pixelsHigh = pixelsHigh;
     t.points = points;
     t.hasStencil = hasStencil;
+    t.journal = journal;
     current_ = t;
     applyTarget(current_);
     return t.ticket;
@@ -347,6 +381,7 @@ void Renderer::clear(Color4F c) {
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | (current_.hasStencil ? GL_STENCIL_BUFFER_BIT : 0));
     applyClipContentTest();
+    if (current_.journal) current_.journal->cleared(c);
 }
 
 // --- clipping. Each nesting level owns one stencil bit; content passes
@@ -369,10 +404,12 @@ bool Renderer::beginClipMask(float alphaThreshold, bool inverted) {
     glStencilOp(inverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
     ++current_.clipDepth;
     if (alphaThreshold < 1.0f) override_ = {alphaTestShader_.get(), std::max(alphaThreshold, 0.0f)};
+    if (current_.journal) current_.journal->clipMask(alphaThreshold, inverted);
     return true;
 }
 
 void Renderer::beginClipContent() {
+    if (current_.journal) current_.journal->clipContent();
     flush();
     override_ = {};
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -380,6 +417,7 @@ void Renderer::beginClipContent() {
 }
 
 void Renderer::endClip() {
+    if (current_.journal) current_.journal->clipEnd();
     flush();
     override_ = {};
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

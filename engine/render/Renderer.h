@@ -16,6 +16,7 @@ namespace eng {
 
 class Node;
 class ShaderProgram;
+class TargetJournal;
 class Texture2D;
 
 struct RenderStats {
@@ -78,7 +79,9 @@ public:
     // with its projection and clipping state. pushTarget returns a ticket
     // that stays open until that target is popped, or closed by the frame
     // ending or beginning around it.
-    std::uint64_t pushTarget(std::uint32_t framebuffer, int pixelsWide, int pixelsHigh, Size points, bool hasStencil);
+    // Drawing into the target is also told to its journal, when given one.
+    std::uint64_t pushTarget(std::uint32_t framebuffer, int pixelsWide, int pixelsHigh, Size points, bool hasStencil,
+                             TargetJournal* journal = nullptr);
     void popTarget();
     bool isTargetOpen(std::uint64_t ticket) const;
     std::size_t targetDepth() const { return targets_.size(); }
@@ -107,6 +110,13 @@ public:
     // quads never draw with a name GL has handed to another texture.
     static void textureWillBeDeleted(std::uint32_t name);
 
+    // --- a lost GL context (GLContextLoss.h): the names of the one gone
+    // are forgotten, never deleted; restoring builds the shaders (the same
+    // objects) and buffers again in the current context.
+    static Renderer* live();
+    void forgetContext();
+    bool restoreContext();
+
 private:
     bool outsideTarget(const Quad* quads, std::size_t count) const;
     void endPass();
@@ -119,6 +129,7 @@ private:
         bool hasStencil = false;
         int clipDepth = 0;
         std::uint64_t ticket = 0; // 0: the frame itself
+        TargetJournal* journal = nullptr;
     };
     struct ShaderOverride {
         const ShaderProgram* shader = nullptr;
@@ -127,6 +138,7 @@ private:
 
     Renderer() = default;
     bool init();
+    void makeBuffersAndState();
     static Renderer* live_; // the renderer of the current context
     void applyTarget(const TargetState& t);
     void applyClipContentTest();

@@ -89,38 +89,57 @@ GLuint compile(GLenum type, const char* source) {
 } // namespace
 
 std::unique_ptr<ShaderProgram> ShaderProgram::create(const char* vertexSource, const char* fragmentSource) {
-    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
-    GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragmentSource) : 0;
+    std::unique_ptr<ShaderProgram> p(new ShaderProgram());
+    p->vertexSource_ = vertexSource;
+    p->fragmentSource_ = fragmentSource;
+    if (!p->build()) return nullptr;
+    return p;
+}
+
+bool ShaderProgram::build() {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource_);
+    GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragmentSource_) : 0;
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
-        return nullptr;
+        return false;
     }
-    std::unique_ptr<ShaderProgram> p(new ShaderProgram());
-    p->program_ = glCreateProgram();
-    glAttachShader(p->program_, vs);
-    glAttachShader(p->program_, fs);
-    glBindAttribLocation(p->program_, kAttribPosition, "a_position");
-    glBindAttribLocation(p->program_, kAttribColor, "a_color");
-    glBindAttribLocation(p->program_, kAttribTexCoord, "a_texCoord");
-    glLinkProgram(p->program_);
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glBindAttribLocation(program_, kAttribPosition, "a_position");
+    glBindAttribLocation(program_, kAttribColor, "a_color");
+    glBindAttribLocation(program_, kAttribTexCoord, "a_texCoord");
+    glLinkProgram(program_);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = GL_FALSE;
-    glGetProgramiv(p->program_, GL_LINK_STATUS, &ok);
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (!ok) {
-        log("shader link failed: " + infoLog(p->program_, true));
-        return nullptr; // the destructor deletes the program
+        log("shader link failed: " + infoLog(program_, true));
+        return false; // the destructor deletes the program
     }
-    p->uProjection_ = glGetUniformLocation(p->program_, "u_projection");
-    p->uTexture_ = glGetUniformLocation(p->program_, "u_texture");
-    p->uAlphaThreshold_ = glGetUniformLocation(p->program_, "u_alphaThreshold");
+    uProjection_ = glGetUniformLocation(program_, "u_projection");
+    uTexture_ = glGetUniformLocation(program_, "u_texture");
+    uAlphaThreshold_ = glGetUniformLocation(program_, "u_alphaThreshold");
+    uploadedProjection = 0;
     // The renderer tracks the bound program: leave the binding as found.
     GLint previous = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
-    glUseProgram(p->program_);
-    glUniform1i(p->uTexture_, 0);
+    glUseProgram(program_);
+    glUniform1i(uTexture_, 0);
     glUseProgram(static_cast<GLuint>(previous));
-    return p;
+    return true;
+}
+
+void ShaderProgram::forgetContext() {
+    program_ = 0;
+    uploadedProjection = 0;
+}
+
+bool ShaderProgram::rebuild() {
+    if (program_) glDeleteProgram(program_);
+    program_ = 0;
+    return build();
 }
 
 ShaderProgram::~ShaderProgram() {

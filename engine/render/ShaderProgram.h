@@ -31,8 +31,18 @@ public:
     // sends it again when it changed.
     std::uint64_t uploadedProjection = 0;
 
+    // The context the program lived in is gone: its name is forgotten,
+    // never deleted (it may name something else in the next context).
+    void forgetContext();
+    // Builds the program again from its sources in the current context;
+    // the object (and so every pointer to it) stays the same.
+    bool rebuild();
+
 private:
     ShaderProgram() = default;
+    bool build();
+    const char* vertexSource_ = nullptr;
+    const char* fragmentSource_ = nullptr;
     std::uint32_t program_ = 0;
     int uProjection_ = -1;
     int uTexture_ = -1;

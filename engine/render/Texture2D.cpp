@@ -18,6 +18,7 @@ namespace eng {
 namespace {
 
 std::size_t g_liveBytes = 0;
+Texture2D* g_firstLive = nullptr;
 
 GLint maxTextureSize() {
     GLint maxSize = 0;
@@ -59,8 +60,23 @@ Texture2D* Texture2D::createWithImage(const Image& image) {
     return createWithPremultipliedRGBA(rgba.pixels.data(), image.width, image.height);
 }
 
+Texture2D::Texture2D() {
+    nextLive_ = g_firstLive;
+    if (g_firstLive) g_firstLive->prevLive_ = this;
+    g_firstLive = this;
+}
+
 Texture2D* Texture2D::createWithPremultipliedRGBA(const std::uint8_t* rgba, int w, int h) {
-    return createWithInit(new Texture2D(), [&](Texture2D* t) { return t->initWithPixels(rgba, w, h); });
+    return createWithInit(new Texture2D(), [&](Texture2D* t) {
+        if (!t->initWithPixels(rgba, w, h)) return false;
+        t->keep(rgba);
+        return true;
+    });
+}
+
+void Texture2D::keep(const std::uint8_t* rgba) {
+    if (!rgba || remake_) return;
+    kept_.assign(rgba, rgba + static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
 }
 
 Texture2D* Texture2D::createEmpty(int w, int h) { return createWithPremultipliedRGBA(nullptr, w, h); }
@@ -80,7 +96,8 @@ void Texture2D::finishPending() const {
     pending_.reset();
     // The texture's size was promised from the header: other pixels are not this picture.
     if (rgba.channels != 4 || rgba.width != width_ || rgba.height != height_ || rgba.empty()) return;
-    const_cast<Texture2D*>(this)->initWithPixels(rgba.pixels.data(), width_, height_);
+    auto* self = const_cast<Texture2D*>(this);
+    if (self->initWithPixels(rgba.pixels.data(), width_, height_)) self->keep(rgba.pixels.data());
 }
 
 void Texture2D::cancelPending() {
@@ -112,8 +129,9 @@ bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
     glBindTexture(GL_TEXTURE_2D, tex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // ES2 allows any size when there are no mipmaps and edges clamp.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint filter = nearest_ ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // An error left by earlier calls must be neither blamed on the upload
@@ -138,6 +156,9 @@ bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
 }
 
 Texture2D::~Texture2D() {
+    if (prevLive_) prevLive_->nextLive_ = nextLive_;
+    else g_firstLive = nextLive_;
+    if (nextLive_) nextLive_->prevLive_ = prevLive_;
     if (pending_) pending_->cancel();
     g_liveBytes -= bytes_;
     // A name from a context gone since is not ours to delete.
@@ -159,28 +180,44 @@ Size Texture2D::getContentSize() const {
     return Size(static_cast<float>(width_) / kContentScale, static_cast<float>(height_) / kContentScale);
 }
 
-void Texture2D::setAntiAliasTexParameters() {
-    if (!name()) return;
+void Texture2D::applyFilter() const {
     glBindTexture(GL_TEXTURE_2D, name_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint filter = nearest_ ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void Texture2D::setAntiAliasTexParameters() {
+    nearest_ = false;
+    if (name()) applyFilter();
 }
 
 void Texture2D::setAliasTexParameters() {
-    if (!name()) return;
-    glBindTexture(GL_TEXTURE_2D, name_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    nearest_ = true;
+    if (name()) applyFilter();
 }
 
 void Texture2D::updateRegion(int x, int y, int w, int h, const std::uint8_t* rgba) {
-    if (!name() || !rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return;
+    if (!rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return;
+    if (!kept_.empty()) {
+        const std::size_t row = static_cast<std::size_t>(w) * 4, stride = static_cast<std::size_t>(width_) * 4;
+        for (int r = 0; r < h; ++r)
+            std::copy_n(rgba + r * row, row, kept_.begin() + static_cast<std::ptrdiff_t>((y + r) * stride + x * 4));
+    }
+    if (!name()) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     fillPadding(x, y, w, h, rgba);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void Texture2D::writePixels(int x, int y, int w, int h, const std::uint8_t* rgba) {
+    if (!rgba || !name() || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
@@ -208,6 +245,33 @@ void Texture2D::fillPadding(int x, int y, int w, int h, const std::uint8_t* rgba
         for (int r = height_; r < storageHeight_; ++r)
             glTexSubImage2D(GL_TEXTURE_2D, 0, x, r, span, 1, GL_RGBA, GL_UNSIGNED_BYTE, last.data());
     }
+}
+
+void Texture2D::forgetContextOfAll() {
+    for (Texture2D* t = g_firstLive; t; t = t->nextLive_) {
+        t->name_ = 0;
+        g_liveBytes -= t->bytes_;
+        t->bytes_ = 0;
+    }
+}
+
+void Texture2D::restoreAll() {
+    if (!gl::isContextCurrent()) return;
+    for (Texture2D* t = g_firstLive; t; t = t->nextLive_) {
+        // Pixels still on their way upload as they would have.
+        if (t->pending_ || t->name_ || t->width_ <= 0) continue;
+        if (t->remake_) {
+            if ((t->pending_ = t->remake_())) continue;
+        }
+        // Kept pixels, or empty storage for a render target to fill.
+        t->initWithPixels(t->kept_.empty() ? nullptr : t->kept_.data(), t->width_, t->height_);
+    }
+}
+
+std::size_t Texture2D::keptBytes() {
+    std::size_t total = 0;
+    for (const Texture2D* t = g_firstLive; t; t = t->nextLive_) total += t->kept_.size();
+    return total;
 }
 
 } // namespace eng

@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -70,8 +72,27 @@ public:
     // Replaces a region with premultiplied RGBA pixels (x, y from the first row).
     void updateRegion(int x, int y, int w, int h, const std::uint8_t* rgba);
 
+    // --- a lost GL context (see GLContextLoss.h). A texture whose pixels
+    // can be made again (a file decoded again, an atlas page packed again)
+    // is given the way to make them; one made from pixels at run time (a
+    // glyph atlas) keeps a copy of them instead. Render targets' storage
+    // comes back empty: their owner fills it.
+    void setRemake(std::function<std::shared_ptr<ImageJob>()> remake) { remake_ = std::move(remake); }
+    void markRenderTarget() { renderTarget_ = true; }
+    // A region replaced (x, y and rows from the first row), the storage's
+    // spare edge left as it is: a render target's copy put back.
+    void writePixels(int x, int y, int w, int h, const std::uint8_t* rgba);
+    bool isRenderTarget() const { return renderTarget_; }
+    // Every live texture forgets its GL name (the context is gone), or gets
+    // its storage and pixels back in the new current context: kept pixels
+    // now, made ones through the workers (pending until they are ready).
+    static void forgetContextOfAll();
+    static void restoreAll();
+    // Bytes of pixels kept for restoring, over every live texture.
+    static std::size_t keptBytes();
+
 private:
-    Texture2D() = default;
+    Texture2D();
     bool initWithPixels(const std::uint8_t* rgba, int w, int h);
     // Copies the picture's last column and row into the storage's spare ones.
     void fillPadding(int x, int y, int w, int h, const std::uint8_t* rgba);
@@ -86,6 +107,15 @@ private:
     std::size_t bytes_ = 0; // counted in liveBytes
     mutable std::shared_ptr<ImageJob> pending_;
     std::string sourceName_;
+    std::function<std::shared_ptr<ImageJob>()> remake_;
+    std::vector<std::uint8_t> kept_; // premultiplied, first row first; only without remake_
+    bool nearest_ = false;
+    bool renderTarget_ = false;
+    void keep(const std::uint8_t* rgba);
+    void applyFilter() const;
+    // Every live texture, for the context's loss and restoring.
+    Texture2D* prevLive_ = nullptr;
+    Texture2D* nextLive_ = nullptr;
 };
 
 } // namespace eng

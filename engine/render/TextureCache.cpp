@@ -84,6 +84,18 @@ Texture2D* TextureCache::load(const std::string& fileName, int halvings) {
         else ImageWorkers::instance().enqueue(pixels, cost);
         texture = Texture2D::createPending(halvedSide(width, halvings), halvedSide(height, halvings), pixels);
         if (!texture) pixels->cancel();
+        // In a new GL context the file is read and decoded again.
+        else
+            texture->setRemake([path, halvings, cost] {
+                auto again = ImageWorkers::instance().submit(
+                    [path, halvings] {
+                        std::string file;
+                        FileUtils::instance().readString(path, file);
+                        return texturePixels(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(), halvings);
+                    },
+                    cost);
+                return again;
+            });
     } else {
         // Without a context only the size is kept: nothing to do later.
         const Image image = decodeImage(data, bytes.size());
@@ -119,6 +131,12 @@ TextureCache::HoldDecoding::~HoldDecoding() {
     if (--cache.holds_ > 0) return;
     // Those dropped meanwhile are done (cancelled) and stay out.
     for (const Held& h : std::exchange(cache.held_, {})) ImageWorkers::instance().enqueue(h.job, h.cost);
+}
+
+void TextureCache::uploadRestored() {
+    for (const auto& [key, texture] : textures_)
+        if (texture->isPending() && std::find(pending_.begin(), pending_.end(), texture) == pending_.end())
+            pending_.push_back(texture);
 }
 
 void TextureCache::uploadWhenReady(Texture2D* texture) {

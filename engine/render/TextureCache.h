@@ -46,6 +46,9 @@ public:
     // is kept alive until then.
     void uploadWhenReady(Texture2D* texture);
     Texture2D* textureForKey(const std::string& fileName) const;
+    // A new GL context: cached pictures being decoded again upload as the
+    // frames begin, as when they were first loaded.
+    void uploadRestored();
     // Drops the cached texture, now if nothing but the cache holds it, else
     // as the next frame begins if by then nothing does (a picture its
     // sprites now show from a packed page), its pixels undecoded and

@@ -122,6 +122,9 @@ TEST(ScriptParse, UnderstandsEveryCommandForm) {
         {"tap cup.png finger 10", Op::Tap},
         {"up 1 2 finger 1", Op::Up},
         {"move 1 2 finger 3 nowait", Op::Move},
+        {"context lose", Op::ContextLose},
+        {"background", Op::Background},
+        {"foreground", Op::Foreground},
     };
     for (const Case& c : cases) {
         script::ParseError error;
@@ -199,6 +202,11 @@ TEST(ScriptParse, RejectsBadLinesNamingTheLine) {
         "expect colour red",
         "jump 1 2",
         "Wait 1",
+        "context",
+        "context keep",
+        "context lose now",
+        "background 2",
+        "foreground now",
     };
     for (const char* line : bad) {
         script::ParseError error;
@@ -356,6 +364,7 @@ TEST_F(DriverTest, FailedExpectationsExitOneNamingTheLineAndStop) {
         {"wait 0.1\ndrag 1 1 nothing.png 1\nwait 1\n", "script line 2: no visible node shows nothing.png"},
         {"wait 0.1\nexpect visible nothing.png\nwait 1\n", "script line 2: nothing.png is not visible"},
         {"wait 0.1\nshot a.png\nwait 1\n", "script line 2: could not save a.png"},
+        {"wait 0.1\ncontext lose\nwait 1\n", "script line 2: context lose needs a GL context"},
     };
     for (const Case& c : cases) {
         frameCount = 0;

@@ -3,6 +3,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/ContentScale.h"
 #include "engine/image/ImageCodec.h"
+#include "engine/render/GLContextLoss.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/scene/Node.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -58,6 +59,13 @@ void GLEnvironment::TearDown() {
 }
 
 Renderer& GLEnvironment::renderer() { return *gRenderer; }
+
+bool GLEnvironment::loseContext() {
+    gContext.reset();
+    gl::contextLost();
+    gContext = createHeadlessGLContext(640, 960);
+    return gContext && gContext->makeCurrent() && gl::contextRestored();
+}
 const std::string& GLEnvironment::resourceDir() { return gResourceDir; }
 
 Image solidImage(int w, int h, Color4B c) {

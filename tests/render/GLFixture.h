@@ -24,6 +24,10 @@ public:
     void TearDown() override;
     static Renderer& renderer();
     static const std::string& resourceDir();
+    // The context destroyed before the engine is told (as a browser
+    // reports a loss), then a new one made current and the engine restored
+    // in it; false when that fails.
+    static bool loseContext();
 };
 
 class Texture2DFixture; // fwd for readability

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 
 namespace eng {
 namespace {
@@ -28,7 +29,28 @@ struct Weighted {
 } // namespace
 
 Monkey::Monkey(MonkeyHost host, MonkeyOptions options, std::ostream& out)
-    : host_(std::move(host)), options_(options), out_(out), rng_(options.seed) {}
+    : host_(std::move(host)), options_(options), out_(out), rng_(options.seed),
+      platformRng_(options.seed ^ 0x9e3779b97f4a7c15ull) {}
+
+bool Monkey::maybeAway() {
+    auto odds = [&](long n) { return n > 0 && platformRng_() % static_cast<std::uint64_t>(n) == 0; };
+    const bool away = host_.background && host_.foreground && odds(options_.awayOdds);
+    const bool lose = host_.loseContext && (away ? platformRng_() % 2 == 0 : odds(options_.loseOdds));
+    if (away) {
+        ++away_;
+        host_.background();
+        frames(1 + static_cast<int>(platformRng_() % 60));
+    }
+    if (lose) {
+        ++lost_;
+        if (!host_.loseContext()) {
+            std::cerr << "monkey: no new GL context after a loss" << std::endl;
+            return false;
+        }
+    }
+    if (away) host_.foreground();
+    return true;
+}
 
 int Monkey::random(int lo, int hi) { return lo + static_cast<int>(rng_() % static_cast<std::uint64_t>(hi - lo + 1)); }
 
@@ -277,6 +299,7 @@ int Monkey::run() {
         }
         Node* root = host_.searchRoot ? host_.searchRoot() : nullptr;
         targets_ = findTouchTargets(root, window_);
+        if (!maybeAway()) return 1;
         play(pickEvent());
         ++sinceChange_;
         ++betweenTwo_;
@@ -285,6 +308,7 @@ int Monkey::run() {
     }
     TouchDispatcher::instance().cancelAll();
     frames(1);
+    out_ << "monkey away=" << away_ << " lost=" << lost_ << std::endl;
     out_ << "monkey events=" << options_.events << " scenes=" << seen_.size() << std::endl;
     return 0;
 }

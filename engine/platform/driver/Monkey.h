@@ -25,6 +25,10 @@ struct MonkeyHost {
     std::function<bool(const std::string&)> jumpTo;
     // Non-zero: stop before the next frame, with this exit code.
     std::function<int()> stopCode;
+    // The platform's events: a new GL context for the old (false: none
+    // came), the app sent to the background and back.
+    std::function<bool()> loseContext;
+    std::function<void()> background, foreground;
 };
 
 struct MonkeyOptions {
@@ -34,6 +38,12 @@ struct MonkeyOptions {
     // and jumps elsewhere (four times as many going back and forth between
     // two scenes).
     long patience = 250;
+    // Before an event, one chance in awayOdds of a spell in the background
+    // (a few frames of nothing), the context lost in half of them, and one
+    // in loseOdds of the context lost between two frames. Drawn from a
+    // stream of their own: a seed plays the same input with them or without.
+    long awayOdds = 300;
+    long loseOdds = 300;
 };
 
 // Random input in the spirit of Android's monkey: mostly taps and drags on
@@ -41,7 +51,8 @@ struct MonkeyOptions {
 // three-finger touches; tilt samples and sweeps; back and menu keys; short
 // and long waits. The same seed gives the same run. Prints "monkey scene
 // NAME" when the scene changes, a line for every jump out of a scene it is
-// stuck in, and "monkey events=N scenes=K" at the end.
+// stuck in, "monkey away=A lost=L" (spells in the background, contexts
+// lost) and "monkey events=N scenes=K" at the end.
 class Monkey {
 public:
     Monkey(MonkeyHost host, MonkeyOptions options, std::ostream& out);
@@ -60,6 +71,8 @@ private:
     // a place to put it down.
     enum class Aim { Press, PickUp, PutDown };
     const TouchTarget* pickTarget(Aim aim);
+    // A platform event before the next input; false when the context did not come back.
+    bool maybeAway();
     void noteScene();
     void jumpIfStuck();
     std::string leastVisitedScene();
@@ -72,6 +85,8 @@ private:
     MonkeyOptions options_;
     std::ostream& out_;
     std::mt19937_64 rng_;
+    std::mt19937_64 platformRng_;
+    long away_ = 0, lost_ = 0;
     Size window_;
     std::vector<TouchTarget> targets_;
     std::string scene_, previous_;

@@ -149,6 +149,11 @@ std::optional<std::vector<Command>> parse(const std::string& source, ParseError&
                 return fail(
                     "expect scene NAME | expect state FIELD VALUE | expect visible IMAGE | expect hidden IMAGE");
             }
+        } else if (name == "context" || name == "background" || name == "foreground") {
+            // The platform's part: the GL context taken away, the app sent away and back.
+            if (name == "context" && (argc != 1 || tok[1] != "lose")) return fail("context needs lose");
+            if (name != "context" && argc != 0) return fail(name + " takes no argument");
+            c.op = name == "context" ? Op::ContextLose : name == "background" ? Op::Background : Op::Foreground;
         } else {
             return fail("unknown command " + printable(name));
         }

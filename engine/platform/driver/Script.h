@@ -35,6 +35,9 @@ enum class Op {
     ExpectState,
     ExpectVisible,
     ExpectHidden,
+    ContextLose,
+    Background,
+    Foreground,
 };
 
 struct Command {

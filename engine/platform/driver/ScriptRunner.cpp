@@ -224,6 +224,16 @@ std::optional<int> ScriptRunner::instant(const script::Command& c) {
         if (c.op == Op::ExpectHidden && visible) return fail(c.line, printable(c.text) + " is visible");
         break;
     }
+    case Op::ContextLose:
+        if (!host_.loseContext) return fail(c.line, "context lose needs a GL context");
+        if (!host_.loseContext()) return fail(c.line, "no new GL context after the loss");
+        break;
+    case Op::Background:
+        if (host_.background) host_.background();
+        break;
+    case Op::Foreground:
+        if (host_.foreground) host_.foreground();
+        break;
     default: break;
     }
     return std::nullopt;

@@ -4,6 +4,12 @@
 #include "backends/jni/JniShellBridge.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainLoopQueue.h"
+#include "engine/platform/gl/GLContext.h"
+#include "engine/render/RenderHooks.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 #include "shell/bridge/PXJni.h"
@@ -11,6 +17,8 @@
 
 #include <jni.h>
 
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -41,9 +49,61 @@ int countMarkers(bool onThisThread) {
     return n;
 }
 
+// The GL thread's side: a context standing for the surface's, a renderer
+// on it, and a render target with a drawing in it.
+struct Surface {
+    std::unique_ptr<eng::GLContext> context;
+    std::unique_ptr<eng::Renderer> renderer;
+    eng::RefPtr<eng::RenderTexture> drawing;
+};
+Surface g_surface;
+
+std::uint64_t digest(const eng::Image& img) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::uint8_t b : img.pixels) h = (h ^ b) * 1099511628211ull;
+    return img.empty() ? 0 : h;
+}
+
 } // namespace
 
 extern "C" {
+
+// The game's start on the first surface: the context, the renderer, and a
+// few dabs drawn into a target. The digest of the target's pixels.
+JNIEXPORT jlong JNICALL Java_com_littlesips_harness_BridgeHarness_drawOnSurface(JNIEnv*, jclass) {
+    g_surface.context = eng::createHeadlessGLContext(64, 64);
+    if (!g_surface.context || !g_surface.context->makeCurrent()) return 0;
+    g_surface.renderer = eng::Renderer::create();
+    if (!g_surface.renderer) return 0;
+    eng::attachRendererToDirector(g_surface.renderer.get());
+    const std::uint8_t px[16] = {255, 0, 0, 255, 0, 128, 0, 255, 0, 0, 200, 200, 90, 90, 90, 255};
+    eng::RefPtr<eng::Sprite> dab(eng::Sprite::createWithTexture(eng::Texture2D::createWithPremultipliedRGBA(px, 2, 2)));
+    g_surface.drawing = eng::RefPtr<eng::RenderTexture>(eng::RenderTexture::create(16, 16));
+    if (!dab || !g_surface.drawing) return 0;
+    for (int i = 0; i < 6; ++i) {
+        dab->setPosition(eng::Vec2(2.0f + 2 * i, 3.0f + i));
+        g_surface.drawing->drawNode(dab.get());
+    }
+    return static_cast<jlong>(digest(g_surface.drawing->readPixels()));
+}
+
+// The surface destroyed and a new one made current, as Android does
+// behind the game's back on the way to the background and back.
+JNIEXPORT void JNICALL Java_com_littlesips_harness_BridgeHarness_replaceSurface(JNIEnv*, jclass) {
+    g_surface.context.reset();
+    g_surface.context = eng::createHeadlessGLContext(64, 64);
+}
+
+JNIEXPORT jlong JNICALL Java_com_littlesips_harness_BridgeHarness_drawingDigest(JNIEnv*, jclass) {
+    return g_surface.drawing ? static_cast<jlong>(digest(g_surface.drawing->readPixels())) : 0;
+}
+
+JNIEXPORT void JNICALL Java_com_littlesips_harness_BridgeHarness_endSurface(JNIEnv*, jclass) {
+    g_surface.drawing.reset();
+    eng::attachRendererToDirector(nullptr);
+    g_surface.renderer.reset();
+    g_surface.context.reset();
+}
 
 JNIEXPORT void JNICALL Java_com_littlesips_harness_BridgeHarness_setUp(JNIEnv* env, jclass, jbyteArray dir) {
     eng::FileUtils::instance().setWritablePath(bytes(env, dir));

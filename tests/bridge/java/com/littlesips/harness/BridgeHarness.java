@@ -1,5 +1,6 @@
 package com.littlesips.harness;
 
+import com.littlesips.game.GameRenderer;
 import com.littlesips.game.PXJni;
 import com.littlesips.game.PubShareService;
 
@@ -27,6 +28,10 @@ public final class BridgeHarness {
     static native int cakePictureOnDisk();
     static native int markersOnThisThread();
     static native int markersElsewhere();
+    static native long drawOnSurface();   // digest of a drawing in a render target, 0 on failure
+    static native void replaceSurface();
+    static native long drawingDigest();
+    static native void endSurface();
 
     private static int checks = 0;
     private static final List<String> failures = new ArrayList<>();
@@ -130,5 +135,22 @@ public final class BridgeHarness {
         checkEquals(101, cakePicture(), "CAKE_PICTURE after 100 concurrent successes");
         checkEquals(101, cakePictureOnDisk(), "CAKE_PICTURE on disk after concurrent successes");
         checkEquals(0, markersElsewhere(), "pictureDidSave ran off the main loop");
+
+        checkSurfaces();
+    }
+
+    // A new GL surface, as onSurfaceCreated reports it: the first one only
+    // tells the engine there is a context; after another the drawing is back.
+    private static void checkSurfaces() {
+        check(GameRenderer.nativeSurfaceCreated(), "first surface");
+        long drawn = drawOnSurface();
+        check(drawn != 0, "drawing on the first surface");
+        replaceSurface();
+        check(GameRenderer.nativeSurfaceCreated(), "restored on a new surface");
+        checkEquals(drawn, drawingDigest(), "the drawing after a new surface");
+        replaceSurface();
+        check(GameRenderer.nativeSurfaceCreated(), "restored on a third surface");
+        checkEquals(drawn, drawingDigest(), "the drawing after a third surface");
+        endSurface();
     }
 }
