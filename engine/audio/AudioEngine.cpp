@@ -1,5 +1,6 @@
 #include "engine/audio/AudioEngine.h"
 
+#include "engine/audio/QuietAlsa.h"
 #include "engine/audio/SoundFiles.h"
 
 #include <SDL.h>
@@ -59,6 +60,7 @@ struct AudioEngine::Impl {
     bool ready() {
         if (triedOpen) return opened;
         triedOpen = true;
+        audio::quietAlsaWhileSdlProbes();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         Mix_Init(MIX_INIT_MP3);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {

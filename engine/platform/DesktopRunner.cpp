@@ -171,6 +171,9 @@ int runDesktop(Application& app, const LaunchOptions& o, const RunHooks& hooks) 
     if (o.headless) {
         // No window, no speakers: mix into SDL's dummy device unless told otherwise.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // The overlay needs a window to be seen; a script measures with its own command.
+        if (o.stats)
+            std::cerr << "--stats draws over the window; in a headless run put `stats` in the script" << std::endl;
     }
     setUpFolders(o);
     if (!checkFolders(o)) return 2;

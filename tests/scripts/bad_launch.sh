@@ -79,4 +79,12 @@ expect 2 '^writable folder .*/a-file/sub cannot be created: ' --writable "$work/
 
 # A good launch for contrast: exit 0, nothing on stderr.
 expect 0 '^$' --script ok.txt
+# --stats draws over a window: headless, the run plays on and names the
+# script's own command instead.
+timeout 20 "$game" --headless --writable "$work/writable" --stats --script ok.txt >out.txt 2>err.txt
+got=$?
+if [ "$got" != 0 ] || [ "$(cat err.txt)" != '--stats draws over the window; in a headless run put `stats` in the script' ]; then
+  echo "FAIL [--stats]: exit code $got, stderr: $(head -c 200 err.txt)"
+  status=1
+fi
 exit $status

@@ -19,6 +19,14 @@ mkdir -p "$work/writable"
 
 directive() { sed -n "s/^#$1 //p" "$script"; }
 args=$(directive "args:")
+# The software rasteriser's fill is most of a case's time, and coordinates
+# are window points whatever the pixels: a case that sets no --size plays in
+# a 320x480 window (one pixel a point). One that depends on the default window says
+# `#args: --size 640x960`.
+case " $args " in
+  *" --size "*) ;;
+  *) args="--size 320x480 $args" ;;
+esac
 expected_exit=$(directive "exit:")
 expected_exit="${expected_exit:-0}"
 resources="$(dirname "$game")/resources"
