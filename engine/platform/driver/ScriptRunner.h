@@ -22,7 +22,7 @@ struct DriverHost {
     std::function<std::string()> sceneName;                                  // class of the main layer
     std::function<Node*()> searchRoot;                                       // where IMAGE targets are looked up
     std::function<FrameSample()> lastFrame;                                  // figures of the frame just run
-    std::function<int()> stopCode; // non-zero: stop before the next event or frame, with this exit code
+    std::function<int()> stopCode;     // non-zero: stop before the next event or frame, with this exit code
     std::function<bool()> loseContext; // a new GL context for the old, between frames; false if none came
     std::function<void()> background;  // the app sent away (its delegate's background hook)
     std::function<void()> foreground;  // and back
