@@ -22,10 +22,11 @@ struct DriverHost {
     std::function<std::string()> sceneName;                                  // class of the main layer
     std::function<Node*()> searchRoot;                                       // where IMAGE targets are looked up
     std::function<FrameSample()> lastFrame;                                  // figures of the frame just run
-    std::function<int()> stopCode; // non-zero: stop before the next event or frame, with this exit code
+    std::function<int()> stopCode;     // non-zero: stop before the next event or frame, with this exit code
     std::function<bool()> loseContext; // a new GL context for the old, between frames; false if none came
     std::function<void()> background;  // the app sent away (its delegate's background hook)
     std::function<void()> foreground;  // and back
+    std::function<bool()> held;        // true: hand back before the next step (a page waits for its context)
 };
 
 // Runs parsed commands one after the other. Returns the process exit code:
