@@ -179,7 +179,8 @@ class Checks {
   // The cola chain loses its context twice (see the script). At the second,
   // with the driver paused on the quiet frames after the topper, the canvas
   // is shot, lost and restored here, one slice of frames drawn and shot
-  // again: the two shots match but for what those few frames move.
+  // again: the two shots match but for what those few frames move (the
+  // cola's rising bubbles, 0.2 % of the pixels).
   async contextLoss(browser, server) {
     const page = await openPage(browser, 640, 960);
     const errors = [];
