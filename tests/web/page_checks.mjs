@@ -7,6 +7,9 @@
 //   - the whole cola chain's script, which saves a picture; the page loaded
 //     again in the same context shows it in the start menu's gallery (the
 //     writable folder lives in IndexedDB);
+//   - the cola chain with the WebGL context lost mid-pour (the driver's
+//     `context lose`) and after the topper (WEBGL_lose_context from here):
+//     the canvas comes back as it was, and the chain saves its picture;
 //   - a mouse click and a touch are fingers, Escape and the browser's back
 //     (a phone's back gesture) the back key;
 //   - the picture's download and the mail panel wait behind a grown-up
@@ -106,6 +109,7 @@ class Checks {
         await step('startMenu', browser, server);
         await step('firstFrame', browser, server);
         await step('gallerySurvivesReload', browser, server);
+        await step('contextLoss', browser, server);
         await step('playedInput', browser, server);
         await step('fullStorage', browser, server);
         await step('sideways', browser, server);
@@ -167,6 +171,83 @@ class Checks {
       faults = await this.script(browser, server, 'gallery_after_reload', { page });
       this.expect(!faults.length, "after a reload the start menu's gallery shows the saved picture");
       await this.grownUpCheck(page);
+    } finally {
+      await page.context().close();
+    }
+  }
+
+  // The cola chain loses its context twice (see the script). At the second,
+  // with the driver paused on the quiet frames after the topper, the canvas
+  // is shot, lost and restored here, one slice of frames drawn and shot
+  // again: the two shots match but for what those few frames move (the
+  // cola's rising bubbles, 0.2 % of the pixels).
+  async contextLoss(browser, server) {
+    const page = await openPage(browser, 640, 960);
+    const errors = [];
+    page.on('console', (m) => {
+      if (m.type() === 'error' || (m.type() === 'warning' && /webgl/i.test(m.text()))) errors.push(m.text());
+    });
+    page.on('pageerror', (e) => errors.push(String(e)));
+    // The driver stops on the task that prints the marker.
+    await page.addInitScript(() => {
+      new MutationObserver(() => {
+        const log = document.getElementById('driver-log');
+        if (!window.lsPaused && log && /^stats /m.test(log.textContent)) {
+          window.lsPaused = true;
+          Module.pauseMainLoop();
+        }
+      }).observe(document, { subtree: true, childList: true, characterData: true });
+    });
+    const name = 'cola_context_lost';
+    const url = server.url + 'index.html?' + new URLSearchParams({ script: `cases/${name}.txt` });
+    try {
+      const played = play(browser, url, path.join(this.out, name), 240, page);
+      const paused = await waitFor(page, () => window.lsPaused, 240);
+      this.expect(!!paused, 'the chain reaches the topper with the driver paused');
+      if (!paused) return;
+      const before = path.join(this.out, 'context_before.png');
+      const after = path.join(this.out, 'context_after.png');
+      await page.screenshot({ path: before });
+      const times = await page.evaluate(async () => {
+        const canvas = document.getElementById('canvas');
+        const lose = Module.ctx.getExtension('WEBGL_lose_context');
+        const event = (type) => new Promise((r) => canvas.addEventListener(type, r, { once: true }));
+        const lost = event('webglcontextlost');
+        lose.loseContext();
+        await lost;
+        await new Promise((r) => setTimeout(r, 50));
+        const restored = event('webglcontextrestored');
+        const asked = performance.now();
+        lose.restoreContext();
+        await restored;
+        const back = performance.now();
+        // One slice of driver frames, the first of which decodes the pictures again.
+        Module.resumeMainLoop();
+        await new Promise((r) => setTimeout(r, 0));
+        Module.pauseMainLoop();
+        return { restore: back - asked, engine: Module.contextRestoreMs, slice: performance.now() - back };
+      });
+      await page.screenshot({ path: after });
+      console.log(
+        `     figure: restored ${times.restore.toFixed(1)} ms after restoreContext (the engine's part ` +
+          `${times.engine.toFixed(1)} ms), then ${times.slice.toFixed(1)} ms for the first slice of frames`,
+      );
+      const a = decodePng(fs.readFileSync(before));
+      const b = decodePng(fs.readFileSync(after));
+      let off = 0;
+      for (let i = 0; i < a.pixels.length; i += a.channels) {
+        if ([0, 1, 2].some((c) => Math.abs(a.pixels[i + c] - b.pixels[i + c]) > 2)) off++;
+      }
+      const share = off / (a.width * a.height);
+      this.expect(
+        share < 0.01 && drawnColours(after) >= 20,
+        `after a loss and a restore the canvas shows what it showed (${(share * 100).toFixed(2)} % of pixels differ)`,
+      );
+      await page.evaluate(() => Module.resumeMainLoop());
+      const faults = check(path.join(CASES, name + '.txt'), await played);
+      for (const f of faults) console.log('  ' + f);
+      this.expect(!faults.length, 'with both losses the whole cola chain plays on and saves its picture');
+      this.expect(!errors.length, `no console errors (${errors.slice(0, 3).join(' | ')})`);
     } finally {
       await page.context().close();
     }

@@ -93,6 +93,7 @@ std::optional<int> ScriptRunner::advance(int maxFrames) {
             break;
         }
         if (drawn >= maxFrames) return std::nullopt;
+        if (host_.held && host_.held()) return std::nullopt;
         if (const int stop = host_.stopCode ? host_.stopCode() : 0) {
             exitCode_ = stop;
             break;

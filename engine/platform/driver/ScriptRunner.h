@@ -26,6 +26,7 @@ struct DriverHost {
     std::function<bool()> loseContext; // a new GL context for the old, between frames; false if none came
     std::function<void()> background;  // the app sent away (its delegate's background hook)
     std::function<void()> foreground;  // and back
+    std::function<bool()> held;        // true: hand back before the next step (a page waits for its context)
 };
 
 // Runs parsed commands one after the other. Returns the process exit code:

@@ -8,6 +8,7 @@
 #include "engine/platform/WindowInput.h"
 #include "engine/platform/driver/ScriptRunner.h"
 #include "engine/platform/gl/GLContext.h"
+#include "engine/platform/web/WebContextLoss.h"
 #include "engine/storage/SettingsStore.h"
 
 #include <SDL.h>
@@ -49,6 +50,13 @@ WebSession* g_session = nullptr;
 
 void playFrame(void*) {
     WebSession& s = *g_session;
+    if (web::contextLost()) {
+        // Nothing is drawn and no input taken (a stroke would draw) until the
+        // context is back; then the game goes on from where it was, not
+        // catching up.
+        s.lastMs = emscripten_get_now();
+        return;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (s.input.handle(e)) {
@@ -89,6 +97,16 @@ void driverSlice(void*) {
     // The page's own input does not reach a scripted run.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (web::restoreFailed()) {
+        std::cerr << "no new GL context after the loss" << std::endl;
+        emscripten_cancel_main_loop();
+        EM_ASM({ Module.driverExit(1); });
+        return;
+    }
+    if (web::contextLost()) {
+        web::pauseUntilRestored();
+        return;
+    }
     const double start = emscripten_get_now();
     do {
         if (std::optional<int> code = s.driver->advance(1)) {
@@ -98,7 +116,7 @@ void driverSlice(void*) {
             EM_ASM({ Module.driverExit($0); }, *code);
             return;
         }
-    } while (emscripten_get_now() - start < kDriverSliceMs);
+    } while (emscripten_get_now() - start < kDriverSliceMs && !web::contextLost());
 }
 
 } // namespace
@@ -138,13 +156,17 @@ int runWeb(Application& app, const LaunchOptions& given, const RunHooks& hooks) 
     session->stage = RunnerStage::open(session->context->drawableSize(), std::cerr);
     if (!session->stage) return 3;
     session->stage->launch(app, session->hooks);
+    web::watchContextLoss(*session->context);
 
     // The session lives as long as the page: the browser's loop never ends it.
     g_session = session.release();
     EM_ASM({ Module.gameRunning = true; });
     if (o.headless) {
-        g_session->driver =
-            std::make_unique<ScriptRunner>(g_session->stage->driverHost(g_session->hooks), std::cout, std::cerr);
+        DriverHost host = g_session->stage->driverHost(g_session->hooks);
+        // The browser gives the context back in a later task: the script waits.
+        host.loseContext = web::loseContextNow;
+        host.held = web::contextLost;
+        g_session->driver = std::make_unique<ScriptRunner>(std::move(host), std::cout, std::cerr);
         g_session->driver->begin(std::move(commands));
         // Timers, not animation frames: a page in the background or without a
         // screen still runs its script at full speed.
