@@ -22,6 +22,30 @@ namespace eng {
 namespace {
 constexpr float kMaxSidePoints = 4096;
 RenderTexture* g_firstLive = nullptr;
+
+// Whether the bound framebuffer is complete. In a browser the check waits
+// for the GPU process to run every command queued before it (frames of
+// drawing behind a fast script), and the answer depends on the
+// attachments' formats alone: the page asks once for each mix of them a
+// context (mix: 0 colour, 1 colour and stencil, 2 colour and depth-stencil).
+bool framebufferComplete(int mix) {
+#ifdef __EMSCRIPTEN__
+    static unsigned generation = 0;
+    static bool known[3] = {}, complete[3] = {};
+    if (generation != gl::contextGeneration()) {
+        generation = gl::contextGeneration();
+        for (int i = 0; i < 3; ++i) known[i] = false;
+    }
+    if (!known[mix]) {
+        complete[mix] = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        known[mix] = true;
+    }
+    return complete[mix];
+#else
+    (void)mix;
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+#endif
+}
 } // namespace
 
 RenderTexture::RenderTexture() {
@@ -71,13 +95,15 @@ bool RenderTexture::createFramebuffer(bool withStencil) {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->name(), 0);
+    bool depthStencil = false;
     if (withStencil) {
         glGenRenderbuffers(1, &stencil_);
         glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture_->getStorageWide(),
                               texture_->getStorageHigh());
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        if (!framebufferComplete(1)) {
+            depthStencil = true;
             // Some drivers only combine stencil with depth.
             glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, texture_->getStorageWide(),
                                   texture_->getStorageHigh());
@@ -86,16 +112,15 @@ bool RenderTexture::createFramebuffer(bool withStencil) {
         }
         glBindRenderbuffer(GL_RENDERBUFFER, 0);
     }
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    const bool complete = framebufferComplete(depthStencil ? 2 : stencil_ ? 1 : 0);
     if (complete) {
-        GLboolean colorMask[4];
-        glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+        const GLboolean colourWrites = Renderer::writesColour() ? GL_TRUE : GL_FALSE;
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClearColor(0, 0, 0, 0);
         glStencilMask(0xff);
         glClearStencil(0);
         glClear(GL_COLOR_BUFFER_BIT | (stencil_ ? GL_STENCIL_BUFFER_BIT : 0));
-        glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+        glColorMask(colourWrites, colourWrites, colourWrites, colourWrites);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     // The clear is drawing, sent now rather than inside a later call (see

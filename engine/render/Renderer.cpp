@@ -176,7 +176,7 @@ void Renderer::beginFrame() {
     override_ = {};
     current_ = frameTarget();
     applyTarget(current_);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    setColourWrites(true);
     glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     glStencilMask(0xff);
     glClearStencil(0);
@@ -196,6 +196,15 @@ void Renderer::finish() {
     flush();
     FrameClock::Pause waiting;
     glFinish();
+#ifdef __EMSCRIPTEN__
+    // A browser's glFinish only flushes: without a wait a fast script runs
+    // frames ahead of the GPU process, and the first call that must wait
+    // for it (a read-back, a framebuffer check, a full command buffer) pays
+    // for all of them inside some later frame. One pixel read back waits
+    // for this frame's drawing, as a window's buffer swap does.
+    std::uint8_t pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+#endif
 }
 
 void Renderer::renderFrame(Node* root) {
@@ -375,7 +384,7 @@ void Renderer::popTarget() {
 
 void Renderer::clear(Color4F c) {
     flush();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    setColourWrites(true);
     glClearColor(c.r, c.g, c.b, c.a);
     glStencilMask(0xff);
     glClearStencil(0);
@@ -399,7 +408,7 @@ bool Renderer::beginClipMask(float alphaThreshold, bool inverted) {
     glClearStencil(inverted ? 0xff : 0);
     glClear(GL_STENCIL_BUFFER_BIT);
     glStencilMask(bit);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    setColourWrites(false);
     glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
     glStencilOp(inverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
     ++current_.clipDepth;
@@ -412,7 +421,7 @@ void Renderer::beginClipContent() {
     if (current_.journal) current_.journal->clipContent();
     flush();
     override_ = {};
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    setColourWrites(true);
     applyClipContentTest();
 }
 
@@ -420,9 +429,15 @@ void Renderer::endClip() {
     if (current_.journal) current_.journal->clipEnd();
     flush();
     override_ = {};
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    setColourWrites(true);
     if (current_.clipDepth > 0) --current_.clipDepth;
     applyClipContentTest();
+}
+
+void Renderer::setColourWrites(bool on) {
+    const GLboolean v = on ? GL_TRUE : GL_FALSE;
+    glColorMask(v, v, v, v);
+    colourWrites_ = on;
 }
 
 void Renderer::applyClipContentTest() {

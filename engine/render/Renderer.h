@@ -109,6 +109,10 @@ public:
     // Textures call this before deleting their GL name, so that queued
     // quads never draw with a name GL has handed to another texture.
     static void textureWillBeDeleted(std::uint32_t name);
+    // Whether the current context's colour writes are on (off while a clip's
+    // mask is drawn), known without asking GL: a browser's glGetBooleanv
+    // waits for the GPU process.
+    static bool writesColour() { return !live_ || live_->colourWrites_; }
 
     // --- a lost GL context (GLContextLoss.h): the names of the one gone
     // are forgotten, never deleted; restoring builds the shaders (the same
@@ -140,8 +144,10 @@ private:
     bool init();
     void makeBuffersAndState();
     static Renderer* live_; // the renderer of the current context
+    bool colourWrites_ = true;
     void applyTarget(const TargetState& t);
     void applyClipContentTest();
+    void setColourWrites(bool on);
     void drawRun(const QuadQueue::Run& run, std::size_t firstVertex);
     TargetState frameTarget() const;
     void runPendingScreenshot();

@@ -134,12 +134,21 @@ bool Texture2D::initWithPixels(const std::uint8_t* rgba, int w, int h) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const bool padded = sw != w || sh != h;
+#ifdef __EMSCRIPTEN__
+    // In a browser glGetError waits for the GPU process to run every
+    // command queued before it, frames of drawing behind a fast script:
+    // the upload's sizes are checked above, and a browser out of memory
+    // loses the whole context rather than flag one upload.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sw, sh, 0, GL_RGBA, GL_UNSIGNED_BYTE, padded ? nullptr : rgba);
+    const bool uploaded = true;
+#else
     // An error left by earlier calls must be neither blamed on the upload
     // nor hide its failure. GL keeps at most one flag per kind of error.
     for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {}
-    const bool padded = sw != w || sh != h;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sw, sh, 0, GL_RGBA, GL_UNSIGNED_BYTE, padded ? nullptr : rgba);
     const bool uploaded = glGetError() == GL_NO_ERROR;
+#endif
     if (uploaded) {
         storageWidth_ = sw;
         storageHeight_ = sh;

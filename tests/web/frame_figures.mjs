@@ -4,6 +4,7 @@
 // menu's first frame to the chain's end, in headless Chromium on loopback,
 // at SIZE (1080x1920 by default, a phone's). Prints a table: frames, median
 // and worst frame (the page's wall clock a frame, see ThreadCpuClock).
+// LS_CHAIN=NAME plays only the chains whose file name begins with NAME.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -20,7 +21,7 @@ async function main() {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ls-web-frames-'));
   const scripts = fs
     .readdirSync(CASES)
-    .filter((f) => f.endsWith('_chain_whole.txt'))
+    .filter((f) => f.endsWith('_chain_whole.txt') && (!process.env.LS_CHAIN || f.startsWith(process.env.LS_CHAIN)))
     .sort()
     .map((f) => {
       // `stats` first (the window opens after the first frame) and last.
