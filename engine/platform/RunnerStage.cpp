@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/LaunchFolders.h"
+#include "engine/platform/ResourceUseLog.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/render/RenderTargetSpares.h"
@@ -114,6 +115,7 @@ RunnerStage::~RunnerStage() {
 
 void RunnerStage::launch(Application& app, const RunHooks& hooks) {
     app_ = &app;
+    startResourceUseLog();
     if (hooks.beforeLaunch) hooks.beforeLaunch();
     app.applicationDidFinishLaunching();
     Director::instance().tick(0);

@@ -116,14 +116,32 @@ std::string FileUtils::writableRootLocked() const {
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    std::lock_guard lock(mutex_);
-    if (!name.empty() && name.front() == '/') {
-        std::string normal = fs::path(name).lexically_normal().string();
-        if (paths::liesInside(writableRootLocked(), normal) || paths::liesInside(resourceRootLocked(), normal))
-            return normal;
-        return {};
+    std::string path;
+    std::string relative;
+    ResolveObserver observer;
+    {
+        std::lock_guard lock(mutex_);
+        if (!name.empty() && name.front() == '/') {
+            std::string normal = fs::path(name).lexically_normal().string();
+            if (paths::liesInside(writableRootLocked(), normal)) return normal;
+            if (!paths::liesInside(resourceRootLocked(), normal)) return {};
+            path = normal;
+        } else {
+            path = paths::joinInside(resourceRootLocked(), name);
+        }
+        const std::string& root = resourceRootLocked();
+        if (!observer_ || path.size() <= root.size()) return path;
+        relative = path.substr(root.size());
+        observer = observer_;
     }
-    return paths::joinInside(resourceRootLocked(), name);
+    // Outside the lock: the observer may resolve names itself.
+    observer(relative);
+    return path;
+}
+
+void FileUtils::setResolveObserver(ResolveObserver observer) {
+    std::lock_guard lock(mutex_);
+    observer_ = std::move(observer);
 }
 
 bool FileUtils::isFileExist(const std::string& name) const { return isRegularFile(fullPathForFilename(name)); }

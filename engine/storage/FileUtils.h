@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -54,6 +55,12 @@ public:
     void setPopupNotify(bool on);
     bool isPopupNotify() const;
 
+    // Told the resource-relative name of every resource resolved, from the
+    // thread that resolves it (the web build checks its packages against
+    // what each scene asks for). An empty function stops it.
+    using ResolveObserver = std::function<void(const std::string& name)>;
+    void setResolveObserver(ResolveObserver observer);
+
 private:
     FileUtils() = default;
     std::string resourceRootLocked() const;
@@ -64,6 +71,7 @@ private:
     mutable std::string writableRoot_;
     mutable bool writableCreated_ = false;
     bool popupNotify_ = true;
+    ResolveObserver observer_;
 };
 
 } // namespace eng

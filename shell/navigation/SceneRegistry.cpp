@@ -2,6 +2,7 @@
 
 #include "engine/base/Problems.h"
 #include "engine/director/Director.h"
+#include "engine/platform/ResourceUseLog.h"
 
 #include <cstdio>
 #include <map>
@@ -42,6 +43,7 @@ eng::Scene* SceneRegistry::build(const std::string& name, const HandOver& handOv
         if (frame == lastFrame) eng::reportProblem("two scenes built in one frame: " + lastName + " and then " + name);
         lastFrame = frame;
         lastName = name;
+        eng::ResourceUseScope building(name);
         return it->second(handOver);
     }
     // A chain step that is not built yet leaves the player where they are;
@@ -57,7 +59,9 @@ void SceneRegistry::addLaunch(const std::string& name, LaunchBuilder builder) {
 
 eng::Scene* SceneRegistry::buildForLaunch(const std::string& name) {
     auto it = launchBuilders().find(name);
-    return it == launchBuilders().end() ? build(name) : it->second();
+    if (it == launchBuilders().end()) return build(name);
+    eng::ResourceUseScope building(name);
+    return it->second();
 }
 
 bool SceneRegistry::has(const std::string& name) {
