@@ -58,26 +58,13 @@ DrawPensMenu* DrawPensMenu::create() {
 bool DrawPensMenu::init() {
     if (!Layer::init()) return false;
     setKeypadEnabled(true);
-    const Size win = getContentSize();
 
-    Sprite* bg = MenuKit::background(kBackground);
-    if (!bg) {
-        bg = Sprite::create();
-        if (!bg) return false;
-        bg->setContentSize(kBackgroundSize);
-    }
+    CPMenuControlButton* close = nullptr;
+    Sprite* bg = MenuKit::frame(
+        this, kBackground, kBackgroundSize, 35, 50, [this](Ref* sender) { closeButtonPressedCallback(sender); }, close);
+    if (!bg) return false;
+    closeButton_ = close;
     const Size bgSize = bg->getContentSize();
-    bg->setPosition(win.width / 2, win.height / 2 - 35);
-    addChild(bg, -999);
-
-    closeButton_ = MenuKit::closeButton();
-    if (closeButton_) {
-        closeButton_->setPosition((win.width + bgSize.width) / 2 - 15, (win.height + bgSize.height) / 2 - 50);
-        closeButton_->addTargetWithActionForControlEvents(
-            this, [this](Control* sender, ControlEvent) { closeButtonPressedCallback(sender); },
-            ControlEvent::TouchUpInside);
-        addChild(closeButton_, 999);
-    }
 
     titleSticker_ = MenuKit::titleSticker("Pencil");
     if (titleSticker_) {

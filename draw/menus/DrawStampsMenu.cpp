@@ -22,26 +22,13 @@ DrawStampsMenu* DrawStampsMenu::create() {
 bool DrawStampsMenu::init() {
     if (!Layer::init()) return false;
     setKeypadEnabled(true);
-    const Size win = getContentSize();
 
-    Sprite* bg = MenuKit::background(kBackground);
-    if (!bg) {
-        bg = Sprite::create();
-        if (!bg) return false;
-        bg->setContentSize(kBackgroundSize);
-    }
+    CPMenuControlButton* close = nullptr;
+    Sprite* bg = MenuKit::frame(
+        this, kBackground, kBackgroundSize, 40, 45, [this](Ref* sender) { closeButtonPressedCallback(sender); }, close);
+    if (!bg) return false;
+    closeButton_ = close;
     const Size bgSize = bg->getContentSize();
-    bg->setPosition(win.width / 2, win.height / 2 - 40);
-    addChild(bg, -999);
-
-    closeButton_ = MenuKit::closeButton();
-    if (closeButton_) {
-        closeButton_->setPosition((win.width + bgSize.width) / 2 - 15, (win.height + bgSize.height) / 2 - 45);
-        closeButton_->addTargetWithActionForControlEvents(
-            this, [this](Control* sender, ControlEvent) { closeButtonPressedCallback(sender); },
-            ControlEvent::TouchUpInside);
-        addChild(closeButton_, 999);
-    }
 
     if (CPSticker* title = MenuKit::titleSticker("Stamp")) {
         title->setPosition(bgSize.width / 2, bgSize.height - 22);

@@ -53,5 +53,30 @@ CPMenuControlButton* closeButton() {
 
 Sprite* background(const char* file) { return Sprite::create(file); }
 
+Sprite* frame(Node* menu, const char* file, Size fallback, float drop, float closeFromTop,
+              std::function<void(Ref*)> onClose, CPMenuControlButton*& close) {
+    close = nullptr;
+    const Size win = menu->getContentSize();
+    Sprite* bg = background(file);
+    if (!bg) {
+        bg = Sprite::create();
+        if (!bg) return nullptr;
+        bg->setContentSize(fallback);
+    }
+    const Size bgSize = bg->getContentSize();
+    bg->setPosition(win.width / 2, win.height / 2 - drop);
+    menu->addChild(bg, -999);
+
+    close = closeButton();
+    if (close) {
+        close->setPosition((win.width + bgSize.width) / 2 - 15, (win.height + bgSize.height) / 2 - closeFromTop);
+        close->addTargetWithActionForControlEvents(
+            menu, [onClose = std::move(onClose)](Control* sender, ControlEvent) { onClose(sender); },
+            ControlEvent::TouchUpInside);
+        menu->addChild(close, 999);
+    }
+    return bg;
+}
+
 } // namespace MenuKit
 } // namespace ZarvelDraw

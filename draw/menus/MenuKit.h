@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
+#include <functional>
 #include <string>
 
 namespace eng {
+class Node;
+class Ref;
 class Sprite;
-}
+} // namespace eng
 class CPMenuControlButton;
 
 namespace ZarvelDraw {
@@ -23,6 +28,15 @@ void setTitle(CPSticker* sticker, const std::string& key);
 CPMenuControlButton* closeButton();
 // A menu's background picture, null when missing.
 eng::Sprite* background(const char* file);
+
+// A menu's frame: its background (`fallback` sized and blank when the
+// picture is missing), centred `drop` points below the middle of `menu`,
+// behind everything, and the close button on its top right corner,
+// `closeFromTop` points below its top edge, calling `onClose`. The
+// background, or null when no sprite can be made; `close` gets the button
+// (null when it cannot be made).
+eng::Sprite* frame(eng::Node* menu, const char* file, eng::Size fallback, float drop, float closeFromTop,
+                   std::function<void(eng::Ref*)> onClose, CPMenuControlButton*& close);
 
 } // namespace MenuKit
 } // namespace ZarvelDraw

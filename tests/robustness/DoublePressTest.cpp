@@ -11,6 +11,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/platform/RunnerStage.h"
 #include "engine/platform/driver/ScriptRunner.h"
 #include "engine/platform/driver/TouchTargets.h"
 #include "engine/platform/gl/GLContext.h"
@@ -27,6 +28,7 @@
 #include "shell/bridge/ShellBridge.h"
 #include "shell/navigation/SceneRegistry.h"
 #include "tests/services/TempFolder.h"
+#include "tests/support/FixedFrames.h"
 #include "tests/support/HeadlessGameEnvironment.h"
 #include "tests/support/RecordingShell.h"
 
@@ -49,25 +51,10 @@ namespace {
 
 constexpr Size kWindow(320, 480);
 
-void frames(int n) {
-    for (int i = 0; i < n; ++i) Director::instance().tick(1.0f / 60.0f);
-}
-void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+using test_support::frames;
+using test_support::seconds;
 
-Scene* visibleScene() {
-    Scene* s = Director::instance().getRunningScene();
-    if (auto* t = dynamic_cast<TransitionScene*>(s)) return t->getInScene();
-    return s;
-}
-
-std::string sceneName() {
-    Scene* s = visibleScene();
-    if (!s) return {};
-    for (Node* child : s->getChildren())
-        if (auto* layer = dynamic_cast<Layer*>(child); layer && layer->isKeypadEnabled())
-            return unqualifiedClassName(typeid(*layer));
-    return unqualifiedClassName(typeid(*s));
-}
+std::string sceneName() { return mainLayerName(); }
 
 std::vector<Rect> buttons() {
     std::vector<Rect> out;

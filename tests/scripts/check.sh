@@ -35,6 +35,14 @@ for n in $(directive "pictures:"); do
   cp "$resources/${source_picture:-sy_kjbg.png}" "$work/writable/$n.png"
 done
 
+# A tree's cases log the resources each scene used (LS_FILE_LOG_DIR): the
+# browser's packages are checked against them (tools/packages/assign.py).
+if [ -n "${LS_FILE_LOG_DIR:-}" ]; then
+  mkdir -p "$LS_FILE_LOG_DIR"
+  export LS_FILE_LOG="$LS_FILE_LOG_DIR/$(basename "$script" .txt).log"
+  rm -f "$LS_FILE_LOG"
+fi
+
 cd "$work"
 # Album copies and default folders stay inside the scratch folder.
 export XDG_PICTURES_DIR="$work/pictures" XDG_DATA_HOME="$work/data"

@@ -6,6 +6,7 @@
 #include "engine/director/Transition.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/FixedFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +42,7 @@ public:
     }
 };
 
-void frames(int n) {
-    for (int i = 0; i < n; ++i) eng::Director::instance().tick(1.0f / 60.0f);
-}
+using test_support::frames;
 
 } // namespace
 
