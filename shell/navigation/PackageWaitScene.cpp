@@ -6,6 +6,7 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/TransitionFade.h"
 #include "engine/render/text/Label.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/ResourcePackages.h"
 #include "engine/ui/Menu.h"
@@ -68,6 +69,13 @@ Scene* PackageWaitScene::scene(const std::string& name, const HandOver& handOver
     if (LayerColor* backdrop = LayerColor::create(Color4B{kBackdrop.r, kBackdrop.g, kBackdrop.b, 255}))
         scene->addChild(backdrop, 0);
     scene->addChild(layer, 1);
+    // The way home in the corner where the chains keep their back button.
+    if (Layer* corner = Layer::create()) {
+        RVUtilities::scaleLayerToLeftbottom(corner, kDesignSize);
+        if (Menu* home = SceneKit::backButton(at(0.12f, 0.08f), [layer](MenuItem*) { layer->goHome(); }))
+            corner->addChild(home);
+        scene->addChild(corner, 2);
+    }
     return scene;
 }
 
@@ -107,7 +115,6 @@ bool PackageWaitScene::init() {
     retryMenu_ = SceneKit::imageButton(
         kRetryPicture, "ui_button_nexta.png", at(0.5f, 0.4f), [this](MenuItem*) { retry(); }, &retryItem_);
     if (retryMenu_) addChild(retryMenu_, 3);
-    if (Menu* home = SceneKit::backButton(at(0.12f, 0.08f), [this](MenuItem*) { goHome(); })) addChild(home, 3);
 
     showWaiting();
     schedule([this](float) { poll(); }, "packages");
