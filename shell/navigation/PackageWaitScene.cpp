@@ -100,10 +100,8 @@ bool PackageWaitScene::init() {
         dots_->setPosition(at(0.5f, 0.55f));
         addChild(dots_, 1);
     }
-    const std::string text = RVSupports::RVLanguages::curLanguages()->valueForString("package_coming");
-    if (Label* line = Label::create(text, "Aria", 24)) {
+    if (Label* line = Label::create("", "Aria", 24)) {
         line->setColor(kText);
-        line->setPosition(at(0.5f, 0.44f));
         addChild(line, 1);
         line_ = line;
     }
@@ -142,7 +140,11 @@ void PackageWaitScene::poll() {
 void PackageWaitScene::showWaiting() {
     polling_ = true;
     if (dots_) dots_->setVisible(true);
-    if (line_) line_->setVisible(true);
+    if (line_) {
+        line_->setString(RVSupports::RVLanguages::curLanguages()->valueForString("package_coming"));
+        line_->setPosition(at(0.5f, 0.44f));
+        line_->setVisible(true);
+    }
     if (message_) message_->setVisible(false);
     if (retryMenu_) {
         retryMenu_->setVisible(false);
@@ -158,6 +160,11 @@ void PackageWaitScene::showFailed() {
     if (message_) {
         message_->setVisible(true);
         message_->fadeIn();
+    } else if (line_) {
+        // No bubble picture here: the line says it instead.
+        line_->setString(RVSupports::RVLanguages::curLanguages()->valueForString("package_failed"));
+        line_->setPosition(at(0.5f, 0.56f));
+        line_->setVisible(true);
     }
     if (retryMenu_ && !retryMenu_->isVisible()) {
         retryMenu_->setVisible(true);

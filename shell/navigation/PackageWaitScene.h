@@ -7,6 +7,7 @@
 #include <string>
 
 namespace eng {
+class Label;
 class Menu;
 class MenuItem;
 class Node;
@@ -43,7 +44,7 @@ private:
     bool polling_ = true;
     bool left_ = false;
     eng::Node* dots_ = nullptr;
-    eng::Node* line_ = nullptr;
+    eng::Label* line_ = nullptr;
     KWMessageSprite* message_ = nullptr;
     eng::Menu* retryMenu_ = nullptr;
     eng::MenuItem* retryItem_ = nullptr; // in retryMenu_

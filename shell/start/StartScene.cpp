@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/nineslice/Scale9Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/text/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/ResourcePackages.h"
@@ -20,6 +21,7 @@
 #include "shell/layout/DesignSize.h"
 #include "shell/layout/RVBgLayer.h"
 #include "shell/languages/KWMessageSprite.h"
+#include "shell/languages/RVLanguages.h"
 #include "shell/layout/RVUtilities.h"
 #include "shell/scene/ComingDots.h"
 #include "shell/scene/SceneKit.h"
@@ -308,9 +310,30 @@ void StartScene::pollComing() {
     }
 }
 
+namespace {
+// The hint bubble; its plain line where the bubble's picture is not here.
+Node* makeFailureNote() {
+    if (KWMessageSprite* bubble = KWMessageSprite::spriteWithImageAndText("ui_srk.png", "package_failed"))
+        return bubble;
+    const std::string text = RVSupports::RVLanguages::curLanguages()->valueForString("package_failed");
+    Label* line = Label::create(text, "Aria", 20);
+    if (line) line->setColor(Color3B{104, 81, 51});
+    return line;
+}
+
+void fadeNote(Node* note, bool in) {
+    if (auto* bubble = dynamic_cast<KWMessageSprite*>(note)) {
+        if (in) bubble->fadeIn();
+        else bubble->fadeOut();
+    } else if (note) {
+        note->runAction(in ? static_cast<Action*>(FadeIn::create(0.3f)) : FadeOut::create(0.3f));
+    }
+}
+} // namespace
+
 void StartScene::showFailure() {
     if (!failure_) {
-        failure_ = KWMessageSprite::spriteWithImageAndText("ui_srk.png", "package_failed");
+        failure_ = makeFailureNote();
         if (!failure_) return;
         // Over the gallery's line, clear of the buttons.
         failure_->setPosition(at(0.5f, 0.29f));
@@ -318,11 +341,10 @@ void StartScene::showFailure() {
     }
     failure_->stopAllActions();
     failure_->setVisible(true);
-    failure_->fadeIn();
+    fadeNote(failure_, true);
     // It stays long enough to be read out, then goes.
-    failure_->runAction(Sequence::create({DelayTime::create(kFailureSeconds), CallFunc::create([this] {
-                                              if (failure_) failure_->fadeOut();
-                                          })}));
+    failure_->runAction(Sequence::create(
+        {DelayTime::create(kFailureSeconds), CallFunc::create([this] { fadeNote(failure_, false); })}));
 }
 
 void StartScene::hideFailure() {

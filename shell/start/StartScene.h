@@ -10,10 +10,10 @@ namespace eng {
 class Menu;
 class MenuItem;
 class MenuItemImage;
+class Node;
 class Scene;
 class Sprite;
 } // namespace eng
-class KWMessageSprite;
 
 // The hub: the logo, six drink buttons, the music switch and the last three
 // saved pictures. The first visit after launch plays a short opening.
@@ -68,8 +68,8 @@ private:
     eng::Menu* lowerMenu_ = nullptr;
     eng::MenuItemImage* musicItem_ = nullptr;
     eng::Menu* galleryMenu_ = nullptr;
-    int coming_ = -1; // the drink whose scenes are on their way
-    KWMessageSprite* failure_ = nullptr;
+    int coming_ = -1;              // the drink whose scenes are on their way
+    eng::Node* failure_ = nullptr; // the hint bubble saying a fetch failed
     // A drink button pressed twice, or two at once, starts one chain.
     ChoiceKit::SceneExit exit_;
 };
