@@ -50,6 +50,8 @@ eng::Scene* SceneRegistry::build(const std::string& name, const HandOver& handOv
         auto& packages = eng::ResourcePackages::instance();
         if (packages.state(name) != eng::PackageState::Ready) {
             packages.request(name);
+            // Its pictures are its own, not the awaited scene's: they must be in core.
+            eng::ResourceUseScope waiting("PackageWaitScene");
             return PackageWaitScene::scene(name, handOver);
         }
         eng::ResourceUseScope building(name);
