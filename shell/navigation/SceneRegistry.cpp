@@ -3,6 +3,8 @@
 #include "engine/base/Problems.h"
 #include "engine/director/Director.h"
 #include "engine/platform/ResourceUseLog.h"
+#include "engine/storage/ResourcePackages.h"
+#include "shell/navigation/PackageWaitScene.h"
 
 #include <cstdio>
 #include <map>
@@ -43,6 +45,15 @@ eng::Scene* SceneRegistry::build(const std::string& name, const HandOver& handOv
         if (frame == lastFrame) eng::reportProblem("two scenes built in one frame: " + lastName + " and then " + name);
         lastFrame = frame;
         lastName = name;
+        // Files still on their way: a waiting scene stands in and builds
+        // this one once they are here.
+        auto& packages = eng::ResourcePackages::instance();
+        if (packages.state(name) != eng::PackageState::Ready) {
+            packages.request(name);
+            // Its pictures are its own, not the awaited scene's: they must be in core.
+            eng::ResourceUseScope waiting("PackageWaitScene");
+            return PackageWaitScene::scene(name, handOver);
+        }
         eng::ResourceUseScope building(name);
         return it->second(handOver);
     }

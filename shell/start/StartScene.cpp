@@ -8,8 +8,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/nineslice/Scale9Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/text/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/ResourcePackages.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "shell/GameSharedService.h"
@@ -18,7 +20,10 @@
 #include "shell/bridge/PXJni.h"
 #include "shell/layout/DesignSize.h"
 #include "shell/layout/RVBgLayer.h"
+#include "shell/languages/KWMessageSprite.h"
+#include "shell/languages/RVLanguages.h"
 #include "shell/layout/RVUtilities.h"
+#include "shell/scene/ComingDots.h"
 #include "shell/scene/SceneKit.h"
 #include "shell/state/PictureCounter.h"
 
@@ -224,15 +229,128 @@ void StartScene::disappearWindowItem() {
 
 void StartScene::selectKindGame(MenuItem* sender) {
     if (exit_.hasLeft()) return;
+    int chosen = 5; // any other tag is the ice cream
+    for (int i = 0; i < 6; ++i)
+        if (kDrinks[i].tag == sender->getTag()) chosen = i;
+    hideFailure();
+    auto& packages = ResourcePackages::instance();
+    const std::string first = Chains::first(kDrinks[chosen].chain);
+    if (packages.state(first) != PackageState::Ready) {
+        // Its scenes are still on their way: this button shows it, the
+        // menu stays as it is, and the drink starts once they are here.
+        SceneKit::playSubButton();
+        packages.request(first);
+        showComing(chosen);
+        return;
+    }
+    showComing(-1);
     PXAD::showAD(true);
     PXAD::setADPostionUp();
     SceneKit::playSubButton();
-    const DrinkButton* chosen = &kDrinks[5]; // any other tag is the ice cream
-    for (const DrinkButton& d : kDrinks)
-        if (d.tag == sender->getTag()) chosen = &d;
+    startDrink(chosen);
+}
+
+void StartScene::startDrink(int index) {
+    const DrinkButton& chosen = kDrinks[index];
     // Chains whose first scene is not there yet keep the player here.
-    if (Scene* next = exit_.build(Chains::first(chosen->chain))) SceneKit::slideInFromRight(next, 0.5f);
-    if (chosen->drinkKind) GameSharedService::getGameInstance()->drinkKind = chosen->drinkKind;
+    if (Scene* next = exit_.build(Chains::first(chosen.chain))) SceneKit::slideInFromRight(next, 0.5f);
+    if (chosen.drinkKind) GameSharedService::getGameInstance()->drinkKind = chosen.drinkKind;
+}
+
+void StartScene::showComing(int index) {
+    if (index == coming_) return;
+    if (coming_ >= 0) {
+        if (MenuItemImage* item = drinkItems_[coming_]) {
+            item->stopActionByTag(kComingTag);
+            item->setScale(1);
+            item->setRotation(0);
+            item->setNormalImageFile(kDrinks[coming_].normal);
+            item->removeChildByTag(kComingTag);
+        }
+        unschedule(kComingKey);
+    }
+    coming_ = index;
+    MenuItemImage* item = index >= 0 ? drinkItems_[index] : nullptr;
+    if (!item) return;
+    const DrinkButton& d = kDrinks[index];
+    // Pressed in and breathing gently, three little copies of the badge
+    // hopping along its lower edge.
+    item->setNormalImageFile(d.selected);
+    auto* breathe = RepeatForever::create(Sequence::create({
+        EaseInOut::create(Spawn::create({ScaleTo::create(0.55f, kComingScale), RotateTo::create(0.55f, kComingSway)}),
+                          2),
+        EaseInOut::create(Spawn::create({ScaleTo::create(0.55f, 1.0f), RotateTo::create(0.55f, -kComingSway)}), 2),
+    }));
+    breathe->setTag(kComingTag);
+    item->runAction(breathe);
+    const Size size = item->getContentSize();
+    if (Node* dots = makeComingDots({d.normal, d.normal, d.normal}, 0.18f * size.width, 0.24f * size.width)) {
+        dots->setPosition(size.width / 2, 0.1f * size.height);
+        item->addChild(dots, 5, kComingTag);
+    }
+    schedule([this](float) { pollComing(); }, kComingKey);
+}
+
+void StartScene::pollComing() {
+    if (coming_ < 0) return;
+    const int index = coming_;
+    switch (ResourcePackages::instance().state(Chains::first(kDrinks[index].chain))) {
+    case PackageState::Coming: return;
+    case PackageState::Failed:
+        showComing(-1);
+        showFailure();
+        return;
+    case PackageState::Ready:
+        showComing(-1);
+        // As a tap on a drink that was here all along.
+        PXAD::showAD(true);
+        PXAD::setADPostionUp();
+        startDrink(index);
+        return;
+    }
+}
+
+namespace {
+// The hint bubble; its plain line where the bubble's picture is not here.
+Node* makeFailureNote() {
+    if (KWMessageSprite* bubble = KWMessageSprite::spriteWithImageAndText("ui_srk.png", "package_failed"))
+        return bubble;
+    const std::string text = RVSupports::RVLanguages::curLanguages()->valueForString("package_failed");
+    Label* line = Label::create(text, "Aria", 20);
+    if (line) line->setColor(Color3B{104, 81, 51});
+    return line;
+}
+
+void fadeNote(Node* note, bool in) {
+    if (auto* bubble = dynamic_cast<KWMessageSprite*>(note)) {
+        if (in) bubble->fadeIn();
+        else bubble->fadeOut();
+    } else if (note) {
+        note->runAction(in ? static_cast<Action*>(FadeIn::create(0.3f)) : FadeOut::create(0.3f));
+    }
+}
+} // namespace
+
+void StartScene::showFailure() {
+    if (!failure_) {
+        failure_ = makeFailureNote();
+        if (!failure_) return;
+        // Over the gallery's line, clear of the buttons.
+        failure_->setPosition(at(0.5f, 0.29f));
+        bottomLayer_.get()->addChild(failure_, 10);
+    }
+    failure_->stopAllActions();
+    failure_->setVisible(true);
+    fadeNote(failure_, true);
+    // It stays long enough to be read out, then goes.
+    failure_->runAction(Sequence::create(
+        {DelayTime::create(kFailureSeconds), CallFunc::create([this] { fadeNote(failure_, false); })}));
+}
+
+void StartScene::hideFailure() {
+    if (!failure_) return;
+    failure_->stopAllActions();
+    failure_->setVisible(false);
 }
 
 void StartScene::musicItemClick(MenuItem*) {

@@ -10,6 +10,7 @@ namespace eng {
 class Menu;
 class MenuItem;
 class MenuItemImage;
+class Node;
 class Scene;
 class Sprite;
 } // namespace eng
@@ -38,8 +39,23 @@ public:
     static constexpr float kEnlargedTilt = -2.5f;
     static constexpr int kEnlargedDim = 96;
 
+    // A drink whose scenes are still coming: its button breathes between 1
+    // and kComingScale, swaying kComingSway degrees either way; a failed
+    // fetch's message stays kFailureSeconds.
+    static constexpr float kComingScale = 1.06f;
+    static constexpr float kComingSway = 3.0f;
+    static constexpr float kFailureSeconds = 4.0f;
+
 private:
+    static constexpr int kComingTag = 0xC0DE;
+    static constexpr const char* kComingKey = "packages";
     void buildDrinkMenus();
+    void startDrink(int index);
+    // -1: no button shows it.
+    void showComing(int index);
+    void pollComing();
+    void showFailure();
+    void hideFailure();
     void buildGallery();
 
     HeldLayer bottomLayer_;
@@ -47,11 +63,13 @@ private:
     eng::Sprite* galleryBackdrop_ = nullptr;
     eng::Sprite* logo_ = nullptr;
     eng::Sprite* splash_ = nullptr;
-    eng::MenuItem* drinkItems_[6] = {};
+    eng::MenuItemImage* drinkItems_[6] = {};
     eng::Menu* upperMenu_ = nullptr;
     eng::Menu* lowerMenu_ = nullptr;
     eng::MenuItemImage* musicItem_ = nullptr;
     eng::Menu* galleryMenu_ = nullptr;
+    int coming_ = -1;              // the drink whose scenes are on their way
+    eng::Node* failure_ = nullptr; // the hint bubble saying a fetch failed
     // A drink button pressed twice, or two at once, starts one chain.
     ChoiceKit::SceneExit exit_;
 };

@@ -125,6 +125,9 @@ TEST(ScriptParse, UnderstandsEveryCommandForm) {
         {"context lose", Op::ContextLose},
         {"background", Op::Background},
         {"foreground", Op::Foreground},
+        {"packages coming CA_GlassSelectScene", Op::Packages},
+        {"packages fail CA_GlassSelectScene", Op::Packages},
+        {"packages arrive CA_GlassSelectScene", Op::Packages},
     };
     for (const Case& c : cases) {
         script::ParseError error;
@@ -207,6 +210,10 @@ TEST(ScriptParse, RejectsBadLinesNamingTheLine) {
         "context lose now",
         "background 2",
         "foreground now",
+        "packages",
+        "packages coming",
+        "packages come CA_GlassSelectScene",
+        "packages arrive CA_GlassSelectScene now",
     };
     for (const char* line : bad) {
         script::ParseError error;

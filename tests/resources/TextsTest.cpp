@@ -20,7 +20,7 @@ namespace {
 const char* const kHintKeys[] = {
     "pour_the_beverage", "put_ice_into_glass",   "pour_the_coffee",        "pour_coffee_beans",
     "press_push_button", "put_ice_into_machine", "pour_milk_into_machine", "press_the_button_on_machine",
-    "tap_to_eat",        "tap_to_add_cream",
+    "tap_to_eat",        "tap_to_add_cream",     "package_failed",
 };
 
 const char* const kKeys[] = {
@@ -34,6 +34,8 @@ const char* const kKeys[] = {
     "press_the_button_on_machine",
     "tap_to_eat",
     "tap_to_add_cream",
+    "package_failed",
+    "package_coming",
     "Pencil",
     "Highlighter",
     "Two-color pen",

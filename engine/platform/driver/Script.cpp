@@ -154,6 +154,12 @@ std::optional<std::vector<Command>> parse(const std::string& source, ParseError&
             if (name == "context" && (argc != 1 || tok[1] != "lose")) return fail("context needs lose");
             if (name != "context" && argc != 0) return fail(name + " takes no argument");
             c.op = name == "context" ? Op::ContextLose : name == "background" ? Op::Background : Op::Foreground;
+        } else if (name == "packages") {
+            if (argc != 2 || (tok[1] != "coming" && tok[1] != "fail" && tok[1] != "arrive"))
+                return fail("packages needs coming, fail or arrive, then a SCENE");
+            c.op = Op::Packages;
+            c.text = tok[1];
+            c.value = tok[2];
         } else {
             return fail("unknown command " + printable(name));
         }

@@ -38,6 +38,7 @@ enum class Op {
     ContextLose,
     Background,
     Foreground,
+    Packages, // text: coming, fail or arrive; value: the scene
 };
 
 struct Command {

@@ -8,6 +8,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/driver/LayoutReport.h"
 #include "engine/platform/driver/NodeFinder.h"
+#include "engine/platform/driver/ScriptedPackages.h"
 
 #include <cerrno>
 #include <cmath>
@@ -25,6 +26,18 @@
 namespace eng {
 namespace {
 constexpr int kFinger = 0;
+
+// The runner's scripted packages as the installed source; shared, so that
+// a source put in its place later leaves the runner nothing dangling.
+class SharedPackages : public ResourcePackages::Source {
+public:
+    explicit SharedPackages(std::shared_ptr<ScriptedPackages> scripted) : scripted_(std::move(scripted)) {}
+    PackageState state(const std::string& scene) override { return scripted_->state(scene); }
+    void request(const std::string& scene) override { scripted_->request(scene); }
+
+private:
+    std::shared_ptr<ScriptedPackages> scripted_;
+};
 
 // An event delivered between frames is work of the frame after it.
 template <class F>
@@ -234,6 +247,15 @@ std::optional<int> ScriptRunner::instant(const script::Command& c) {
         break;
     case Op::Foreground:
         if (host_.foreground) host_.foreground();
+        break;
+    case Op::Packages:
+        if (!packages_) {
+            packages_ = std::make_shared<ScriptedPackages>();
+            ResourcePackages::instance().setSource(std::make_unique<SharedPackages>(packages_));
+        }
+        if (c.text == "coming") packages_->coming(c.value);
+        if (c.text == "fail") packages_->fail(c.value);
+        if (c.text == "arrive") packages_->arrive(c.value);
         break;
     default: break;
     }

@@ -4,6 +4,7 @@
 #include "engine/platform/driver/Script.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,6 +14,7 @@
 namespace eng {
 
 class Node;
+class ScriptedPackages;
 
 // What the runner needs from the program around it.
 struct DriverHost {
@@ -64,6 +66,8 @@ private:
     int pieces_ = 0;        // its frames (wait) or moves (drag)
     Vec2 from_, to_;        // its resolved targets
     std::optional<int> exitCode_;
+    // Installed as the package source by the first `packages` line.
+    std::shared_ptr<ScriptedPackages> packages_;
 };
 
 // Scripts are short text; anything longer is a wrong file.

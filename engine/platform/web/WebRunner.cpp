@@ -9,6 +9,7 @@
 #include "engine/platform/driver/ScriptRunner.h"
 #include "engine/platform/gl/GLContext.h"
 #include "engine/platform/web/WebContextLoss.h"
+#include "engine/platform/web/WebPackages.h"
 #include "engine/storage/SettingsStore.h"
 
 #include <SDL.h>
@@ -143,6 +144,9 @@ int runWeb(Application& app, const LaunchOptions& given, const RunHooks& hooks) 
     if (o.headless) {
         AudioEngine::instance().setEventListener([](const std::string& line) { std::cout << line << std::endl; });
     }
+
+    // Before the first scene is built: it may already ask for its files.
+    ResourcePackages::instance().setSource(web::pagePackages());
 
     auto session = std::make_unique<WebSession>();
     session->app = &app;
