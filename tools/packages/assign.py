@@ -222,7 +222,10 @@ def check(args):
     for lines in runs:
         have = set()
         for scene, name in lines:
+            inside = files.get(name, {"core"})
             if scene == "" or scene in CORE_SCENES:
+                if name in present and "core" not in inside:
+                    problems.append(f"{scene or 'the launch'} uses {name}, which is in {', '.join(sorted(inside))} only")
                 continue
             if scene not in scenes:
                 problems.append(f"scene {scene} has no line")
@@ -235,7 +238,6 @@ def check(args):
             # A run that opened a shared scene directly has no drink in play:
             # any drink's package may hold what it shows.
             allowed = {"core"} | needs | ((have or drinks) if "finish" in needs else set())
-            inside = files.get(name, {"core"})
             if name in present and not inside & allowed:
                 problems.append(f"{scene} uses {name}, which is in {', '.join(sorted(inside))} only")
     for p in sorted(set(problems)):
