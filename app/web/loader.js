@@ -775,6 +775,7 @@
     // visit's page, taken over as it plays, runs on.
     sw.addEventListener('controllerchange', () => {
       if (starting) location.reload();
+      else if (sw.controller) sw.controller.postMessage('adopt');
     });
     const offer = (registration) => {
       const waiting = registration.waiting;

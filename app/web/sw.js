@@ -100,8 +100,10 @@ self.addEventListener('activate', (event) => {
   event.waitUntil(
     (async () => {
       await adopt();
+      // The seeds stay: the page may still put there what it fetched
+      // before this worker took it over.
       for (const name of await caches.keys()) {
-        if (name.startsWith(PREFIX) && name !== CACHE && name !== EXTRA) await caches.delete(name);
+        if (name.startsWith(PREFIX) && ![CACHE, EXTRA, SEEDS].includes(name)) await caches.delete(name);
       }
       // The first visit's page runs on without a reload.
       await self.clients.claim();
@@ -114,7 +116,11 @@ self.addEventListener('message', (event) => {
   else if (event.data === 'adopt') event.waitUntil(adopt());
   else if (event.data === 'build' && event.source) {
     const source = event.source;
-    event.waitUntil(missing().then((count) => source.postMessage({ build: BUILD, missing: count })));
+    event.waitUntil(
+      adopt()
+        .then(missing)
+        .then((count) => source.postMessage({ build: BUILD, missing: count })),
+    );
   }
 });
 
