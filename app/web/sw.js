@@ -5,8 +5,10 @@
 // which the browser tries again later. A file whose bytes are already in a
 // cache (the first visit's page puts what it fetched in SEEDS, and an older
 // build shares most files with a newer one) is taken from there, checked
-// the same way, rather than downloaded again. The build's files are answered from
-// that cache, whatever the network does. A new build installs beside the
+// the same way, rather than downloaded again; a first install leaves out the
+// resource packages the page has not fetched yet, and keeps each as the
+// page's fetch ahead brings it through here. The build's files are answered
+// from that cache, whatever the network does. A new build installs beside the
 // running one and waits; the page offers to start it, and then asks it to
 // take over ("start"). Anything else of the same site (a driver script) is
 // fetched from the network, with the last copy kept for when it is gone.

@@ -48,7 +48,9 @@ async function main() {
   const browser = await launch();
   const onTap = {};
   try {
-    const page = await openPage(browser, 640, 960);
+    // No service worker: once it serves the page its fetches would pass
+    // this page's throttle by (it fetches nothing the page fetched).
+    const page = await openPage(browser, 640, 960, { serviceWorkers: 'block' });
     const cdp = await throttle(page, mbit, latency);
     let bytes = 0;
     let lastArrival = Date.now();
@@ -59,24 +61,26 @@ async function main() {
     cdp.on('Network.dataReceived', () => {
       lastArrival = Date.now();
     });
+    const started = Date.now();
     await page.goto(server.url + 'index.html', { waitUntil: 'commit' });
     const firstFrame = await firstFrameOf(page);
     const before = bytes;
-    // The rest of the visit: the fetch ahead and the service worker's
-    // install, until every package is ready and the network has been
-    // quiet for 3 s.
+    // The rest of the visit: the fetch ahead, until every package is
+    // ready and the network has been quiet for 3 s.
     const names = Object.keys(list.packages);
     while (!names.every((n) => readyLine(page.lines, n)) || Date.now() - lastArrival < 3000) await sleep(250);
     await page.context().close();
     console.log(`link: ${mbit} Mbit/s, ${latency} ms; ${plain ? 'no compression' : 'gzip'}`);
     console.log(`before the first frame: ${(before / MB).toFixed(2)} MB`);
     console.log(`first frame: ${firstFrame ? (firstFrame / 1000).toFixed(2) + ' s' : 'none in 300 s'}`);
-    console.log(`the first visit in all (every package fetched ahead): ${(bytes / MB).toFixed(2)} MB`);
+    console.log(`the first visit in all (every package fetched ahead): ${(bytes / MB).toFixed(2)} MB in ${((Date.now() - started) / 1000).toFixed(1)} s`);
 
     // Each package asked for right after the first frame, the fetch ahead
     // held on another one.
     for (const name of names) {
-      const scene = Object.keys(list.scenes).find((s) => list.scenes[s].includes(name));
+      // A scene that needs this package alone, if there is one.
+      const scenes = Object.keys(list.scenes).filter((s) => list.scenes[s].includes(name));
+      const scene = scenes.find((s) => list.scenes[s].length === 1) || scenes[0];
       if (name === 'core' || !scene) continue;
       const tapped = await openPage(browser, 640, 960, { serviceWorkers: 'block' });
       try {

@@ -19,13 +19,23 @@
 //   - addresses the desktop's command line would refuse exit 2;
 //   - installing: the manifest as Chromium reads it, its icons, nothing
 //     that keeps the page from being installed;
-//   - offline: after a first visit, with the network gone and the server
+//   - offline: after a first visit (the program and each package coming
+//     over the network once), with the network gone and the server
 //     stopped, a reload plays the whole cola chain and saves its picture;
 //   - a second build at the same address installs beside the first, the
-//     page says it is ready, and starting it replaces every file; a build
+//     page says it is ready only with all its files kept, and starting it
+//     replaces every file; a build
 //     whose files do not match its list never takes over;
-//   - a resource package that cannot be fetched gives a message and a
-//     retry, and no game; the retry, once the file is there, starts it;
+//   - a scene the game asks for (Module.littleSipsPackages.request) is
+//     fetched ahead of the fetch ahead, which gives way and is made again;
+//     every package's files end up in /resources;
+//   - a package that cannot be fetched after the start: the scene says
+//     failed, a note says so, and asking again fetches it;
+//   - on a throttled link (10 Mbit/s, 40 ms): the bytes and the time to
+//     the first frame, and a drink's package asked for, or tapped on the
+//     canvas, while the fetch ahead is elsewhere (figures);
+//   - the first resource package missing: a message and a retry, and no
+//     game; the retry, once the file is there, starts it;
 //   - without WebGL the page says so in words, and a scripted run exits 3.
 // Every wait is bounded. Exits 0 when all hold.
 import fs from 'node:fs';
@@ -603,7 +613,8 @@ class Checks {
             console.log('     skipped: the game asks for no package on a tap on the cola button (yet)');
             continue;
           }
-          this.expect(scenes.includes(drink.scene), `a tap on the cola button asks for ${drink.scene} (${scenes})`);
+          const needs = scenes.some((scene) => (list.scenes[scene] || []).includes(drink.name));
+          this.expect(needs, `a tap on the cola button asks for a scene that needs ${drink.name} (${scenes})`);
         }
         const deadline = Date.now() + 60000;
         while (Date.now() < deadline && !readyLine(page.lines, drink.name)) await sleep(50);
