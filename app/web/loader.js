@@ -167,7 +167,8 @@
 
   // What a scene needs besides core.
   function sceneNeeds(scene) {
-    return (packageList && packageList.scenes[scene]) || [];
+    const scenes = packageList ? packageList.scenes : {};
+    return Object.prototype.hasOwnProperty.call(scenes, scene) ? scenes[scene] : [];
   }
 
   function packageLine(name, bytes) {
@@ -302,7 +303,8 @@
       for (const name of needs) {
         const p = packages[name];
         if (p.state === 'failed') p.state = 'absent';
-        if (p.state === 'absent') p.since = now;
+        // Timed from the first request (an idle fetch on its way too).
+        if (p.state === 'absent' || (p.state === 'fetching' && !wanted.includes(name))) p.since = now;
         if (!wanted.includes(name)) wanted.push(name);
       }
       // An idle fetch of something else gives way, to be fetched again later.

@@ -502,12 +502,15 @@ class Checks {
       while (!onTheWay.length && Date.now() < deadline) await sleep(100);
       const first = onTheWay[0];
       const states = await page.evaluate(
-        ({ scene }) => [Module.littleSipsPackages.state(scene), Module.littleSipsPackages.state('NoSuchScene')],
+        ({ scene }) => [
+          Module.littleSipsPackages.state(scene),
+          ...['NoSuchScene', 'constructor', '__proto__'].map((s) => Module.littleSipsPackages.state(s)),
+        ],
         drink,
       );
       this.expect(
-        first !== drink.name && states[0] === 1 && states[1] === 0,
-        `after the first frame the fetch ahead is on its way (${first}); ${drink.scene} is coming, an unknown scene ready (${states})`,
+        first !== drink.name && states[0] === 1 && states.slice(1).every((s) => s === 0),
+        `after the first frame the fetch ahead is on its way (${first}); ${drink.scene} is coming, unknown scenes ready (${states})`,
       );
       await page.evaluate((scene) => Module.littleSipsPackages.request(scene), drink.scene);
       const asked = Date.now() + 30000;
