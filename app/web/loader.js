@@ -791,6 +791,8 @@
     };
     seeded.then(() => sw.register('sw.js')).then(
       (registration) => {
+        // What a page it did not serve (a forced reload) left among the seeds.
+        if (sw.controller) sw.controller.postMessage('adopt');
         const watch = (worker) => {
           if (worker) worker.addEventListener('statechange', () => offer(registration));
         };
