@@ -1,6 +1,7 @@
 // The page around the game. It checks for WebGL, fetches the program and the
-// resource package with a progress bar (a failed fetch offers a retry, and
-// nothing starts until everything has arrived), keeps the writable folder in
+// first resource package with a progress bar (a failed fetch offers a retry,
+// and nothing starts until they have arrived), the other packages as the
+// game needs them and ahead in idle time, keeps the writable folder in
 // IndexedDB (saying so when the browser's storage is full), turns the
 // device's motion into tilt, starts the sound on the first tap, makes the
 // browser's back (a phone's back gesture) the back key, and plays the
@@ -21,7 +22,7 @@
   const params = new URLSearchParams(location.search);
   const scriptName = params.get('script');
   const driver = scriptName !== null;
-  const files = { wasm: 'littlesips.wasm', data: 'littlesips.data' };
+  const files = { wasm: 'littlesips.wasm' };
   const fetched = {};
   let scriptText = null;
   let exited = false;
@@ -117,15 +118,15 @@
     $('bar').style.width = (total > 0 ? Math.min(100, (100 * got) / total) : 0) + '%';
   }
 
-  async function fetchWithProgress(url) {
-    const response = await fetch(url, { cache: 'no-cache' });
+  async function fetchWithProgress(url, { signal, priority, shown = true } = {}) {
+    const response = await fetch(url, { cache: 'no-cache', signal, priority });
     if (!response.ok) throw new Error(url + ': ' + response.status + ' ' + response.statusText);
     const total = Number(response.headers.get('Content-Length')) || 0;
-    progress[url] = { got: 0, total };
+    const counted = shown ? (progress[url] = { got: 0, total }) : { got: 0 };
     if (!response.body) {
       const whole = await response.arrayBuffer();
-      progress[url].got = whole.byteLength;
-      showProgress();
+      counted.got = whole.byteLength;
+      if (shown) showProgress();
       return whole;
     }
     const reader = response.body.getReader();
@@ -136,8 +137,8 @@
       if (done) break;
       chunks.push(value);
       got += value.length;
-      progress[url].got = got;
-      showProgress();
+      counted.got = got;
+      if (shown) showProgress();
     }
     const whole = new Uint8Array(got);
     let at = 0;
@@ -148,19 +149,234 @@
     return whole.buffer;
   }
 
+  // ---- resource packages ----
+
+  // packages.json (make_packages.py) lists each package's file and the
+  // files in it, and which packages each scene needs besides core. Core
+  // (and in a scripted run or one started at a scene, every package) is
+  // fetched before the start; the rest one at a time in idle time after the
+  // first frame, and a scene the game is about to open (request) goes
+  // first. A package counts as ready only once all its files are in
+  // /resources.
+  let packageList = null;
+  const packages = {}; // name -> {state: 'absent'|'fetching'|'writing'|'ready'|'failed', since, abort}
+  let wanted = []; // asked for by the game, first first
+  let idleOrder = [];
+  let idleFetching = false;
+  let fetchingNow = null; // the one package on the way
+
+  // What a scene needs besides core.
+  function sceneNeeds(scene) {
+    const scenes = packageList ? packageList.scenes : {};
+    return Object.prototype.hasOwnProperty.call(scenes, scene) ? scenes[scene] : [];
+  }
+
+  function packageLine(name, bytes) {
+    const p = packages[name];
+    // The console's only: a scripted run's log is the program's.
+    console.log(`package ${name} ready in ${Math.round(performance.now() - p.since)} ms (${bytes} bytes)`);
+  }
+
+  function ensureFolder(fs, file) {
+    const parts = file.split('/').slice(0, -1);
+    let dir = '';
+    for (const part of parts) {
+      dir += '/' + part;
+      if (!fs.analyzePath(dir).exists) fs.mkdir(dir);
+    }
+  }
+
+  // Writes the package's files into /resources, a file that is there
+  // already (a name in two packages) kept; with a time budget, as many as
+  // fit in it (true when all are written).
+  function writeFiles(name, bytes, from, budgetMs) {
+    const fs = Module.FS;
+    const files = packageList.packages[name].files;
+    const view = new Uint8Array(bytes);
+    const until = performance.now() + budgetMs;
+    let i = from.next;
+    for (; i < files.length; i++) {
+      if (i > from.next && performance.now() > until) break;
+      const [file, offset, length] = files[i];
+      const target = '/resources/' + file;
+      if (fs.analyzePath(target).exists) continue;
+      ensureFolder(fs, target);
+      fs.writeFile(target, view.subarray(offset, offset + length));
+    }
+    from.next = i;
+    return i >= files.length;
+  }
+
+  // Sliced over tasks so that no frame waits long for a big package.
+  function writeInSlices(name, bytes) {
+    packages[name].state = 'writing';
+    const from = { next: 0 };
+    const slice = () => {
+      if (!writeFiles(name, bytes, from, 4)) {
+        setTimeout(slice, 0);
+        return;
+      }
+      packages[name].state = 'ready';
+      packageLine(name, bytes.byteLength);
+      pump();
+    };
+    slice();
+  }
+
+  function fetchPackage(name, idle) {
+    const p = packages[name];
+    const url = packageList.packages[name].url;
+    const controller = new AbortController();
+    const controlled = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
+    p.state = 'fetching';
+    p.abort = () => controller.abort();
+    fetchingNow = name;
+    fetchWithProgress(url, { signal: controller.signal, priority: idle ? 'low' : 'high', shown: false })
+      .then(
+        (bytes) => {
+          // What no service worker saw going by is kept for it.
+          if (!controlled) seed(url, bytes, 'application/octet-stream');
+          writeInSlices(name, bytes);
+        },
+        (e) => {
+          if (controller.signal.aborted) {
+            p.state = 'absent';
+            return;
+          }
+          p.state = 'failed';
+          line(`package ${name} could not be fetched (${e.message})`);
+          showNote('Some of the drinks could not be fetched. Check the connection; tapping again tries again.');
+        },
+      )
+      .finally(() => {
+        p.abort = null;
+        if (fetchingNow === name) fetchingNow = null;
+        pump();
+      });
+  }
+
+  // Starts the next fetch: what the game asked for, else (in idle time)
+  // the next package ahead.
+  function pump() {
+    if (fetchingNow) return;
+    wanted = wanted.filter((n) => packages[n].state === 'absent' || packages[n].state === 'fetching');
+    const next = wanted.find((n) => packages[n].state === 'absent');
+    if (next) {
+      fetchPackage(next, false);
+      return;
+    }
+    if (!idleFetching || !idleOrder.some((n) => packages[n].state === 'absent')) return;
+    const later = window.requestIdleCallback || ((f) => setTimeout(f, 50));
+    later(
+      () => {
+        if (fetchingNow || wanted.some((n) => packages[n].state === 'absent')) return pump();
+        const name = idleOrder.find((n) => packages[n].state === 'absent');
+        if (!name) return;
+        packages[name].since = performance.now();
+        fetchPackage(name, true);
+      },
+      { timeout: 1000 },
+    );
+  }
+
+  // The game's questions, by scene name: 0 ready, 1 coming, 2 failed.
+  const littleSipsPackages = {
+    state(scene) {
+      let coming = false;
+      for (const name of sceneNeeds(scene)) {
+        const s = packages[name].state;
+        if (s === 'failed') return 2;
+        if (s !== 'ready') coming = true;
+      }
+      return coming ? 1 : 0;
+    },
+    request(scene) {
+      const needs = sceneNeeds(scene).filter((n) => packages[n].state !== 'ready');
+      if (!needs.length) return;
+      // The rest of the chain comes next: the packages that share a scene with these.
+      const chain = new Set();
+      for (const other of Object.values(packageList.scenes)) {
+        if (other.some((n) => needs.includes(n))) other.forEach((n) => chain.add(n));
+      }
+      idleOrder = [...chain, ...idleOrder.filter((n) => !chain.has(n))];
+      const now = performance.now();
+      for (const name of needs) {
+        const p = packages[name];
+        if (p.state === 'failed') p.state = 'absent';
+        // Timed from the first request (an idle fetch on its way too).
+        if (p.state === 'absent' || (p.state === 'fetching' && !wanted.includes(name))) p.since = now;
+        if (!wanted.includes(name)) wanted.push(name);
+      }
+      // An idle fetch of something else gives way, to be fetched again later.
+      if (fetchingNow && !needs.includes(fetchingNow)) {
+        const p = packages[fetchingNow];
+        fetchingNow = null;
+        if (p.abort) p.abort();
+      }
+      pump();
+    },
+  };
+
+  // After the first frame: the rest, drinks before the finish (a drink is
+  // tapped first, and the finish is needed only at a chain's end).
+  function fetchAhead() {
+    const names = Object.keys(packageList.packages).filter((n) => packages[n].state === 'absent');
+    idleOrder = [...names.filter((n) => n !== 'finish'), ...names.filter((n) => n === 'finish')];
+    idleFetching = true;
+    window.addEventListener('online', () => {
+      for (const p of Object.values(packages)) if (p.state === 'failed') p.state = 'absent';
+      pump();
+    });
+    pump();
+  }
+
+  // Whether every package is fetched before the start.
+  const everythingFirst = driver || params.has('scene');
+
+  async function fetchUpFront() {
+    if (!packageList) {
+      const response = await fetch('packages.json', { cache: 'no-cache' });
+      if (!response.ok) throw new Error('packages.json: ' + response.status + ' ' + response.statusText);
+      const text = await response.text();
+      fetched.list = text;
+      packageList = JSON.parse(text);
+      for (const name of Object.keys(packageList.packages)) packages[name] = { state: 'absent', since: 0, abort: null };
+    }
+    const first = everythingFirst ? Object.keys(packageList.packages) : ['core'];
+    await Promise.all(
+      first
+        .filter((name) => !fetched[name])
+        .map(async (name) => {
+          packages[name].since = performance.now();
+          fetched[name] = await fetchWithProgress(packageList.packages[name].url);
+        }),
+    );
+  }
+
+  // In preRun: what came before the start, written whole.
+  function writeUpFront() {
+    Module.FS.mkdir('/resources');
+    for (const name of Object.keys(packageList.packages)) {
+      if (!fetched[name]) continue;
+      writeFiles(name, fetched[name], { next: 0 }, Infinity);
+      packages[name].state = 'ready';
+      packageLine(name, fetched[name].byteLength);
+      delete fetched[name];
+    }
+  }
+
   async function fetchEverything() {
     $('cover').hidden = false;
     $('progress').hidden = false;
     $('retry').hidden = true;
     $('message').textContent = 'Getting the drinks ready\u2026';
     try {
-      await Promise.all(
-        Object.entries(files)
-          .filter(([key]) => !fetched[key])
-          .map(async ([key, url]) => {
-            fetched[key] = await fetchWithProgress(url);
-          }),
-      );
+      await Promise.all([
+        (async () => {
+          if (!fetched.wasm) fetched.wasm = await fetchWithProgress(files.wasm);
+        })(),
+        fetchUpFront(),
+      ]);
     } catch (e) {
       // Nothing has started: the game starts only with every part here.
       showCover('The game could not be loaded (' + e.message + '). Check the connection and try again.', {
@@ -525,21 +741,32 @@
 
   // The first visit's downloads, handed to the service worker's install
   // (sw.js takes them after checking their hashes), so that it need not
-  // download them again. Nothing when a service worker already serves them.
+  // download them again; so are the packages fetched before it serves the
+  // page (it keeps those that go through it). Nothing when a service worker
+  // already serves the page.
   let seeded = Promise.resolve();
+  function seed(url, bytes, type) {
+    if (!window.caches || !window.isSecureContext) return;
+    // Copied now, before the program has the bytes.
+    const response = new Response(bytes.slice(0), { headers: { 'Content-Type': type } });
+    seeded = seeded
+      .then(() => caches.open('littlesips-fetched'))
+      .then((cache) => cache.put(url, response))
+      .then(() => {
+        const sw = navigator.serviceWorker;
+        if (sw && sw.controller) sw.controller.postMessage('adopt');
+      })
+      .catch(() => {});
+  }
+
   function seedOffline() {
     const sw = navigator.serviceWorker;
-    if (!sw || sw.controller || !window.caches || !window.isSecureContext) return;
-    const types = { wasm: 'application/wasm', data: 'application/octet-stream' };
-    // Copied now, before the program has the bytes.
-    const copies = Object.entries(files).map(([key, url]) => [
-      url,
-      new Response(fetched[key], { headers: { 'Content-Type': types[key] } }),
-    ]);
-    seeded = caches
-      .open('littlesips-fetched')
-      .then((cache) => Promise.all(copies.map(([url, response]) => cache.put(url, response))))
-      .catch(() => {});
+    if (!sw || sw.controller) return;
+    seed(files.wasm, fetched.wasm, 'application/wasm');
+    seed('packages.json', new TextEncoder().encode(fetched.list), 'application/json');
+    for (const name of Object.keys(packageList.packages)) {
+      if (fetched[name]) seed(packageList.packages[name].url, fetched[name], 'application/octet-stream');
+    }
   }
 
   function registerOffline() {
@@ -550,6 +777,7 @@
     // visit's page, taken over as it plays, runs on.
     sw.addEventListener('controllerchange', () => {
       if (starting) location.reload();
+      else if (sw.controller) sw.controller.postMessage('adopt');
     });
     const offer = (registration) => {
       const waiting = registration.waiting;
@@ -563,6 +791,8 @@
     };
     seeded.then(() => sw.register('sw.js')).then(
       (registration) => {
+        // What a page it did not serve (a forced reload) left among the seeds.
+        if (sw.controller) sw.controller.postMessage('adopt');
         const watch = (worker) => {
           if (worker) worker.addEventListener('statechange', () => offer(registration));
         };
@@ -589,11 +819,11 @@
       canvas: $('canvas'),
       noInitialRun: true,
       wasmBinary: new Uint8Array(fetched.wasm),
-      getPreloadedPackage: () => fetched.data,
       print: line,
       printErr: line,
       preRun: [
         () => {
+          writeUpFront();
           mountWritable();
           if (driver) {
             Module.FS.mkdir('/driver');
@@ -611,6 +841,8 @@
       gameEnded,
       littleSips,
     };
+    // With every package here the game asks nothing (every scene is ready).
+    if (!everythingFirst) Module.littleSipsPackages = littleSipsPackages;
     const program = document.createElement('script');
     program.src = 'littlesips.js';
     program.onerror = () =>
@@ -627,6 +859,7 @@
     if (Module.gameRunning) {
       Module.firstFrameMs = performance.now();
       setInterval(syncWritable, 2000);
+      if (!everythingFirst) requestAnimationFrame(() => setTimeout(fetchAhead, 0));
       // A scripted run is a test's: it keeps nothing for offline itself.
       if (!driver) {
         registerOffline();

@@ -5,8 +5,10 @@
 // which the browser tries again later. A file whose bytes are already in a
 // cache (the first visit's page puts what it fetched in SEEDS, and an older
 // build shares most files with a newer one) is taken from there, checked
-// the same way, rather than downloaded again. The build's files are answered from
-// that cache, whatever the network does. A new build installs beside the
+// the same way, rather than downloaded again; a first install leaves out the
+// resource packages the page has not fetched yet, and keeps each as the
+// page's fetch ahead brings it through here. The build's files are answered
+// from that cache, whatever the network does. A new build installs beside the
 // running one and waits; the page offers to start it, and then asks it to
 // take over ("start"). Anything else of the same site (a driver script) is
 // fetched from the network, with the last copy kept for when it is gone.
@@ -34,12 +36,21 @@ async function cached(name, sum) {
   return null;
 }
 
+const isPackage = (name) => name.startsWith('packages/');
+
+// A first install keeps what the page fetched and fetches only the small
+// files: the resource packages it has not fetched yet come through here as
+// the page fetches them ahead (kept as they go by, see fromBuild), so that
+// a phone's link carries each once. An update installs every file of the
+// new build before it is offered, so the two builds never mix.
 async function fill() {
   const cache = await caches.open(CACHE);
+  const first = !self.registration.active;
   try {
     await Promise.all(
       Object.entries(FILES).map(async ([name, sum]) => {
         let file = await cached(name, sum);
+        if (!file && first && isPackage(name)) return;
         if (!file) {
           const response = await fetch(name, { cache: 'no-cache' });
           if (!response.ok) throw new Error(name + ': ' + response.status);
@@ -47,8 +58,7 @@ async function fill() {
           if ((await sha256(bytes)) !== sum) throw new Error(name + ' belongs to another build');
           file = { bytes, type: response.headers.get('Content-Type') };
         }
-        const headers = { 'Content-Type': file.type || 'application/octet-stream' };
-        await cache.put(name, new Response(file.bytes, { headers }));
+        await keep(cache, name, file);
       }),
     );
   } catch (e) {
@@ -57,13 +67,45 @@ async function fill() {
   }
 }
 
+async function keep(cache, name, file) {
+  const headers = { 'Content-Type': file.type || 'application/octet-stream' };
+  await cache.put(name, new Response(file.bytes, { headers }));
+}
+
+// Takes into the build's cache what the page has put among the seeds
+// since (a package fetched before this worker served the page).
+async function adopt() {
+  const seeds = await caches.open(SEEDS);
+  const cache = await caches.open(CACHE);
+  for (const request of await seeds.keys()) {
+    const name = buildFileName(new URL(request.url));
+    const response = await seeds.match(request);
+    if (name && response && !(await cache.match(name))) {
+      const bytes = await response.arrayBuffer();
+      if ((await sha256(bytes)) === FILES[name]) await keep(cache, name, { bytes, type: response.headers.get('Content-Type') });
+    }
+    await seeds.delete(request);
+  }
+}
+
+// How many of the build's files its cache lacks still.
+async function missing() {
+  const cache = await caches.open(CACHE);
+  let count = 0;
+  for (const name of Object.keys(FILES)) if (!(await cache.match(name))) count++;
+  return count;
+}
+
 self.addEventListener('install', (event) => event.waitUntil(fill()));
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(
     (async () => {
+      await adopt();
+      // The seeds stay: the page may still put there what it fetched
+      // before this worker took it over.
       for (const name of await caches.keys()) {
-        if (name.startsWith(PREFIX) && name !== CACHE && name !== EXTRA) await caches.delete(name);
+        if (name.startsWith(PREFIX) && ![CACHE, EXTRA, SEEDS].includes(name)) await caches.delete(name);
       }
       // The first visit's page runs on without a reload.
       await self.clients.claim();
@@ -73,7 +115,15 @@ self.addEventListener('activate', (event) => {
 
 self.addEventListener('message', (event) => {
   if (event.data === 'start') self.skipWaiting();
-  else if (event.data === 'build' && event.source) event.source.postMessage({ build: BUILD });
+  else if (event.data === 'adopt') event.waitUntil(adopt());
+  else if (event.data === 'build' && event.source) {
+    const source = event.source;
+    event.waitUntil(
+      adopt()
+        .then(missing)
+        .then((count) => source.postMessage({ build: BUILD, missing: count })),
+    );
+  }
 });
 
 function buildFileName(url) {
@@ -83,10 +133,29 @@ function buildFileName(url) {
   return Object.prototype.hasOwnProperty.call(FILES, name) ? name : null;
 }
 
-async function fromBuild(request, name) {
-  const cached = await caches.match(name, { cacheName: CACHE });
-  // Only when the browser has evicted the cache.
-  return cached || fetch(request);
+// A file of the build from its cache; one not there yet (a package on the
+// first visit, or all after the browser evicted the cache) from the seeds
+// or the network, kept when its hash says it is this build's.
+async function fromBuild(event, name) {
+  const cache = await caches.open(CACHE);
+  const hit = await cache.match(name);
+  if (hit) return hit;
+  const seed = await cached(name, FILES[name]);
+  if (seed) {
+    await keep(cache, name, seed);
+    return cache.match(name);
+  }
+  const response = await fetch(event.request);
+  if (response.ok) {
+    const copy = response.clone();
+    event.waitUntil(
+      (async () => {
+        const bytes = await copy.arrayBuffer();
+        if ((await sha256(bytes)) === FILES[name]) await keep(cache, name, { bytes, type: copy.headers.get('Content-Type') });
+      })().catch(() => {}),
+    );
+  }
+  return response;
 }
 
 async function networkFirst(request) {
@@ -110,5 +179,5 @@ self.addEventListener('fetch', (event) => {
   const url = new URL(request.url);
   if (url.origin !== self.location.origin) return;
   const name = buildFileName(url);
-  event.respondWith(name ? fromBuild(request, name) : networkFirst(request));
+  event.respondWith(name ? fromBuild(event, name) : networkFirst(request));
 });

@@ -189,6 +189,31 @@ export function check(script, { code, lines, title }) {
   return faults;
 }
 
+// ---- resource packages ----
+
+// Holds every package fetch but core's and those allowed, as if the link
+// were still busy with the first one, until the function it gives is called.
+export async function holdPackages(page, allowed) {
+  let release;
+  const released = new Promise((r) => (release = r));
+  await page.route(/\/packages\/.*\.pack$/, async (route) => {
+    const name = /\/packages\/([a-z]+)-/.exec(route.request().url())[1];
+    if (name !== 'core' && !allowed.includes(name)) await released;
+    await route.continue().catch(() => {}); // an aborted fetch
+  });
+  return () => release();
+}
+
+// The loader's line for a package that is ready: {ms, bytes}, or null.
+export const readyLine = (lines, name) => {
+  const re = new RegExp(`^package ${name} ready in (\\d+) ms \\((\\d+) bytes\\)$`);
+  for (const l of lines) {
+    const m = re.exec(l);
+    if (m) return { ms: Number(m[1]), bytes: Number(m[2]) };
+  }
+  return null;
+};
+
 // ---- pictures ----
 
 // How many distinct colours a 16 x 16 grid of samples of a PNG finds.

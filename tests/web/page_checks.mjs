@@ -19,13 +19,23 @@
 //   - addresses the desktop's command line would refuse exit 2;
 //   - installing: the manifest as Chromium reads it, its icons, nothing
 //     that keeps the page from being installed;
-//   - offline: after a first visit, with the network gone and the server
+//   - offline: after a first visit (the program and each package coming
+//     over the network once), with the network gone and the server
 //     stopped, a reload plays the whole cola chain and saves its picture;
 //   - a second build at the same address installs beside the first, the
-//     page says it is ready, and starting it replaces every file; a build
+//     page says it is ready only with all its files kept, and starting it
+//     replaces every file; a build
 //     whose files do not match its list never takes over;
-//   - a resource package that cannot be fetched gives a message and a
-//     retry, and no game; the retry, once the file is there, starts it;
+//   - a scene the game asks for (Module.littleSipsPackages.request) is
+//     fetched ahead of the fetch ahead, which gives way and is made again;
+//     every package's files end up in /resources;
+//   - a package that cannot be fetched after the start: the scene says
+//     failed, a note says so, and asking again fetches it;
+//   - on a throttled link (10 Mbit/s, 40 ms): the bytes and the time to
+//     the first frame, and a drink's package asked for, or tapped on the
+//     canvas, while the fetch ahead is elsewhere (figures);
+//   - the first resource package missing: a message and a retry, and no
+//     game; the retry, once the file is there, starts it;
 //   - without WebGL the page says so in words, and a scripted run exits 3.
 // Every wait is bounded. Exits 0 when all hold.
 import fs from 'node:fs';
@@ -40,11 +50,13 @@ import {
   chromiumPath,
   decodePng,
   drawnColours,
+  holdPackages,
   launch,
   linkPage,
   makeServiceWorker,
   openPage,
   play,
+  readyLine,
   scratchSite,
   sleep,
   waitFor,
@@ -57,13 +69,44 @@ const LONGEST_CHAIN = path.join(HERE, '..', 'scripts', 'cases', 'smoothie_chain_
 const SCENE_START = '~~~~~~~~~~~~~~~1';
 
 const running = () => window.Module && Module.gameRunning;
-// The page is controlled by its service worker, whose build is cached whole.
+// The page is controlled by its service worker, whose build is cached
+// whole (the packages fetched ahead too): the build's cache, or null.
 const offlineReady = async () => {
   const sw = navigator.serviceWorker;
   if (!sw || !sw.controller) return null;
+  const reply = await new Promise((resolve) => {
+    const answer = (e) => {
+      if (!e.data || !e.data.build) return;
+      sw.removeEventListener('message', answer);
+      resolve(e.data);
+    };
+    sw.addEventListener('message', answer);
+    sw.controller.postMessage('build');
+    setTimeout(() => resolve(null), 3000);
+  });
   const keys = (await caches.keys()).filter((k) => k.startsWith('littlesips-') && k !== 'littlesips-extra');
-  return keys.length === 1 ? keys[0] : null;
+  const cache = reply && 'littlesips-' + reply.build;
+  return reply && reply.missing === 0 && keys.includes(cache) ? cache : null;
 };
+
+// The page's packages.json.
+const packageList = () => fetch('packages.json').then((r) => r.json());
+
+// A scene that needs exactly one package, the drink the fetch ahead comes
+// to last (it goes in name order, drinks before the finish), so that a
+// request for it finds an idle fetch of another package on the way.
+function lastDrinkScene(list, prefer) {
+  const drinks = Object.keys(list.packages)
+    .filter((n) => n !== 'core' && n !== 'finish')
+    .sort();
+  const only = (scene) => list.scenes[scene] && list.scenes[scene].length === 1 && list.scenes[scene][0];
+  if (prefer && only(prefer)) return { scene: prefer, name: only(prefer) };
+  for (const name of drinks.reverse()) {
+    const scene = Object.keys(list.scenes).find((s) => only(s) === name);
+    if (scene) return { scene, name };
+  }
+  return null;
+}
 
 class Checks {
   constructor(pageFolder, out) {
@@ -114,6 +157,9 @@ class Checks {
         await step('fullStorage', browser, server);
         await step('sideways', browser, server);
         await step('badAddresses', browser, server);
+        await step('packagesOnRequest', browser, server);
+        await step('packageFailure', browser, server);
+        await step('throttled', browser, server);
         await step('offline', browser, scripts);
         await step('secondBuild', browser);
       } finally {
@@ -407,20 +453,213 @@ class Checks {
     }
   }
 
+  // Every package written whole into /resources: each file there at its size.
+  async filesWritten(page, list, names) {
+    return page.evaluate(
+      ({ list, names }) => {
+        const wrong = [];
+        for (const name of names) {
+          for (const [file, , length] of list.packages[name].files) {
+            const p = Module.FS.analyzePath('/resources/' + file);
+            if (!p.exists || p.object.usedBytes !== length) wrong.push(name + ':' + file);
+          }
+        }
+        return wrong;
+      },
+      { list, names },
+    );
+  }
+
+  async allReady(page, list, seconds) {
+    const names = Object.keys(list.packages);
+    const deadline = Date.now() + seconds * 1000;
+    while (Date.now() < deadline && !names.every((n) => readyLine(page.lines, n))) await sleep(200);
+    return names.filter((n) => !readyLine(page.lines, n));
+  }
+
+  // A scene the game is about to open goes ahead of the fetch ahead, whose
+  // package on the way gives way and is fetched again later; every
+  // package's files end up in /resources. (No service worker here: a
+  // first visit's page, and the page's own fetches to hold.)
+  async packagesOnRequest(browser, server) {
+    const page = await openPage(browser, 640, 960, { serviceWorkers: 'block' });
+    const onTheWay = [];
+    page.on('request', (r) => {
+      const m = /\/packages\/([a-z]+)-/.exec(r.url());
+      if (m && m[1] !== 'core') onTheWay.push(m[1]);
+    });
+    try {
+      const list = JSON.parse(fs.readFileSync(path.join(this.pageFolder, 'packages.json'), 'utf8'));
+      const drink = lastDrinkScene(list);
+      this.expect(!!drink, `some scene needs one drink's package (${JSON.stringify(drink)})`);
+      if (!drink) return;
+      const release = await holdPackages(page, [drink.name]);
+      await page.goto(server.url + 'index.html');
+      await waitFor(page, running, 60);
+      const coreWritten = await this.filesWritten(page, list, ['core']);
+      this.expect(!coreWritten.length, `core's files are in /resources at the start (${coreWritten.slice(0, 3)})`);
+      const deadline = Date.now() + 10000;
+      while (!onTheWay.length && Date.now() < deadline) await sleep(100);
+      const first = onTheWay[0];
+      const states = await page.evaluate(
+        ({ scene }) => [
+          Module.littleSipsPackages.state(scene),
+          ...['NoSuchScene', 'constructor', '__proto__'].map((s) => Module.littleSipsPackages.state(s)),
+        ],
+        drink,
+      );
+      this.expect(
+        first !== drink.name && states[0] === 1 && states.slice(1).every((s) => s === 0),
+        `after the first frame the fetch ahead is on its way (${first}); ${drink.scene} is coming, unknown scenes ready (${states})`,
+      );
+      await page.evaluate((scene) => Module.littleSipsPackages.request(scene), drink.scene);
+      const asked = Date.now() + 30000;
+      while (Date.now() < asked && !readyLine(page.lines, drink.name)) await sleep(100);
+      const ready = readyLine(page.lines, drink.name);
+      const now = await page.evaluate((scene) => Module.littleSipsPackages.state(scene), drink.scene);
+      this.expect(
+        !!ready && now === 0 && !readyLine(page.lines, first),
+        `request() fetches ${drink.name} ahead of ${first}, which is still held (${JSON.stringify(ready)}, state ${now})`,
+      );
+      release();
+      const late = await this.allReady(page, list, 60);
+      this.expect(!late.length, `the package that gave way and all the rest are fetched after (${late})`);
+      const refetched = onTheWay.filter((n) => n === first).length;
+      this.expect(refetched === 2, `${first}'s fetch was given up and made again (${refetched} fetches)`);
+      const wrong = await this.filesWritten(page, list, Object.keys(list.packages));
+      this.expect(!wrong.length, `every package's files are in /resources at their sizes (${wrong.slice(0, 3)})`);
+      const lines = Object.keys(list.packages).map((n) => page.lines.filter((l) => l.startsWith(`package ${n} ready`)).length);
+      this.expect(lines.every((c) => c === 1), `one "ready" line per package (${lines})`);
+    } finally {
+      await page.context().close();
+    }
+  }
+
+  // A package fetch that fails (the link cut once): the scene says failed,
+  // the page says so in words, the game plays on; asking again fetches it.
+  async packageFailure(browser, server) {
+    const page = await openPage(browser, 640, 960, { serviceWorkers: 'block' });
+    try {
+      const list = JSON.parse(fs.readFileSync(path.join(this.pageFolder, 'packages.json'), 'utf8'));
+      const drink = lastDrinkScene(list);
+      if (!drink) return;
+      let cut = 0;
+      await page.route(/\/packages\/.*\.pack$/, (route) => {
+        if (route.request().url().includes(`/packages/${drink.name}-`) && !cut++) return route.abort('internetdisconnected');
+        return route.continue();
+      });
+      await page.goto(server.url + 'index.html');
+      await waitFor(page, running, 60);
+      const failed = await waitFor(page, (scene) => Module.littleSipsPackages.state(scene) === 2, 30, drink.scene);
+      const note = await page.evaluate(() => !document.getElementById('note').hidden && document.getElementById('note').textContent);
+      this.expect(
+        !!failed && !!note && note.includes('could not be fetched') && (await page.evaluate(running)),
+        `a failed fetch of ${drink.name} says so and the game plays on (${JSON.stringify(note)})`,
+      );
+      await page.screenshot({ path: path.join(this.out, 'package_failed.png') });
+      await page.evaluate((scene) => Module.littleSipsPackages.request(scene), drink.scene);
+      const ready = await waitFor(page, (scene) => Module.littleSipsPackages.state(scene) === 0, 30, drink.scene);
+      const wrong = await this.filesWritten(page, list, [drink.name]);
+      this.expect(!!ready && cut === 2 && !wrong.length, `asking again fetches it (${cut} fetches, ${wrong.length} files wrong)`);
+    } finally {
+      await page.context().close();
+    }
+  }
+
+  // A phone's link (10 Mbit/s, 40 ms, over the DevTools protocol): the
+  // bytes and the time before the first frame, and a drink's package asked
+  // for while the fetch ahead is elsewhere, once from here and once by a
+  // real tap on the cola button (the game asks for it when tapped; a game
+  // that does not ask yet skips that half). Figures, not limits.
+  async throttled(browser, server) {
+    const list = JSON.parse(fs.readFileSync(path.join(this.pageFolder, 'packages.json'), 'utf8'));
+    for (const how of ['asked', 'tapped']) {
+      const drink = lastDrinkScene(list, how === 'tapped' ? 'CA_GlassSelectScene' : null);
+      if (!drink) return;
+      const page = await openPage(browser, 640, 960, { serviceWorkers: 'block' });
+      try {
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', {
+          offline: false,
+          latency: 40,
+          downloadThroughput: 10e6 / 8,
+          uploadThroughput: 10e6 / 8,
+        });
+        let bytes = 0;
+        cdp.on('Network.loadingFinished', (e) => (bytes += e.encodedDataLength));
+        const release = await holdPackages(page, [drink.name]);
+        await page.goto(server.url + 'index.html');
+        const firstFrame = await waitFor(page, () => window.Module && Module.gameRunning && Module.firstFrameMs, 120);
+        const before = bytes;
+        this.expect(!!firstFrame, `throttled, the page reaches its first frame (${how})`);
+        if (!firstFrame) continue;
+        console.log(`     figure: throttled, ${(before / 1e6).toFixed(2)} MB before the first frame, at ${(firstFrame / 1000).toFixed(2)} s`);
+        let asked = Date.now();
+        if (how === 'asked') {
+          await page.evaluate((scene) => Module.littleSipsPackages.request(scene), drink.scene);
+        } else {
+          await page.evaluate(() => {
+            const packages = Module.littleSipsPackages;
+            const request = packages.request;
+            window.lsAsked = [];
+            packages.request = (scene) => {
+              window.lsAsked.push(scene);
+              return request(scene);
+            };
+          });
+          await sleep(4500); // the opening, then the menu
+          asked = Date.now();
+          await page.mouse.click(148, 290);
+          const scenes = await waitFor(page, () => window.lsAsked.length && window.lsAsked, 5);
+          if (!scenes) {
+            console.log('     skipped: the game asks for no package on a tap on the cola button (yet)');
+            continue;
+          }
+          const needs = scenes.some((scene) => (list.scenes[scene] || []).includes(drink.name));
+          this.expect(needs, `a tap on the cola button asks for a scene that needs ${drink.name} (${scenes})`);
+        }
+        const deadline = Date.now() + 60000;
+        while (Date.now() < deadline && !readyLine(page.lines, drink.name)) await sleep(50);
+        const ready = readyLine(page.lines, drink.name);
+        this.expect(!!ready, `throttled, ${drink.name} is ready once ${how === 'asked' ? 'asked for' : 'tapped'}`);
+        if (ready) {
+          console.log(
+            `     figure: throttled, ${drink.name} (${(ready.bytes / 1e6).toFixed(2)} MB) ready ${ready.ms} ms after it was ${how}` +
+              ` (${Date.now() - asked} ms here)`,
+          );
+        }
+        release();
+      } finally {
+        await page.context().close();
+      }
+    }
+  }
+
   // A first visit keeps the page; then, with the network gone and the
   // server stopped, the page starts again and plays a whole chain.
   async offline(browser, scripts) {
     const site = scratchSite(this.pageFolder, scripts);
     const server = await Server.start(site);
     const page = await openPage(browser, 640, 960);
+    // What came over the network (not what the service worker answered).
     const asked = [];
-    page.context().on('request', (r) => asked.push(new URL(r.url()).pathname));
+    page.context().on('requestfinished', (r) =>
+      r.response().then(
+        (response) => {
+          if (response && !response.fromServiceWorker()) asked.push(new URL(r.url()).pathname);
+        },
+        () => {}, // its worker gone with the context
+      ),
+    );
     try {
       await page.goto(server.url + 'index.html');
       const cache = await waitFor(page, offlineReady, 120);
       this.expect(!!cache, `after the first visit the page is kept for offline (${cache})`);
-      const twice = ['/littlesips.data', '/littlesips.wasm'].filter((f) => asked.filter((a) => a === f).length !== 1);
-      this.expect(!twice.length, `the first visit downloads the program and the resources once (${twice})`);
+      const list = await page.evaluate(packageList);
+      const files = ['/littlesips.wasm', ...Object.values(list.packages).map((p) => '/' + p.url)];
+      const twice = files.filter((f) => asked.filter((a) => a === f).length !== 1);
+      this.expect(!twice.length, `the first visit downloads the program and every package once (${twice})`);
       // The driver's script is no file of the build: fetched once online,
       // the service worker keeps its last copy.
       await page.evaluate(() => fetch('cases/cola_whole_chain.txt').then((r) => r.text()));
@@ -461,6 +700,18 @@ class Checks {
       const offered = await waitFor(page, () => !document.getElementById('update').hidden, 120);
       this.expect(!!offered, 'with a second build at the same address the page says a new one is ready');
       this.expect((await page.evaluate(mark)) === 'first', 'until it is started the page runs the first build');
+      // Offered only with every file of it kept (its packages too).
+      const listed = (dir) =>
+        fs.readdirSync(dir, { withFileTypes: true }).reduce(
+          (n, e) => n + (e.isDirectory() || fs.statSync(path.join(dir, e.name)).isDirectory() ? listed(path.join(dir, e.name)) : 1),
+          0,
+        );
+      const want = listed(second) - 1; // not sw.js
+      const whole = await page.evaluate(async (first) => {
+        const names = (await caches.keys()).filter((k) => /^littlesips-[0-9a-f]+$/.test(k) && k !== first);
+        return names.length === 1 ? (await (await caches.open(names[0])).keys()).length : -1;
+      }, first);
+      this.expect(whole === want, `the new build is offered with all its files kept (${whole} of ${want})`);
       await page.screenshot({ path: path.join(this.out, 'update_ready.png') });
 
       await Promise.all([page.waitForNavigation({ timeout: 60000 }), page.click('#update-start')]);
@@ -510,7 +761,14 @@ class Checks {
     fs.mkdirSync(folder);
     for (const f of fs.readdirSync(this.pageFolder)) {
       if (f === 'index.html' || f === 'sw.js' || f === 'loader.js') continue;
-      fs.symlinkSync(path.resolve(this.pageFolder, f), path.join(folder, f));
+      const from = path.resolve(this.pageFolder, f);
+      if (!fs.statSync(from).isDirectory()) {
+        fs.symlinkSync(from, path.join(folder, f));
+        continue;
+      }
+      // A folder of its own (make_sw.py follows no linked folder).
+      fs.mkdirSync(path.join(folder, f));
+      for (const g of fs.readdirSync(from)) fs.symlinkSync(path.join(from, g), path.join(folder, f, g));
     }
     fs.copyFileSync(path.join(this.pageFolder, 'loader.js'), path.join(folder, 'loader.js'));
     const html = fs.readFileSync(path.join(this.pageFolder, 'index.html'), 'utf8');
@@ -568,9 +826,14 @@ class Checks {
   }
 
   async failedFetch() {
-    // A site of its own whose resource package is missing at first.
+    // A site of its own whose first resource package is missing at first.
     const broken = scratchSite(this.pageFolder, []);
-    fs.rmSync(path.join(broken, 'littlesips.data'));
+    const packs = path.join(broken, 'packages');
+    fs.rmSync(packs);
+    fs.mkdirSync(packs);
+    const own = path.resolve(this.pageFolder, 'packages');
+    const core = fs.readdirSync(own).find((f) => f.startsWith('core-'));
+    for (const f of fs.readdirSync(own)) if (f !== core) fs.symlinkSync(path.join(own, f), path.join(packs, f));
     const server = await Server.start(broken);
     const browser = await launch();
     try {
@@ -584,7 +847,7 @@ class Checks {
       this.expect(shown && shown.includes('could not be loaded'), `a failed fetch says so: ${JSON.stringify(shown)}`);
       await sleep(1000);
       this.expect(!(await page.evaluate(() => !!(window.Module && Module.gameRunning))), 'no game starts without its resources');
-      fs.symlinkSync(path.resolve(this.pageFolder, 'littlesips.data'), path.join(broken, 'littlesips.data'));
+      fs.symlinkSync(path.join(own, core), path.join(packs, core));
       await page.click('#retry');
       this.expect(!!(await waitFor(page, running, 60)), 'the retry starts the game once the package is there');
     } finally {

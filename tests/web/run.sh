@@ -4,7 +4,8 @@
 # in tests/web/package-lock.json, installed here with npm ci; it drives the
 # chromium scripts/web installs and downloads no browser): the page's own
 # checks (page_checks.mjs: the start menu, the whole smoothie and cola
-# chains, the gallery after a reload, input, installing, offline, a second
+# chains, the gallery after a reload, input, the resource packages on
+# request, failing and on a throttled link, installing, offline, a second
 # build, no WebGL, a failed fetch), then, with LS_WEB=all, every driver
 # script of tests/scripts/cases as the desktop plays it (check_page.mjs).
 # Results and screenshots: build/web-test/. scripts/test runs this when

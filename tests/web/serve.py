@@ -14,7 +14,7 @@ import os
 import sys
 import threading
 
-COMPRESSED = {".wasm", ".js", ".data", ".html", ".txt", ".json", ".webmanifest"}
+COMPRESSED = {".wasm", ".js", ".pack", ".html", ".txt", ".json", ".webmanifest"}
 _gzipped = {}  # path -> (mtime, size, bytes)
 _gzip_lock = threading.Lock()
 
@@ -36,7 +36,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
         ".js": "text/javascript",
-        ".data": "application/octet-stream",
+        ".pack": "application/octet-stream",
         ".txt": "text/plain; charset=utf-8",
         ".html": "text/html; charset=utf-8",
         ".webmanifest": "application/manifest+json",
