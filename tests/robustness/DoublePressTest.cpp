@@ -28,6 +28,7 @@
 #include "shell/bridge/ShellBridge.h"
 #include "shell/navigation/SceneRegistry.h"
 #include "tests/services/TempFolder.h"
+#include "tests/support/EndScenes.h"
 #include "tests/support/FixedFrames.h"
 #include "tests/support/HeadlessGameEnvironment.h"
 #include "tests/support/RecordingShell.h"
@@ -128,15 +129,7 @@ protected:
         FileUtils::instance().setWritablePath("");
     }
 
-    void close() {
-        TouchDispatcher::instance().cancelAll();
-        Director::instance().end();
-        TouchDispatcher::instance().removeAllDelegates();
-        MainLoopQueue::instance().runPending();
-        AutoreleasePool::instance().drain();
-        AudioEngine::instance().stopAllEffects();
-        GameSharedService::getGameInstance()->resetForNewDrink();
-    }
+    void close() { test_support::endScenes(); }
 
     // The scene as --scene opens it, settled: openings played, buttons in.
     bool open() {

@@ -24,6 +24,7 @@
 #include "shell/bridge/ShellBridge.h"
 #include "shell/navigation/SceneRegistry.h"
 #include "tests/services/TempFolder.h"
+#include "tests/support/EndScenes.h"
 #include "tests/support/FixedFrames.h"
 #include "tests/support/HeadlessGameEnvironment.h"
 #include "tests/support/RecordingShell.h"
@@ -134,15 +135,7 @@ protected:
         FileUtils::instance().setWritablePath("");
     }
 
-    static void close() {
-        TouchDispatcher::instance().cancelAll();
-        Director::instance().end();
-        TouchDispatcher::instance().removeAllDelegates();
-        MainLoopQueue::instance().runPending();
-        AutoreleasePool::instance().drain();
-        AudioEngine::instance().stopAllEffects();
-        GameSharedService::getGameInstance()->resetForNewDrink();
-    }
+    static void close() { test_support::endScenes(); }
 
     // The scene as --scene opens it, settled: openings played, buttons in.
     bool open(const std::string& name) {
