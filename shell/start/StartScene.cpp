@@ -244,14 +244,14 @@ void StartScene::selectKindGame(MenuItem* sender) {
         return;
     }
     showComing(-1);
-    PXAD::showAD(true);
-    PXAD::setADPostionUp();
     SceneKit::playSubButton();
     startDrink(chosen);
 }
 
 void StartScene::startDrink(int index) {
     const DrinkButton& chosen = kDrinks[index];
+    PXAD::showAD(true);
+    PXAD::setADPostionUp();
     // Chains whose first scene is not there yet keep the player here.
     if (Scene* next = exit_.build(Chains::first(chosen.chain))) SceneKit::slideInFromRight(next, 0.5f);
     if (chosen.drinkKind) GameSharedService::getGameInstance()->drinkKind = chosen.drinkKind;
@@ -303,8 +303,6 @@ void StartScene::pollComing() {
     case PackageState::Ready:
         showComing(-1);
         // As a tap on a drink that was here all along.
-        PXAD::showAD(true);
-        PXAD::setADPostionUp();
         startDrink(index);
         return;
     }
